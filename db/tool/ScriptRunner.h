@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace fb { class Attachment; }
+
+namespace dbscript {
+
+/// Splits an isql-style script into statements: ";" ends a statement, "SET TERM"
+/// changes the terminator for procedure bodies, comments are dropped, COMMIT is
+/// kept as a statement of its own.
+QStringList splitStatements(const QString &script);
+/// Runs every statement of the script, committing at each COMMIT and at the end.
+void runScript(fb::Attachment &attachment, const QString &script);
+/// Text of db/schema.sql (or db/demo.sql).
+QString schemaScript();
+QString demoScript();
+/// Creates a database file at \a path from the schema; with \a demo also loads
+/// the demo shop. Throws fb::Error.
+std::unique_ptr<fb::Attachment> createDatabase(const QString &path, bool demo);
+
+} // namespace dbscript

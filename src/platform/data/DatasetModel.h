@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/data/Dataset.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QPointer>
+#include <QVector>
+
+#include <functional>
+
+namespace data {
+
+/// One grid column: the field it shows, its title and width in pixels.
+struct GridColumn
+{
+    QString fieldName;
+    QString title;
+    int width = 80;
+};
+
+/// A table model over a dataset for grids. Fetches rows lazily (the view asks
+/// for more as it scrolls), so a grid over a large result opens at once.
+/// Columns default to every field with its display label.
+class DatasetModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit DatasetModel(Dataset *dataset = nullptr, QObject *parent = nullptr);
+
+    Dataset *dataset() const { return m_dataset; }
+    void setDataset(Dataset *dataset);
+
+    const QVector<GridColumn> &columns() const { return m_columns; }
+    void setColumns(const QVector<GridColumn> &columns);
+    /// Back to one column per field of the open dataset.
+    void resetColumns();
+    int fieldIndexOfColumn(int column) const; ///< -1 when the field is absent
+
+    /// Rows fetched per request of the view.
+    void setBatchSize(int rows) { m_batchSize = rows; }
+
+    /// Optional per-row text colour (for example closed orders in green).
+    using RowColour = std::function<QColor(int row)>;
+    void setRowTextColour(RowColour colour) { m_rowTextColour = std::move(colour); }
+    /// Background for alternate rows (odd record numbers); invalid for none.
+    void setAlternateRowColour(const QColor &colour) { m_alternate = colour; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+
+private:
+    void reset();
+
+    QPointer<Dataset> m_dataset;
+    QVector<GridColumn> m_columns;
+    bool m_autoColumns = true;
+    int m_rows = 0;
+    int m_batchSize = 256;
+    RowColour m_rowTextColour;
+    QColor m_alternate;
+    QList<QMetaObject::Connection> m_connections;
+};
+
+} // namespace data

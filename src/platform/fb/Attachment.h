@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace Firebird { class IAttachment; class IMaster; class IStatus; class IUtil; }
+
+namespace fb {
+
+class Transaction;
+
+struct ConnectParams
+{
+    /// A plain path opens the file in-process through the embedded engine;
+    /// "host:path" (host of two or more characters) goes through a server.
+    QString database;
+    QString user = QStringLiteral("SYSDBA");
+    QString password;
+    QString charset = QStringLiteral("UTF8");
+};
+
+/// One connection to a database. Not copyable; closes on destruction.
+class Attachment
+{
+public:
+    static std::unique_ptr<Attachment> connect(const ConnectParams &params);
+    /// Creates a new database file (dialect 3, the given default character set).
+    static std::unique_ptr<Attachment> create(const ConnectParams &params, int pageSize = 8192);
+
+    ~Attachment();
+    Attachment(const Attachment &) = delete;
+    Attachment &operator=(const Attachment &) = delete;
+
+    bool isConnected() const;
+    void disconnect();
+    void dropDatabase();
+    QString database() const { return m_database; }
+
+    /// Runs one statement without parameters or results (DDL, SET GENERATOR...).
+    void executeImmediate(Transaction &transaction, const QString &sql);
+
+    Firebird::IAttachment *raw() const { return m_attachment; }
+
+private:
+    Attachment(Firebird::IAttachment *attachment, const QString &database);
+
+    Firebird::IAttachment *m_attachment;
+    QString m_database;
+};
+
+/// The client library's master interface and helpers, shared by the layer.
+Firebird::IMaster *master();
+Firebird::IUtil *util();
+
+} // namespace fb

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/fb/Attachment.h"
+#include "platform/fb/Transaction.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+/// A fresh embedded database for one test case: a copy of a database that this
+/// process created once from db/schema.sql, in a temporary folder removed with
+/// the object. Optionally the demo data is loaded as well.
+class TestDatabase
+{
+public:
+    enum class Content { SchemaOnly, Demo };
+    explicit TestDatabase(Content content = Content::SchemaOnly);
+    ~TestDatabase();
+
+    QString path() const { return m_path; }
+    QString folder() const { return m_dir.path(); }
+    fb::Attachment &attachment() { return *m_attachment; }
+    /// A transaction of its own, started, for seeding and checking.
+    fb::Transaction &transaction() { return *m_transaction; }
+
+    /// Runs an SQL script (statements ended by ";") and commits it.
+    void run(const QString &script);
+    /// Another connection to the same file (to see what others see).
+    std::unique_ptr<fb::Attachment> connectAgain() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    std::unique_ptr<fb::Attachment> m_attachment;
+    std::unique_ptr<fb::Transaction> m_transaction;
+};

@@ -1,0 +1,134 @@
+#include "platform/fb/Attachment.h"
+
+#include "platform/fb/Status.h"
+#include "platform/fb/Transaction.h"
+
+#include <ibase.h>
+
+#include <QRegularExpression>
+
+namespace fb {
+
+namespace {
+
+/// "host:path" names a server; a one-letter prefix is a Windows drive.
+bool isRemote(const QString &database)
+{
+    static const QRegularExpression remote(QStringLiteral("^[^:/\\\\]{2,}:"));
+    return remote.match(database).hasMatch() || database.startsWith(QLatin1String("inet://"));
+}
+
+struct Dpb
+{
+    Firebird::IXpbBuilder *builder;
+
+    explicit Dpb(const ConnectParams &params)
+        : builder(checked([](auto *s) {
+              return util()->getXpbBuilder(s, Firebird::IXpbBuilder::DPB, nullptr, 0);
+          }))
+    {
+        addString(isc_dpb_user_name, params.user);
+        addString(isc_dpb_password, params.password);
+        addString(isc_dpb_lc_ctype, params.charset);
+        // Choose the engine explicitly: a plain path must never wander to a server,
+        // and a server path must never be opened as a local file.
+        addString(isc_dpb_config, isRemote(params.database)
+                                      ? QStringLiteral("Providers=Remote")
+                                      : QStringLiteral("Providers=Engine12"));
+    }
+    ~Dpb() { builder->dispose(); }
+
+    void addString(unsigned char tag, const QString &value)
+    {
+        const QByteArray bytes = value.toUtf8();
+        checked([&](auto *s) { builder->insertString(s, tag, bytes.constData()); });
+    }
+    void addInt(unsigned char tag, int value)
+    {
+        checked([&](auto *s) { builder->insertInt(s, tag, value); });
+    }
+    unsigned length() { return checked([&](auto *s) { return builder->getBufferLength(s); }); }
+    const unsigned char *buffer() { return checked([&](auto *s) { return builder->getBuffer(s); }); }
+};
+
+Firebird::IProvider *dispatcher()
+{
+    static Firebird::IProvider *const provider = master()->getDispatcher();
+    return provider;
+}
+
+} // namespace
+
+Attachment::Attachment(Firebird::IAttachment *attachment, const QString &database)
+    : m_attachment(attachment)
+    , m_database(database)
+{}
+
+Attachment::~Attachment()
+{
+    if (m_attachment) {
+        try {
+            disconnect();
+        } catch (const Error &) {
+            // A broken connection cannot be closed cleanly; drop the handle.
+            m_attachment->release();
+            m_attachment = nullptr;
+        }
+    }
+}
+
+std::unique_ptr<Attachment> Attachment::connect(const ConnectParams &params)
+{
+    Dpb dpb(params);
+    const QByteArray path = params.database.toUtf8();
+    auto *attachment = checked([&](auto *s) {
+        return dispatcher()->attachDatabase(s, path.constData(), dpb.length(), dpb.buffer());
+    });
+    return std::unique_ptr<Attachment>(new Attachment(attachment, params.database));
+}
+
+std::unique_ptr<Attachment> Attachment::create(const ConnectParams &params, int pageSize)
+{
+    Dpb dpb(params);
+    dpb.addInt(isc_dpb_page_size, pageSize);
+    dpb.addInt(isc_dpb_sql_dialect, 3);
+    dpb.addString(isc_dpb_set_db_charset, params.charset);
+    const QByteArray path = params.database.toUtf8();
+    auto *attachment = checked([&](auto *s) {
+        return dispatcher()->createDatabase(s, path.constData(), dpb.length(), dpb.buffer());
+    });
+    return std::unique_ptr<Attachment>(new Attachment(attachment, params.database));
+}
+
+bool Attachment::isConnected() const
+{
+    return m_attachment != nullptr;
+}
+
+void Attachment::disconnect()
+{
+    if (!m_attachment)
+        return;
+    checked([&](auto *s) { m_attachment->detach(s); });
+    m_attachment = nullptr;
+}
+
+void Attachment::dropDatabase()
+{
+    if (!m_attachment)
+        return;
+    checked([&](auto *s) { m_attachment->dropDatabase(s); });
+    m_attachment = nullptr;
+}
+
+void Attachment::executeImmediate(Transaction &transaction, const QString &sql)
+{
+    transaction.ensureStarted();
+    const QByteArray text = sql.toUtf8();
+    checked([&](auto *s) {
+        m_attachment->execute(s, transaction.raw(), 0, text.constData(), 3,
+                              nullptr, nullptr, nullptr, nullptr);
+    });
+}
+
+} // namespace fb

@@ -1,0 +1,32 @@
+#include "platform/fb/Status.h"
+
+#include <ibase.h>
+
+#include <QString>
+
+namespace fb {
+
+Firebird::IMaster *master()
+{
+    static Firebird::IMaster *const instance = Firebird::fb_get_master_interface();
+    return instance;
+}
+
+Firebird::IUtil *util()
+{
+    return master()->getUtilInterface();
+}
+
+Error errorFromStatus(const Firebird::IStatus *status)
+{
+    char buffer[2048];
+    const unsigned length = util()->formatStatus(buffer, sizeof buffer,
+                                                 const_cast<Firebird::IStatus *>(status));
+    QString text = QString::fromUtf8(buffer, int(length)).trimmed();
+    const ISC_STATUS *vector = const_cast<Firebird::IStatus *>(status)->getErrors();
+    const long gds = (vector && vector[0] == isc_arg_gds) ? long(vector[1]) : 0;
+    const int sqlCode = vector ? int(isc_sqlcode(vector)) : 0;
+    return Error(text, sqlCode, gds);
+}
+
+} // namespace fb

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/fb/Attachment.h"
+
+#include <QString>
+
+namespace sys { class IniFile; }
+
+/// The connection data of the suite's INI file, section "Dados".
+struct ConnectionSettings
+{
+    QString mode;              ///< "MODO": read, not used for the path
+    QString ip;                ///< "IP": the server address with ":", or empty
+    QString drive;             ///< "UNIDADE": "C:\" on Windows servers
+    QString scrambledPassword; ///< "SENHA", as stored
+    QString serverType;        ///< "TIPOSERVIDOR": "W", "L" or anything else
+    QString dir;               ///< "DIR": the installation folder on the server
+};
+
+/// Reads the six keys, each with an empty default.
+ConnectionSettings readConnectionSettings(const sys::IniFile &ini);
+
+/// The path the connection takes when the server type is neither "W" nor "L":
+/// $DORVANE_DESIGN_DB when set, else "H:\Velmaro\Dados\VELMARO.GDB".
+QString designTimeDatabasePath();
+
+/// "W": IP + UNIDADE + DIR + "\Dados\Velmaro.GDB"; "L": IP + DIR +
+/// "/velmaro/dados/velmaro.gdb"; other types: designTimePath. Plain
+/// concatenation: nothing is added or removed between the parts. An "L" path
+/// with an empty IP is a local file, opened by the embedded engine.
+QString databasePath(const ConnectionSettings &settings, const QString &designTimePath);
+
+/// User SYSDBA with the unscrambled password, on databasePath().
+fb::ConnectParams connectParams(const ConnectionSettings &settings,
+                                const QString &designTimePath);
+
+/// What the installation dialog collected.
+struct InstallationChoices
+{
+    QString mode;      ///< "CLIENTE" or "SERVIDOR"
+    QString address;   ///< server address, possibly empty
+    QString driveLetter; ///< "A".."Z"
+    QString password;  ///< in clear; scrambled when written
+    bool linuxServer = false;
+    QString directory;
+};
+
+/// The password the installation dialog starts with:
+/// $DORVANE_DEFAULT_DB_PASSWORD when set, else the engine's usual default.
+QString defaultDatabasePassword();
+
+/// Writes "MODO", "IP", "UNIDADE", "SENHA", "TIPOSERVIDOR" and "DIR" into
+/// section "DADOS", in that order. "IP" is the address and ":" in mode
+/// "CLIENTE" (empty for an empty address); mode "SERVIDOR" writes an empty
+/// "IP" for an empty address and leaves the key as it was otherwise.
+void writeInstallation(sys::IniFile &ini, const InstallationChoices &choices);

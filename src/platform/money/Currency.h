@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <compare>
+#include <optional>
+
+namespace money {
+
+/// A fixed-point amount with four decimals: a whole count of 1/10000.
+/// Conversions from doubles round to nearest with ties to even, working on the
+/// shortest decimal text of the double, so 0.00005 becomes 0,0000 and 0.00015
+/// becomes 0,0002. Conversions that do not fit throw std::out_of_range.
+class Currency
+{
+public:
+    static constexpr qint64 kScale = 10000;
+
+    constexpr Currency() = default;
+    static constexpr Currency fromUnits(qint64 units) { return Currency(units); }
+    static Currency fromDouble(double value);
+    /// Brazilian text: "1.234,50", "-12,5", and also "12.5" (a single "." with
+    /// no "," is the decimal point). Empty or malformed text gives nullopt.
+    static std::optional<Currency> parse(const QString &text);
+
+    constexpr qint64 units() const { return m_units; }
+    double toDouble() const { return double(m_units) / kScale; }
+    /// "###,##0.00" with Brazilian separators: "1.234,50", "-0,75". The two
+    /// shown decimals round half away from zero, as printed amounts do.
+    QString toString() const;
+
+    Currency operator-() const;
+    Currency &operator+=(Currency other);
+    Currency &operator-=(Currency other);
+    friend Currency operator+(Currency a, Currency b) { return a += b; }
+    friend Currency operator-(Currency a, Currency b) { return a -= b; }
+    friend Currency operator*(Currency a, qint64 factor);
+    friend Currency operator*(qint64 factor, Currency a) { return a * factor; }
+    /// Exact product of the amount and the factor's shortest decimal text,
+    /// rounded to four decimals with ties to even.
+    friend Currency operator*(Currency a, double factor);
+    friend Currency operator*(double factor, Currency a) { return a * factor; }
+
+    friend constexpr bool operator==(Currency, Currency) = default;
+    friend constexpr auto operator<=>(Currency, Currency) = default;
+
+private:
+    constexpr explicit Currency(qint64 units) : m_units(units) {}
+    qint64 m_units = 0;
+};
+
+} // namespace money

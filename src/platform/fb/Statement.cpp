@@ -130,6 +130,18 @@ ColumnType columnTypeOf(const Slot &slot)
     }
 }
 
+/// The builder keeps a field's old length when its type changes; fixed types
+/// need theirs set.
+unsigned fixedLength(unsigned type)
+{
+    switch (type) {
+    case SQL_BOOLEAN: return 1;
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME: return 4;
+    default: return 8;
+    }
+}
+
 QString upperName(const char *text)
 {
     return QString::fromUtf8(text).trimmed().toUpper();
@@ -303,14 +315,19 @@ Firebird::IMessageMetadata *Statement::Private::buildInput(QByteArray &buffer,
                 checked([&](auto *s) {
                     builder->setType(s, i, type | 1u);
                     builder->setScale(s, i, 0);
-                    if (length)
-                        builder->setLength(s, i, length);
+                    builder->setLength(s, i, length ? length : fixedLength(type));
                     if (type == SQL_VARYING)
                         builder->setCharSet(s, i, charset);
                 });
             };
             if (value.isNull() || described == SQL_BLOB) {
-                setType(described, 0, 0);
+                const unsigned describedLength = checked([&](auto *s) {
+                    return inputMetadata->getLength(s, i);
+                });
+                const unsigned describedCharset = checked([&](auto *s) {
+                    return inputMetadata->getCharSet(s, i);
+                });
+                setType(described, describedLength, describedCharset);
                 if (described == SQL_BLOB && !value.isNull())
                     texts[int(i)] = value.typeId() == QMetaType::QByteArray
                                         ? value.toByteArray()

@@ -14,7 +14,7 @@ namespace {
 /// "host:path" names a server; a one-letter prefix is a Windows drive.
 bool isRemote(const QString &database)
 {
-    static const QRegularExpression remote(QStringLiteral("^[^:/\\\\]{2,}:"));
+    static const QRegularExpression remote(QStringLiteral("^[^:/\\\\]{2,}(/[0-9A-Za-z]+)?:"));
     return remote.match(database).hasMatch() || database.startsWith(QLatin1String("inet://"));
 }
 

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Starts or stops a private Firebird server on loopback for the tests that need
+# a real client/server connection. It has its own root, lock folder, port and
+# security database, so it never touches a system installation.
+#   firebird-server.sh start DIR PORT PASSWORD
+#   firebird-server.sh stop DIR
+set -euo pipefail
+
+FB_LIB=/usr/lib/x86_64-linux-gnu/firebird/3.0
+FB_SERVER=/usr/sbin/firebird
+SECURITY_TEMPLATE=/var/lib/firebird/3.0/system/security3.fdb
+
+start() {
+    local dir=$1 port=$2 password=$3
+    stop "$dir" 2>/dev/null || true
+    rm -rf "$dir"
+    mkdir -p "$dir/lock"
+    for entry in firebird.msg intl plugins UDF lib; do
+        ln -s "$FB_LIB/$entry" "$dir/$entry"
+    done
+    cp /etc/firebird/3.0/plugins.conf "$dir/plugins.conf"
+    cp "$SECURITY_TEMPLATE" "$dir/security3.fdb"
+    cat > "$dir/firebird.conf" <<CONF
+RemoteServicePort = $port
+RemoteBindAddress = 127.0.0.1
+SecurityDatabase = $dir/security3.fdb
+UdfAccess = None
+CONF
+    : > "$dir/databases.conf"
+    # Set the administrator's password in the private security database through
+    # the embedded engine, before the server holds the file.
+    FIREBIRD=$dir FIREBIRD_LOCK=$dir/lock-embedded isql-fb -q -user SYSDBA "$dir/security3.fdb" <<SQL
+CREATE OR ALTER USER SYSDBA PASSWORD '$password' USING PLUGIN Srp;
+COMMIT;
+SQL
+    FIREBIRD=$dir FIREBIRD_LOCK=$dir/lock nohup "$FB_SERVER" > "$dir/server.log" 2>&1 &
+    echo $! > "$dir/server.pid"
+    for _ in $(seq 1 50); do
+        if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+            return 0
+        fi
+        sleep 0.2
+    done
+    echo "Firebird server did not start; see $dir/server.log" >&2
+    cat "$dir/server.log" >&2 || true
+    return 1
+}
+
+stop() {
+    local dir=$1
+    if [[ -f "$dir/server.pid" ]]; then
+        kill "$(cat "$dir/server.pid")" 2>/dev/null || true
+        rm -f "$dir/server.pid"
+    fi
+}
+
+case "${1:-}" in
+    start) start "$2" "$3" "$4" ;;
+    stop) stop "$2" ;;
+    *) echo "usage: $0 start DIR PORT PASSWORD | stop DIR" >&2; exit 2 ;;
+esac

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test. The tests that need a real client/server
+# connection use a private Firebird server started here on loopback.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/build.sh"
+
+server_dir="$root/build/fbserver"
+port=${DORVANE_TEST_PORT:-3055}
+password=$(head -c 12 /dev/urandom | od -An -tx1 | tr -d ' \n')
+"$root/scripts/firebird-server.sh" start "$server_dir" "$port" "$password"
+trap '"$root/scripts/firebird-server.sh" stop "$server_dir"' EXIT
+
+export DORVANE_TEST_SERVER="127.0.0.1/$port"
+export DORVANE_TEST_SERVER_PASSWORD="$password"
+ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)" "$@"

@@ -37,6 +37,8 @@ public:
     friend Currency operator-(Currency a, Currency b) { return a -= b; }
     friend Currency operator*(Currency a, qint64 factor);
     friend Currency operator*(qint64 factor, Currency a) { return a * factor; }
+    friend Currency operator*(Currency a, int factor) { return a * qint64(factor); }
+    friend Currency operator*(int factor, Currency a) { return a * qint64(factor); }
     /// Exact product of the amount and the factor's shortest decimal text,
     /// rounded to four decimals with ties to even.
     friend Currency operator*(Currency a, double factor);

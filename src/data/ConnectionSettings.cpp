@@ -1,0 +1,73 @@
+#include "ConnectionSettings.h"
+
+#include "platform/system/IniFile.h"
+#include "platform/system/Scramble.h"
+
+namespace {
+
+const QString kReadSection = QStringLiteral("Dados");
+const QString kWriteSection = QStringLiteral("DADOS");
+
+} // namespace
+
+ConnectionSettings readConnectionSettings(const sys::IniFile &ini)
+{
+    ConnectionSettings settings;
+    settings.mode = ini.readString(kReadSection, QStringLiteral("MODO"));
+    settings.ip = ini.readString(kReadSection, QStringLiteral("IP"));
+    settings.drive = ini.readString(kReadSection, QStringLiteral("UNIDADE"));
+    settings.scrambledPassword = ini.readString(kReadSection, QStringLiteral("SENHA"));
+    settings.serverType = ini.readString(kReadSection, QStringLiteral("TIPOSERVIDOR"));
+    settings.dir = ini.readString(kReadSection, QStringLiteral("DIR"));
+    return settings;
+}
+
+QString designTimeDatabasePath()
+{
+    const QString fromEnvironment = qEnvironmentVariable("DORVANE_DESIGN_DB");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    return QStringLiteral("H:\\Velmaro\\Dados\\VELMARO.GDB");
+}
+
+QString databasePath(const ConnectionSettings &settings, const QString &designTimePath)
+{
+    if (settings.serverType == QLatin1String("W"))
+        return settings.ip + settings.drive + settings.dir + QStringLiteral("\\Dados\\Velmaro.GDB");
+    if (settings.serverType == QLatin1String("L"))
+        return settings.ip + settings.dir + QStringLiteral("/velmaro/dados/velmaro.gdb");
+    return designTimePath;
+}
+
+fb::ConnectParams connectParams(const ConnectionSettings &settings,
+                                const QString &designTimePath)
+{
+    fb::ConnectParams params;
+    params.database = databasePath(settings, designTimePath);
+    params.user = QStringLiteral("SYSDBA");
+    params.password = sys::unscramble(settings.scrambledPassword);
+    return params;
+}
+
+QString defaultDatabasePassword()
+{
+    const QString fromEnvironment = qEnvironmentVariable("DORVANE_DEFAULT_DB_PASSWORD");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    return QStringLiteral("masterkey");
+}
+
+void writeInstallation(sys::IniFile &ini, const InstallationChoices &choices)
+{
+    ini.writeString(kWriteSection, QStringLiteral("MODO"), choices.mode);
+    if (choices.address.isEmpty())
+        ini.writeString(kWriteSection, QStringLiteral("IP"), QString());
+    else if (choices.mode == QLatin1String("CLIENTE"))
+        ini.writeString(kWriteSection, QStringLiteral("IP"), choices.address + QLatin1Char(':'));
+    ini.writeString(kWriteSection, QStringLiteral("UNIDADE"),
+                    choices.driveLetter + QStringLiteral(":\\"));
+    ini.writeString(kWriteSection, QStringLiteral("SENHA"), sys::scramble(choices.password));
+    ini.writeString(kWriteSection, QStringLiteral("TIPOSERVIDOR"),
+                    choices.linuxServer ? QStringLiteral("L") : QStringLiteral("W"));
+    ini.writeString(kWriteSection, QStringLiteral("DIR"), choices.directory);
+}

@@ -32,8 +32,10 @@ QString designTimeDatabasePath()
 
 QString databasePath(const ConnectionSettings &settings, const QString &designTimePath)
 {
-    if (settings.serverType == QLatin1String("W"))
-        return settings.ip + settings.drive + settings.dir + QStringLiteral("\\Dados\\Velmaro.GDB");
+    if (settings.serverType == QLatin1String("W")) {
+        return settings.ip + settings.drive + settings.dir
+               + QStringLiteral("\\Dados\\Velmaro.GDB");
+    }
     if (settings.serverType == QLatin1String("L"))
         return settings.ip + settings.dir + QStringLiteral("/velmaro/dados/velmaro.gdb");
     return designTimePath;

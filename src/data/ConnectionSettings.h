@@ -37,10 +37,10 @@ fb::ConnectParams connectParams(const ConnectionSettings &settings,
 /// What the installation dialog collected.
 struct InstallationChoices
 {
-    QString mode;      ///< "CLIENTE" or "SERVIDOR"
-    QString address;   ///< server address, possibly empty
+    QString mode;        ///< "CLIENTE" or "SERVIDOR"
+    QString address;     ///< server address, possibly empty
     QString driveLetter; ///< "A".."Z"
-    QString password;  ///< in clear; scrambled when written
+    QString password;    ///< in clear; scrambled when written
     bool linuxServer = false;
     QString directory;
 };

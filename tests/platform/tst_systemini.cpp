@@ -137,6 +137,10 @@ void tst_SystemIni::refusesValuesTheFormatCannotKeep()
         QVERIFY_THROWS_EXCEPTION(sys::FileError, ini.writeBytes("Dados", "DIR", bad));
         QCOMPARE(fileBytes(path), before);
     }
+    QVERIFY_THROWS_EXCEPTION(sys::FileError,
+                             ini.writeString(QStringLiteral("Dados"), QStringLiteral("DIR"),
+                                             QStringLiteral("R$ 5 €")));
+    QCOMPARE(fileBytes(path), before);
 }
 
 void tst_SystemIni::unwritableFileThrows()

@@ -70,8 +70,10 @@ void IniFile::writeBytes(const QByteArray &section, const QByteArray &key,
     }
     CSimpleIniA ini;
     load(ini, m_path);
-    if (ini.SetValue(section.constData(), key.constData(), value.constData()) < 0)
-        throw FileError(QStringLiteral("Não foi possível gravar em %1.").arg(displayPath(m_path)));
+    if (ini.SetValue(section.constData(), key.constData(), value.constData()) < 0) {
+        throw FileError(QStringLiteral("Não foi possível gravar em %1.")
+                            .arg(displayPath(m_path)));
+    }
     std::string content;
     ini.Save(content);
 
@@ -102,6 +104,15 @@ QString IniFile::readString(const QString &section, const QString &key,
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
+    // The file holds one byte per character; anything wider would come back as "?".
+    for (const QChar c : value) {
+        if (c.unicode() > 0xFF) {
+            throw FileError(QStringLiteral("O valor de \"%1\" não pode ser gravado em %2: "
+                                           "contém o caractere \"%3\", que o arquivo não "
+                                           "aceita.")
+                                .arg(key, displayPath(m_path), QString(c)));
+        }
+    }
     writeBytes(section.toLatin1(), key.toLatin1(), value.toLatin1());
 }
 

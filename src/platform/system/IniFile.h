@@ -44,6 +44,7 @@ public:
 
     QString readString(const QString &section, const QString &key,
                        const QString &defaultValue = {}) const;
+    /// Also throws FileError for a character outside Latin-1.
     void writeString(const QString &section, const QString &key, const QString &value);
 
     /// defaultValue when the key is missing or does not hold a whole number.

@@ -1,0 +1,161 @@
+#include "platform/data/DatasetModel.h"
+
+#include <QSize>
+
+namespace data {
+
+namespace {
+
+constexpr int kCharacterWidth = 8;
+
+int defaultWidth(const Field &field)
+{
+    const int characters = field.displayWidth() > 0 ? field.displayWidth()
+                           : field.size() > 0       ? field.size()
+                                                    : 10;
+    return qBound(40, characters * kCharacterWidth, 320);
+}
+
+} // namespace
+
+DatasetModel::DatasetModel(Dataset *dataset, QObject *parent)
+    : QAbstractTableModel(parent)
+{
+    setDataset(dataset);
+}
+
+void DatasetModel::setDataset(Dataset *dataset)
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_dataset = dataset;
+    if (dataset) {
+        m_connections << connect(dataset, &Dataset::opened, this, &DatasetModel::reset)
+                      << connect(dataset, &Dataset::closed, this, &DatasetModel::reset)
+                      << connect(dataset, &Dataset::rowsChanged, this, &DatasetModel::reset)
+                      << connect(dataset, &Dataset::rowsFetched, this, [this](int, int last) {
+                             if (last < m_rows)
+                                 return;
+                             beginInsertRows({}, m_rows, last);
+                             m_rows = last + 1;
+                             endInsertRows();
+                         })
+                      << connect(dataset, &Dataset::fieldChanged, this, [this](Field *) {
+                             const int row = m_dataset->recNo() - 1;
+                             if (row >= 0 && row < m_rows && !m_columns.isEmpty())
+                                 Q_EMIT dataChanged(index(row, 0),
+                                                    index(row, int(m_columns.size()) - 1));
+                         });
+    }
+    reset();
+}
+
+void DatasetModel::setColumns(const QVector<GridColumn> &columns)
+{
+    m_autoColumns = false;
+    beginResetModel();
+    m_columns = columns;
+    endResetModel();
+}
+
+void DatasetModel::resetColumns()
+{
+    m_autoColumns = true;
+    reset();
+}
+
+int DatasetModel::fieldIndexOfColumn(int column) const
+{
+    if (!m_dataset || column < 0 || column >= m_columns.size())
+        return -1;
+    const Field *field = m_dataset->findField(m_columns.at(column).fieldName);
+    return field ? field->index() : -1;
+}
+
+int DatasetModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int DatasetModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant DatasetModel::data(const QModelIndex &index, int role) const
+{
+    if (!m_dataset || !index.isValid() || index.row() >= m_rows)
+        return {};
+    const int row = index.row();
+    switch (role) {
+    case Qt::DisplayRole:
+        return m_dataset->rowDisplayText(row, fieldIndexOfColumn(index.column()));
+    case Qt::EditRole:
+        return m_dataset->rowValue(row, fieldIndexOfColumn(index.column()));
+    case Qt::TextAlignmentRole: {
+        const Field *field = m_dataset->field(fieldIndexOfColumn(index.column()));
+        if (field && field->isNumeric())
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    case Qt::ForegroundRole:
+        if (m_rowTextColour) {
+            const QColor colour = m_rowTextColour(row);
+            if (colour.isValid())
+                return colour;
+        }
+        return {};
+    case Qt::BackgroundRole:
+        // Record numbers count from 1, so odd records sit on even rows.
+        if (m_alternate.isValid() && row % 2 == 0)
+            return m_alternate;
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical)
+        return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    if (section < 0 || section >= m_columns.size())
+        return {};
+    const GridColumn &column = m_columns.at(section);
+    if (role == Qt::DisplayRole)
+        return column.title.isEmpty() ? column.fieldName : column.title;
+    if (role == Qt::SizeHintRole)
+        return QSize(column.width, 0);
+    return {};
+}
+
+bool DatasetModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && m_dataset && m_dataset->isOpen() && !m_dataset->allFetched();
+}
+
+void DatasetModel::fetchMore(const QModelIndex &parent)
+{
+    if (canFetchMore(parent))
+        m_dataset->fetchMore(m_batchSize);
+}
+
+void DatasetModel::reset()
+{
+    beginResetModel();
+    const bool open = m_dataset && m_dataset->isOpen();
+    m_rows = open ? m_dataset->fetchedCount() : 0;
+    if (m_autoColumns) {
+        m_columns.clear();
+        if (open) {
+            for (int i = 0; i < m_dataset->fieldCount(); ++i) {
+                const Field &field = *m_dataset->field(i);
+                m_columns.append({field.fieldName(), field.displayLabel(), defaultWidth(field)});
+            }
+        }
+    }
+    endResetModel();
+}
+
+} // namespace data

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/data/Dataset.h"
+#include "platform/fb/Statement.h"
+
+#include <QHash>
+
+#include <array>
+
+namespace data {
+
+/// The dataset's storage and machinery, shared with Field.
+struct Dataset::Private
+{
+    explicit Private(Dataset &owner) : q(owner) {}
+
+    enum class Change { Insert, Modify, Delete };
+    enum Writer { Refresh, Modify, Insert, Delete, WriterCount };
+
+    struct Pending
+    {
+        Change change;
+        QVector<QVariant> values;
+        QVector<QVariant> old;
+    };
+
+    struct LookupDefinition
+    {
+        QString name;
+        QString label;
+        int size = 0;
+        Field::Lookup lookup;
+    };
+
+    // --- helpers (Dataset.cpp, DatasetEdit.cpp) ------------------------------
+    void prepare();
+    void buildFields();
+    void applyFieldSettings();
+    void bindSelectParams();
+    void execute();
+    void closeCursor();
+    /// Fetches up to \a count rows without notifying anyone; returns how many came.
+    int fetch(int count);
+    int fetchNotify(int count);
+    void scrolled();
+    void checkOpen() const;
+    void checkWritable() const;
+    /// Leaves edit or insert the way moving away does: by posting.
+    void checkBrowse();
+    void requery(bool keepPosition);
+    void followMaster();
+    void runHandlers(const std::vector<Handler> &handlers);
+
+    fb::Statement *writer(Writer which);
+    void bind(fb::Statement &statement, const QVector<QVariant> &values,
+              const QVector<QVariant> &old);
+    void write(Change change, const QVector<QVariant> &values, const QVector<QVariant> &old);
+    void refreshRow(QVector<QVariant> &values);
+    void validate(bool inserting);
+    void storeBuffer();
+    void dropInsertedRow();
+
+    QVariant lookupValue(int fieldIndex, int row) const;
+    QVariant *row(int r) { return data.data() + qsizetype(r) * width; }
+    const QVariant *row(int r) const { return data.constData() + qsizetype(r) * width; }
+    int indexOf(const QString &name) const { return fieldIndex.value(name.toUpper(), -1); }
+
+    Dataset &q;
+
+    // The select and its rows: every row's values stored one after the other.
+    std::unique_ptr<fb::Statement> select;
+    bool fieldsDirty = true;
+    QVector<fb::Column> columns;
+    std::vector<std::unique_ptr<Field>> fields;
+    QHash<QString, int> fieldIndex;
+    QVector<QVariant> data;
+    QVector<QVariant> scratch;
+    int width = 0;
+    int rows = 0;
+    int current = -1;
+    bool cursorOpen = false;
+
+    // The record being edited and its values as read (the OLD_ values).
+    QVector<QVariant> buffer;
+    QVector<QVariant> original;
+    int beforeInsert = -1;
+
+    std::vector<Pending> pending;
+    std::array<std::unique_ptr<fb::Statement>, WriterCount> writers;
+
+    QString keyField;
+    QString generator;
+    QHash<QString, QString> formats;
+    QHash<QString, QString> masks;
+    QHash<QString, QString> labels;
+    QHash<QString, bool> required;
+    std::vector<LookupDefinition> lookups;
+
+    QMetaObject::Connection masterRecord;
+    QMetaObject::Connection masterGone;
+};
+
+} // namespace data

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/ui/DataControl.h"
+#include "platform/ui/FieldLink.h"
+
+#include <QLineEdit>
+
+namespace ui {
+
+/// The common part of the one-line data controls: what the person types is
+/// written at once when it converts; commit() (on leaving the box and before
+/// a key action) writes the rest or shows why it cannot, keeping the text.
+/// Unbound, the box only checks its input.
+class BoundLineEdit : public QLineEdit, public DataControl
+{
+    Q_OBJECT
+
+public:
+    void bind(data::DataSource *source, const QString &fieldName);
+    FieldLink &link() { return m_link; }
+
+    bool commit() override;
+
+protected:
+    explicit BoundLineEdit(QWidget *parent);
+
+    /// Shows the field's value; \a field is nullptr when closed or unbound.
+    virtual void showField(data::Field *field) = 0;
+    /// Writes the input through link(); throws when the field refuses it.
+    virtual void writeField() = 0;
+    /// Why the input does not convert; empty when it does.
+    virtual QString inputError() const = 0;
+
+    void readField();
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void onTextEdited();
+    void updateReadOnly();
+
+    FieldLink m_link;
+    bool m_dirty = false;
+    bool m_committing = false;
+};
+
+} // namespace ui

@@ -1,0 +1,22 @@
+#include "platform/ui/DataControl.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace ui {
+
+bool commitFocusedControl(QWidget *window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus->window() != window)
+        return true;
+    for (QWidget *w = focus; w; w = w->parentWidget()) {
+        if (auto control = dynamic_cast<DataControl *>(w))
+            return control->commit();
+        if (w == window)
+            break;
+    }
+    return true;
+}
+
+} // namespace ui

@@ -1,0 +1,54 @@
+#include "platform/ui/DbTimeEdit.h"
+
+#include "platform/data/Field.h"
+
+#include <QRegularExpression>
+
+namespace ui {
+
+namespace {
+const QString kFormat = QStringLiteral("HH:mm");
+}
+
+DbTimeEdit::DbTimeEdit(QWidget *parent)
+    : BoundLineEdit(parent)
+{
+    setInputMask(QStringLiteral("99:99;_"));
+}
+
+bool DbTimeEdit::isBlank() const
+{
+    return !text().contains(QRegularExpression(QStringLiteral("\\d")));
+}
+
+QTime DbTimeEdit::time() const
+{
+    return isBlank() ? QTime() : QTime::fromString(text(), kFormat);
+}
+
+void DbTimeEdit::setTime(const QTime &time)
+{
+    if (time.isValid())
+        setText(time.toString(kFormat));
+    else
+        clear();
+}
+
+void DbTimeEdit::showField(data::Field *field)
+{
+    setTime(field && !field->isNull() ? field->asTime() : QTime());
+}
+
+void DbTimeEdit::writeField()
+{
+    link().write(isBlank() ? QVariant() : QVariant(time()));
+}
+
+QString DbTimeEdit::inputError() const
+{
+    if (isBlank() || time().isValid())
+        return {};
+    return QStringLiteral("Hora inválida: %1").arg(displayText());
+}
+
+} // namespace ui

@@ -1,0 +1,63 @@
+#include "platform/ui/FormBase.h"
+
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/WindowPosition.h"
+
+#include <QKeyEvent>
+
+namespace ui {
+
+FormBase::FormBase(QWidget *parent)
+    : QDialog(parent)
+    , m_keys(this, *this)
+{
+}
+
+void FormBase::bindKey(QAbstractButton *button, QKeyCombination key)
+{
+    m_keys.bindButton(button, key);
+}
+
+void FormBase::bindKey(QKeyCombination key, std::function<void()> action)
+{
+    m_keys.bindAction(key, std::move(action));
+}
+
+void FormBase::setVisible(bool visible)
+{
+    if (m_remembers) {
+        if (visible && !isVisible()) {
+            restoreWindowGeometry(this, formName(this), defaultPosition(), m_sizeable);
+        } else if (!visible && isVisible()) {
+            guarded([this] { writeWindowGeometry(formName(this), this, m_sizeable); });
+        }
+    }
+    QDialog::setVisible(visible);
+}
+
+bool FormBase::formKeyPress(QKeyEvent *)
+{
+    return false;
+}
+
+void FormBase::escapePressed()
+{
+    reject();
+}
+
+std::optional<QPoint> FormBase::defaultPosition() const
+{
+    return std::nullopt;
+}
+
+void FormBase::keyPressEvent(QKeyEvent *event)
+{
+    // Enter belongs to the fields here, never to a default button of the dialog.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace ui

@@ -1,0 +1,78 @@
+#include "platform/ui/WindowPosition.h"
+
+#include "platform/system/IniFile.h"
+
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+const QString kTop = QStringLiteral("TOPO");
+const QString kLeft = QStringLiteral("MARGEM");
+const QString kWidth = QStringLiteral("LARGURA");
+const QString kHeight = QStringLiteral("ALTURA");
+
+std::optional<int> readNumber(const sys::IniFile &ini, const QString &section,
+                              const QString &key)
+{
+    bool ok = false;
+    const int value = ini.readString(section, key).trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+} // namespace
+
+StoredGeometry readWindowGeometry(const QString &formName)
+{
+    StoredGeometry stored;
+    if (formName.isEmpty())
+        return stored;
+    const sys::IniFile ini(sys::iniFilePath());
+    const auto top = readNumber(ini, kTop, formName);
+    const auto left = readNumber(ini, kLeft, formName);
+    if (top && left)
+        stored.position = QPoint(*left, *top);
+    const auto width = readNumber(ini, kWidth, formName);
+    const auto height = readNumber(ini, kHeight, formName);
+    if (width && height && *width > 0 && *height > 0)
+        stored.size = QSize(*width, *height);
+    return stored;
+}
+
+void writeWindowGeometry(const QString &formName, const QWidget *window, bool withSize)
+{
+    if (formName.isEmpty())
+        return;
+    sys::IniFile ini(sys::iniFilePath());
+    ini.writeInt(kTop, formName, window->y());
+    ini.writeInt(kLeft, formName, window->x());
+    if (withSize) {
+        ini.writeInt(kWidth, formName, window->width());
+        ini.writeInt(kHeight, formName, window->height());
+    }
+}
+
+void restoreWindowGeometry(QWidget *window, const QString &formName,
+                           const std::optional<QPoint> &fallback, bool withSize)
+{
+    const StoredGeometry stored = readWindowGeometry(formName);
+    if (withSize && stored.size)
+        window->resize(*stored.size);
+    if (stored.position)
+        window->move(*stored.position);
+    else if (fallback)
+        window->move(*fallback);
+}
+
+QString formName(const QWidget *form)
+{
+    if (!form->objectName().isEmpty())
+        return form->objectName();
+    const QString className = QString::fromLatin1(form->metaObject()->className());
+    if (className.startsWith(QLatin1String("TF")))
+        return className.mid(1);
+    return {};
+}
+
+} // namespace ui

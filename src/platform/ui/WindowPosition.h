@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace ui {
+
+/// A window's place as kept in the INI file: sections "TOPO" and "MARGEM" (top
+/// and left) and, for sizeable windows, "LARGURA" and "ALTURA"; the key is the
+/// form's name.
+struct StoredGeometry
+{
+    std::optional<QPoint> position; ///< only when both top and left are stored
+    std::optional<QSize> size;      ///< only when both width and height are stored
+};
+
+StoredGeometry readWindowGeometry(const QString &formName);
+void writeWindowGeometry(const QString &formName, const QWidget *window, bool withSize);
+
+/// Moves \a window to its stored position, or to \a fallback when none is
+/// stored (no fallback: Qt places it); sizes it when \a withSize and stored.
+void restoreWindowGeometry(QWidget *window, const QString &formName,
+                           const std::optional<QPoint> &fallback, bool withSize);
+
+/// The name a form is remembered by: its objectName, else its class name
+/// without the leading "T" for classes named "TF..." (TFPesqOs -> FPesqOs).
+QString formName(const QWidget *form);
+
+} // namespace ui

@@ -1,0 +1,32 @@
+#include "ModalDriver.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace {
+constexpr int kPollMs = 10;
+}
+
+ModalDriver::ModalDriver(std::function<void(QWidget *)> callback, int timeoutMs)
+    : m_callback(std::move(callback))
+    , m_before(QApplication::activeModalWidget())
+    , m_remainingPolls(timeoutMs / kPollMs)
+{
+    m_timer.setInterval(kPollMs);
+    connect(&m_timer, &QTimer::timeout, this, &ModalDriver::poll);
+    m_timer.start();
+}
+
+void ModalDriver::poll()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != m_before && modal->isVisible()) {
+        m_timer.stop();
+        m_modal = modal;
+        m_ran = true;
+        m_callback(modal);
+        return;
+    }
+    if (--m_remainingPolls <= 0)
+        m_timer.stop();
+}

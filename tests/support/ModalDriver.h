@@ -3,10 +3,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 #include <functional>
-
-class QWidget;
 
 /// Runs a callback on the next modal window that opens (polling
 /// QApplication::activeModalWidget()), so a test can drive a child form with

@@ -128,6 +128,9 @@ void Dataset::remove()
     const qsizetype start = qsizetype(d->current) * d->width;
     d->data.remove(start, d->width);
     --d->rows;
+    // The next record may still be waiting in the cursor.
+    if (d->current >= d->rows)
+        d->fetch(1);
     if (d->current >= d->rows)
         d->current = d->rows - 1;
     m_bof = m_eof = d->rows == 0;

@@ -1,0 +1,470 @@
+#include "support/TestDatabase.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/data/Dataset.h"
+#include "platform/fb/Error.h"
+#include "platform/fb/Statement.h"
+
+#include <QtTest>
+
+#include <optional>
+
+using namespace data;
+
+namespace {
+
+const char *const kTables[] = {
+    "CREATE TABLE TSTOS (CODOS INTEGER NOT NULL PRIMARY KEY, NRSERIE VARCHAR(20), "
+    "DEFEITO VARCHAR(40) NOT NULL, VALOR DOUBLE PRECISION, DATAABERTURA DATE, "
+    "SITUACAO VARCHAR(10), OBS BLOB SUB_TYPE 1, FOTO BLOB)",
+    "CREATE TABLE TSTITENS (CODITEM INTEGER NOT NULL PRIMARY KEY, CODOS INTEGER, "
+    "DESCRICAO VARCHAR(30))",
+    "CREATE GENERATOR GEN_TSTOS",
+    // A value the database fills on its own, read back through the refresh statement.
+    "CREATE TRIGGER TSTOS_BI FOR TSTOS BEFORE INSERT AS BEGIN "
+    "IF (NEW.SITUACAO IS NULL) THEN NEW.SITUACAO = 'ABERTA'; END",
+};
+
+const QStringList kOsColumns{"CODOS", "NRSERIE", "DEFEITO", "VALOR", "DATAABERTURA",
+                             "SITUACAO", "OBS", "FOTO"};
+
+QVariant countIn(fb::Transaction &transaction, const QString &where)
+{
+    return fb::selectValue(transaction, "SELECT COUNT(*) FROM TSTOS WHERE " + where);
+}
+
+} // namespace
+
+class TstDataset : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::optional<TestDatabase> m_db;
+    std::unique_ptr<fb::Transaction> m_tx;
+
+    std::unique_ptr<Dataset> orders()
+    {
+        auto ds = std::make_unique<Dataset>(QStringLiteral("QTstOs"), m_tx.get());
+        ds->setSql({QStringLiteral("SELECT * FROM TSTOS"), QStringLiteral("ORDER BY CODOS")});
+        ds->setUpdateSql(UpdateSql::forTable(QStringLiteral("TSTOS"), {"CODOS"}, kOsColumns));
+        ds->setGenerator(QStringLiteral("CODOS"), QStringLiteral("GEN_TSTOS"));
+        return ds;
+    }
+
+    void seedOrders()
+    {
+        m_db->run(QStringLiteral(
+            "INSERT INTO TSTOS (CODOS, NRSERIE, DEFEITO, VALOR) VALUES (1, 'A1', 'Tela', 10);"
+            "INSERT INTO TSTOS (CODOS, NRSERIE, DEFEITO, VALOR) VALUES (2, 'B2', 'Fonte', 20);"
+            "INSERT INTO TSTITENS VALUES (1, 1, 'Cabo');"
+            "INSERT INTO TSTITENS VALUES (2, 1, 'Placa');"
+            "INSERT INTO TSTITENS VALUES (3, 2, 'Fusivel');"
+            "SET GENERATOR GEN_TSTOS TO 10;"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_db.emplace();
+        fb::Transaction ddl(m_db->attachment());
+        for (const char *statement : kTables)
+            m_db->attachment().executeImmediate(ddl, QString::fromUtf8(statement));
+        ddl.commit();
+        m_tx = std::make_unique<fb::Transaction>(m_db->attachment());
+        m_tx->start();
+    }
+
+    void cleanup()
+    {
+        m_tx.reset();
+        m_db.reset();
+    }
+
+    void postIsVisibleInItsTransactionUntilCommitRetaining()
+    {
+        auto ds = orders();
+        ds->open();
+        QVERIFY(ds->isEmpty());
+        ds->append();
+        (*ds)["DEFEITO"].setValue(QStringLiteral("Não liga"));
+        ds->post();
+        const int key = (*ds)["CODOS"].asInteger();
+
+        auto other = m_db->connectAgain();
+        fb::Transaction otherTx(*other);
+        otherTx.start();
+        const QString mine = QStringLiteral("CODOS = %1").arg(key);
+        QCOMPARE(countIn(*m_tx, mine).toInt(), 1);
+        QCOMPARE(countIn(otherTx, mine).toInt(), 0);
+
+        m_tx->commitRetaining();
+        QCOMPARE(countIn(otherTx, mine).toInt(), 1);
+
+        ds->edit();
+        (*ds)["DEFEITO"].setValue(QStringLiteral("Liga e desliga"));
+        ds->post();
+        QCOMPARE(countIn(*m_tx, "DEFEITO = 'Liga e desliga'").toInt(), 1);
+        m_tx->rollbackRetaining();
+        QCOMPARE(countIn(*m_tx, "DEFEITO = 'Liga e desliga'").toInt(), 0);
+
+        // The transaction is still usable after rolling back.
+        ds->refresh();
+        QCOMPARE((*ds)["DEFEITO"].asString(), QStringLiteral("Não liga"));
+        ds->append();
+        (*ds)["DEFEITO"].setValue(QStringLiteral("Outro"));
+        ds->post();
+        QCOMPARE(countIn(*m_tx, "DEFEITO = 'Outro'").toInt(), 1);
+    }
+
+    void appendTakesGeneratorKeyAndReadsBackDatabaseValues()
+    {
+        m_db->run(QStringLiteral("SET GENERATOR GEN_TSTOS TO 41;"));
+        auto ds = orders();
+        ds->onNewRecord([](Dataset &d) { d["VALOR"].setValue(0.0); });
+        ds->open();
+        ds->append();
+        QCOMPARE((*ds)["CODOS"].asInteger(), 42);
+        QCOMPARE((*ds)["VALOR"].value(), QVariant(0.0));
+        (*ds)["DEFEITO"].setValue(QStringLiteral("Tela"));
+        ds->post();
+        QCOMPARE((*ds)["SITUACAO"].asString(), QStringLiteral("ABERTA"));
+        ds->append();
+        QCOMPARE((*ds)["CODOS"].asInteger(), 43);
+        ds->cancel();
+        QCOMPARE(ds->recordCount(), 1);
+        QCOMPARE(ds->state(), DatasetState::Browse);
+        QCOMPARE((*ds)["CODOS"].asInteger(), 42);
+    }
+
+    void modifyFindsTheRowByItsOldKey()
+    {
+        seedOrders();
+        auto ds = orders();
+        ds->open();
+        QVERIFY(ds->locate(QStringLiteral("CODOS"), 1));
+        ds->edit();
+        (*ds)["CODOS"].setValue(100);
+        (*ds)["NRSERIE"].setText(QStringLiteral("Z9"));
+        ds->post();
+        QCOMPARE(countIn(*m_tx, "CODOS = 1").toInt(), 0);
+        QCOMPARE(countIn(*m_tx, "CODOS = 100 AND NRSERIE = 'Z9'").toInt(), 1);
+
+        // The stored key is now the old key of the next change.
+        ds->edit();
+        (*ds)["NRSERIE"].setValue(QStringLiteral("Z10"));
+        ds->post();
+        QCOMPARE(countIn(*m_tx, "CODOS = 100 AND NRSERIE = 'Z10'").toInt(), 1);
+    }
+
+    void removeDeletesTheCurrentRow()
+    {
+        seedOrders();
+        auto ds = orders();
+        int afterDelete = 0;
+        ds->afterDelete([&](Dataset &) { ++afterDelete; });
+        ds->open();
+        ds->remove();
+        QCOMPARE(afterDelete, 1);
+        QCOMPARE(countIn(*m_tx, "CODOS = 1").toInt(), 0);
+        QCOMPARE(ds->recordCount(), 1);
+        QCOMPARE((*ds)["CODOS"].asInteger(), 2);
+        ds->remove();
+        QVERIFY(ds->isEmpty());
+        QVERIFY(ds->eof());
+        QVERIFY_THROWS_EXCEPTION(fb::Error, ds->remove());
+    }
+
+    void cachedChangesWaitForApplyUpdates()
+    {
+        auto ds = orders();
+        ds->setWriteThrough(false);
+        ds->open();
+        ds->append();
+        (*ds)["DEFEITO"].setValue(QStringLiteral("Tela"));
+        ds->post();
+        ds->edit();
+        (*ds)["NRSERIE"].setValue(QStringLiteral("X"));
+        ds->post();
+        QVERIFY(ds->hasPendingUpdates());
+        QCOMPARE(countIn(*m_tx, "1 = 1").toInt(), 0);
+        ds->applyUpdates();
+        QVERIFY(!ds->hasPendingUpdates());
+        QCOMPARE(countIn(*m_tx, "NRSERIE = 'X'").toInt(), 1);
+
+        ds->remove();
+        ds->cancelUpdates();
+        QCOMPARE(ds->recordCount(), 1);
+        QCOMPARE(countIn(*m_tx, "1 = 1").toInt(), 1);
+    }
+
+    void detailFollowsItsMaster()
+    {
+        seedOrders();
+        auto master = orders();
+        DataSource masterSource(master.get());
+        Dataset detail(QStringLiteral("QTstItens"), m_tx.get());
+        detail.setSql({QStringLiteral("SELECT * FROM TSTITENS WHERE CODOS = :CODOS"),
+                       QStringLiteral("ORDER BY CODITEM")});
+        detail.setMasterSource(&masterSource);
+        master->open();
+        detail.open();
+        QCOMPARE(detail.recordCount(), 2);
+
+        master->next();
+        QCOMPARE(detail.params().value("CODOS").toInt(), 2);
+        QCOMPARE(detail.recordCount(), 1);
+        QCOMPARE(detail["DESCRICAO"].asString(), QStringLiteral("Fusivel"));
+
+        master->append();
+        QCOMPARE(detail.params().value("CODOS").toInt(), master->fieldByName("CODOS")->asInteger());
+        QVERIFY(detail.isEmpty());
+
+        master->cancel();
+        QCOMPARE(detail.recordCount(), 1);
+        master->refresh();
+        QCOMPARE(master->recNo(), 2);
+        QCOMPARE(detail.recordCount(), 1);
+        master->close();
+        QVERIFY(detail.isEmpty());
+    }
+
+    void lookupFieldShowsTheOtherDatasetsValue()
+    {
+        seedOrders();
+        auto master = orders();
+        master->open();
+        Dataset items(QStringLiteral("QTstItens"), m_tx.get());
+        items.setSql({QStringLiteral("SELECT * FROM TSTITENS ORDER BY CODITEM")});
+        items.addLookupField(QStringLiteral("LKSERIE"), QStringLiteral("Série"), 20,
+                             {QStringLiteral("CODOS"), master.get(), QStringLiteral("CODOS"),
+                              QStringLiteral("NRSERIE")});
+        items.open();
+        QCOMPARE(items["LKSERIE"].displayLabel(), QStringLiteral("Série"));
+        QCOMPARE(items["LKSERIE"].asString(), QStringLiteral("A1"));
+        items.last();
+        QCOMPARE(items["LKSERIE"].asString(), QStringLiteral("B2"));
+        QCOMPARE(items.rowDisplayText(0, items["LKSERIE"].index()), QStringLiteral("A1"));
+    }
+
+    void refusedPostKeepsTheRecordInEdit_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("defect");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("too long") << QString(21, QLatin1Char('9')) << "Tela"
+                                  << QString::fromUtf8(
+                                         "O campo NRSERIE aceita no máximo 20 caracteres");
+        QTest::newRow("accents count as characters")
+            << QString::fromUtf8("ÇÃÉÍÓÚÂÊÔÀçãéíóúâêôàX") << "Tela"
+            << QString::fromUtf8("O campo NRSERIE aceita no máximo 20 caracteres");
+        QTest::newRow("required null") << "A1" << QString()
+                                       << QString::fromUtf8("O campo DEFEITO é obrigatório");
+        QTest::newRow("required cleared") << "A1" << ""
+                                          << QString::fromUtf8("O campo DEFEITO é obrigatório");
+    }
+
+    void refusedPostKeepsTheRecordInEdit()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QString, defect);
+        QFETCH(QString, message);
+        auto ds = orders();
+        ds->open();
+        ds->append();
+        (*ds)["NRSERIE"].setValue(serial);
+        (*ds)["DEFEITO"].setText(defect);
+        (*ds)["VALOR"].setText(QStringLiteral("1.234,50"));
+        try {
+            ds->post();
+            QFAIL("post accepted a refused value");
+        } catch (const fb::Error &error) {
+            QCOMPARE(error.message(), message);
+        }
+        QCOMPARE(ds->state(), DatasetState::Insert);
+        QCOMPARE((*ds)["NRSERIE"].asString(), serial);
+        QCOMPARE((*ds)["VALOR"].asDouble(), 1234.5);
+        QCOMPARE(countIn(*m_tx, "1 = 1").toInt(), 0);
+
+        (*ds)["NRSERIE"].setValue(QStringLiteral("OK"));
+        (*ds)["DEFEITO"].setValue(QStringLiteral("Tela"));
+        ds->post();
+        QCOMPARE(countIn(*m_tx, "NRSERIE = 'OK'").toInt(), 1);
+    }
+
+    void databaseRejectionKeepsTheTypedValues()
+    {
+        seedOrders();
+        auto ds = orders();
+        ds->open();
+        ds->append();
+        (*ds)["CODOS"].setValue(1);
+        (*ds)["DEFEITO"].setValue(QStringLiteral("Duplicado"));
+        try {
+            ds->post();
+            QFAIL("the database accepted a duplicate key");
+        } catch (const fb::Error &error) {
+            QVERIFY2(error.message().contains(QLatin1String("PRIMARY")),
+                     qPrintable(error.message()));
+        }
+        QCOMPARE(ds->state(), DatasetState::Insert);
+        QCOMPARE((*ds)["DEFEITO"].asString(), QStringLiteral("Duplicado"));
+        (*ds)["CODOS"].setValue(3);
+        ds->post();
+        QCOMPARE(countIn(*m_tx, "CODOS = 3").toInt(), 1);
+    }
+
+    void blobsRoundTrip()
+    {
+        QString text = QString::fromUtf8("Descrição: troca da placa — ok\n");
+        text = text.repeated(3000); // more than one blob segment
+        QByteArray bytes;
+        for (int i = 0; i < 70000; ++i)
+            bytes.append(char(i % 256));
+
+        auto ds = orders();
+        ds->open();
+        ds->append();
+        (*ds)["DEFEITO"].setValue(QStringLiteral("Tela"));
+        (*ds)["OBS"].setValue(text);
+        (*ds)["FOTO"].setValue(bytes);
+        ds->post();
+        ds->close();
+        ds->open();
+        QCOMPARE((*ds)["OBS"].asString(), text);
+        QCOMPARE((*ds)["FOTO"].asBytes(), bytes);
+        QCOMPARE((*ds)["FOTO"].type(), fb::ColumnType::BinaryBlob);
+    }
+
+    void cursorWalksFetchesAndLocates()
+    {
+        m_db->attachment().executeImmediate(m_db->transaction(), QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 50) DO BEGIN "
+            "INSERT INTO TSTOS (CODOS, DEFEITO, VALOR) VALUES (:I, 'D' || :I, :I * 1.5); "
+            "I = I + 1; END END"));
+        m_db->transaction().commitRetaining();
+        auto ds = orders();
+        int scrolls = 0;
+        ds->afterScroll([&](Dataset &) { ++scrolls; });
+        ds->open();
+        QVERIFY(ds->bof());
+        QVERIFY(!ds->allFetched());
+        QVERIFY(ds->fetchedCount() < 50);
+
+        int seen = 0;
+        for (ds->first(); !ds->eof(); ds->next())
+            ++seen;
+        QCOMPARE(seen, 50);
+        QCOMPARE(ds->recNo(), 50);
+        ds->prior();
+        QCOMPARE((*ds)["CODOS"].asInteger(), 49);
+
+        ds->close();
+        ds->open();
+        QVERIFY(ds->locate(QStringLiteral("VALOR"), 60)); // numbers compare by value
+        QCOMPARE((*ds)["CODOS"].asInteger(), 40);
+        QVERIFY(ds->locate(QStringLiteral("DEFEITO"), QStringLiteral("D7")));
+        QVERIFY(!ds->locate(QStringLiteral("DEFEITO"), QStringLiteral("d7")));
+        QCOMPARE(ds->recNo(), 7);
+        ds->setRecNo(45);
+        QCOMPARE((*ds)["CODOS"].asInteger(), 45);
+        QVERIFY(scrolls > 50);
+        QVERIFY_THROWS_EXCEPTION(fb::Error, ds->fieldByName(QStringLiteral("NADA")));
+    }
+
+    void setTextReadsBrazilianInput_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("decimal comma") << "VALOR" << "12,5" << QVariant(12.5);
+        QTest::newRow("thousands") << "VALOR" << "1.234,56" << QVariant(1234.56);
+        QTest::newRow("date") << "DATAABERTURA" << "05/03/2024" << QVariant(QDate(2024, 3, 5));
+        QTest::newRow("short year") << "DATAABERTURA" << "05/03/24" << QVariant(QDate(2024, 3, 5));
+        QTest::newRow("empty mask") << "DATAABERTURA" << "  /  /    " << QVariant();
+        QTest::newRow("integer") << "CODOS" << "1.200" << QVariant(1200);
+    }
+
+    void setTextReadsBrazilianInput()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QVariant, expected);
+        auto ds = orders();
+        ds->open();
+        ds->append();
+        (*ds)[field].setText(text);
+        QCOMPARE((*ds)[field].value(), expected);
+    }
+
+    void setTextRefusesWhatDoesNotConvert_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no such day") << "DATAABERTURA" << "31/02/2024";
+        QTest::newRow("letters in amount") << "VALOR" << "12x";
+        QTest::newRow("fraction in integer") << "CODOS" << "1,5";
+    }
+
+    void setTextRefusesWhatDoesNotConvert()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        auto ds = orders();
+        ds->open();
+        ds->append();
+        (*ds)["VALOR"].setValue(7.0);
+        (*ds)["DATAABERTURA"].setValue(QDate(2024, 1, 2));
+        const QVariant before = (*ds)[field].value();
+        try {
+            (*ds)[field].setText(text);
+            QFAIL("setText accepted text that does not convert");
+        } catch (const fb::Error &error) {
+            QVERIFY2(error.message().contains(text) && error.message().contains(field),
+                     qPrintable(error.message()));
+        }
+        QCOMPARE((*ds)[field].value(), before);
+    }
+
+    void fieldsKeepTheirRulesAcrossReopening()
+    {
+        seedOrders();
+        auto ds = orders();
+        ds->setFieldFormat(QStringLiteral("VALOR"), QStringLiteral("###,##0.00"));
+        ds->setFieldMask(QStringLiteral("DATAABERTURA"), QStringLiteral("!99/99/9999;1;_"));
+        ds->open();
+        int changes = 0;
+        (*ds)["NRSERIE"].onChange([&](Field &) { ++changes; });
+        QCOMPARE((*ds)["VALOR"].displayText(), QStringLiteral("10,00"));
+        QCOMPARE((*ds)["NRSERIE"].size(), 20);
+        QVERIFY((*ds)["DEFEITO"].isRequired());
+        QVERIFY(!(*ds)["NRSERIE"].isRequired());
+
+        ds->setSql({QStringLiteral("SELECT * FROM TSTOS WHERE CODOS = 2")});
+        ds->open();
+        QCOMPARE((*ds)["VALOR"].displayText(), QStringLiteral("20,00"));
+        QCOMPARE((*ds)["DATAABERTURA"].editMask(), QStringLiteral("!99/99/9999;1;_"));
+        QVERIFY_THROWS_EXCEPTION(fb::Error, (*ds)["NRSERIE"].setValue(QStringLiteral("X")));
+        ds->edit();
+        (*ds)["NRSERIE"].setValue(QStringLiteral("X"));
+        (*ds)["NRSERIE"].setValue(QStringLiteral("X"));
+        QCOMPARE(changes, 1);
+        QCOMPARE(ds->rowDisplayText(0, (*ds)["NRSERIE"].index()), QStringLiteral("X"));
+    }
+
+    void forTableBuildsTheFourStatements()
+    {
+        const UpdateSql sql = UpdateSql::forTable(QStringLiteral("MARCA"), {"CODMARCA"},
+                                                  {"DESCRICAO"});
+        QCOMPARE(sql.refreshSql,
+                 QStringLiteral("SELECT CODMARCA, DESCRICAO FROM MARCA WHERE CODMARCA = :CODMARCA"));
+        QCOMPARE(sql.modifySql, QStringLiteral("UPDATE MARCA SET CODMARCA = :CODMARCA, "
+                                               "DESCRICAO = :DESCRICAO WHERE CODMARCA = :OLD_CODMARCA"));
+        QCOMPARE(sql.insertSql, QStringLiteral("INSERT INTO MARCA (CODMARCA, DESCRICAO) "
+                                               "VALUES (:CODMARCA, :DESCRICAO)"));
+        QCOMPARE(sql.deleteSql, QStringLiteral("DELETE FROM MARCA WHERE CODMARCA = :OLD_CODMARCA"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDataset)
+#include "tst_dataset.moc"

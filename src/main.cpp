@@ -1,11 +1,10 @@
+#include "app/Startup.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Dorvane"));
-    window.show();
-    return application.exec();
+    Startup startup;
+    return startup.run();
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/ui/FormBase.h"
+
+class QButtonGroup;
+class QPushButton;
+class QRadioButton;
+
+namespace ui { class DbEdit; class DbLookupCombo; class FieldLink; }
+
+/// The module settings dialog: edits the one row of QConf (the shop's terms,
+/// the conditions and account of billing, the default branch, the product
+/// search window). Saving commits the catalog transaction; cancelling, Esc or
+/// closing the window rolls it back.
+class TFConf : public ui::FormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TFConf(QWidget *parent = nullptr);
+
+    ui::DbEdit *EdEquipamento;
+    ui::DbEdit *EdMarca;
+    ui::DbEdit *EdModelo;
+    ui::DbEdit *EdNrSerie;
+    ui::DbLookupCombo *CbCondicaoInicial;
+    ui::DbLookupCombo *CbCondicaoFinalizada;
+    ui::DbLookupCombo *CbPlanoContas;
+    ui::DbLookupCombo *CbFilial;
+    QRadioButton *CbSimples;
+    QRadioButton *CbComFoto;
+    QRadioButton *CbComFotoLateral;
+    QPushButton *BtnGravar;
+    QPushButton *BtnCancelar;
+
+    void BtnGravarClick();
+    void BtnCancelarClick();
+
+    void reject() override;
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormCreate();
+    void readPesquisa();
+    void writePesquisa(const QString &value);
+
+    ui::FieldLink *m_pesquisa;
+    QButtonGroup *m_pesquisaGroup;
+    bool m_closing = false;
+};

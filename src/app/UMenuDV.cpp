@@ -1,0 +1,283 @@
+#include "UMenuDV.h"
+
+#include "MenuIcons.h"
+#include "SiblingPrograms.h"
+#include "UConf.h"
+
+#include "catalogs/UPesqCondicao.h"
+#include "catalogs/UPesqEquipamento.h"
+#include "catalogs/UPesqMO.h"
+#include "catalogs/UPesqMarcas.h"
+#include "catalogs/UPesqModelo.h"
+#include "data/UDmAssistencia.h"
+#include "data/UDmAuxiliar.h"
+#include "platform/data/Dataset.h"
+#include "platform/ui/DbLabel.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolButton>
+
+namespace {
+
+bool accessAllowed(const QString &table, const QString &action)
+{
+    return !DmAuxiliar || DmAuxiliar->VerificaAcesso(table, action, true);
+}
+
+QString term(const QString &column)
+{
+    data::Dataset *conf = DmAssistencia ? DmAssistencia->QConf : nullptr;
+    if (!conf || !conf->isOpen() || conf->isEmpty())
+        return {};
+    return conf->fieldByName(column)->asString();
+}
+
+bool connected()
+{
+    if (DmAssistencia && DmAssistencia->isConnected())
+        return true;
+    ui::dialogs().message(QStringLiteral("Sem conexão com o banco de dados."));
+    return false;
+}
+
+// The catalog dialogs are modal and freed when they close.
+template <typename SearchForm>
+void openCatalog(QWidget *parent)
+{
+    if (!connected())
+        return;
+    ui::guarded([parent] {
+        SearchForm dialog(*DmAssistencia, parent);
+        dialog.exec();
+    });
+}
+
+bool termsAvailable()
+{
+    data::Dataset *conf = DmAssistencia ? DmAssistencia->QConf : nullptr;
+    return conf && conf->isOpen() && !conf->isEmpty();
+}
+
+} // namespace
+
+TFMenuDV::TFMenuDV(QWidget *parent)
+    : ui::MainFormBase(parent)
+{
+    setObjectName(QStringLiteral("FMenuDV"));
+    setWindowTitle(QStringLiteral("Dorvane"));
+    // Only the main window's closing ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    QMenu *cadastros = menuBar()->addMenu(QStringLiteral("Cadastros"));
+    MnEquipamentos = addItem(cadastros, QStringLiteral("Equipamentos"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    MnMarcas = addItem(cadastros, QStringLiteral("Marcas"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    MnModelos = addItem(cadastros, QStringLiteral("Modelos"), QKeySequence(Qt::Key_F4));
+    MnCondicoes = addItem(cadastros, QStringLiteral("Condições"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    MnMO = addItem(cadastros, QStringLiteral("Mão de Obra"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    cadastros->addSeparator();
+    MnClientes = addItem(cadastros, QStringLiteral("Clientes"), QKeySequence(Qt::Key_F2));
+    MnPesquisaProdutos = addItem(cadastros, QStringLiteral("Pesquisa de Produtos"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_F3));
+
+    QMenu *financeiro = menuBar()->addMenu(QStringLiteral("Financeiro"));
+    MnContasReceber = addItem(financeiro, QStringLiteral("Contas a Receber"));
+
+    QMenu *utilitarios = menuBar()->addMenu(QStringLiteral("Utilitários"));
+    MnMonitoramento = addItem(utilitarios, QStringLiteral("Monitoramento"));
+    MnConfiguracoes = addItem(utilitarios, QStringLiteral("Configurações"),
+                              QKeySequence(Qt::Key_F11));
+
+    QMenu *relatorios = menuBar()->addMenu(QStringLiteral("Relatórios"));
+    MnRelOsPorMO = addItem(relatorios, QStringLiteral("O.S. Por mão de obra"));
+    MnRelOsPorCondicao = addItem(relatorios, QStringLiteral("O.S. Por Condição"));
+    MnRelOsPorFuncionario = addItem(relatorios, QStringLiteral("O.S. Por Funcionário"));
+    MnRelOsPorCliente = addItem(relatorios, QStringLiteral("O.S. Por Cliente"));
+    MnRelOsPorDefeito = addItem(relatorios, QStringLiteral("O.S. Por Defeito"));
+
+    MnSair = menuBar()->addAction(QStringLiteral("Sair"));
+    MnSair->setObjectName(QStringLiteral("MnSair"));
+
+    // F3 is the brand catalog's second key, a key of the window itself.
+    bindKey(Qt::Key_F3, [this] { MnMarcasClick(); });
+
+    setCentralWidget(createPanel());
+    statusBar()->showMessage(
+        QStringLiteral("=>Clientes F2  =>  Marcas Ctrl+M =>  Modelos Ctrl+O  =>  O.S. F6"));
+    statusBar()->setSizeGripEnabled(false);
+
+    connect(MnEquipamentos, &QAction::triggered, this, &TFMenuDV::MnEquipamentosClick);
+    connect(MnMarcas, &QAction::triggered, this, &TFMenuDV::MnMarcasClick);
+    connect(MnModelos, &QAction::triggered, this, &TFMenuDV::MnModelosClick);
+    connect(MnCondicoes, &QAction::triggered, this, &TFMenuDV::MnCondicoesClick);
+    connect(MnMO, &QAction::triggered, this, &TFMenuDV::MnMOClick);
+    connect(MnClientes, &QAction::triggered, this, &TFMenuDV::MnClientesClick);
+    connect(MnContasReceber, &QAction::triggered, this, &TFMenuDV::MnContasReceberClick);
+    connect(MnConfiguracoes, &QAction::triggered, this, &TFMenuDV::MnConfiguracoesClick);
+    connect(MnSair, &QAction::triggered, this, &TFMenuDV::close);
+    connect(ImEquipamento, &QToolButton::clicked, this, &TFMenuDV::MnEquipamentosClick);
+    connect(ImMarca, &QToolButton::clicked, this, &TFMenuDV::MnMarcasClick);
+    connect(ImModelo, &QToolButton::clicked, this, &TFMenuDV::MnModelosClick);
+    connect(ImConfiguracoes, &QToolButton::clicked, this, &TFMenuDV::MnConfiguracoesClick);
+    connect(ImMaoDeObra, &QToolButton::clicked, this, &TFMenuDV::MnMOClick);
+    connect(ImCondicoes, &QToolButton::clicked, this, &TFMenuDV::MnCondicoesClick);
+
+    setFixedSize(sizeHint());
+}
+
+QAction *TFMenuDV::addItem(QMenu *menu, const QString &caption, const QKeySequence &shortcut)
+{
+    QAction *action = menu->addAction(caption);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    return action;
+}
+
+QWidget *TFMenuDV::createPanel()
+{
+    auto *panel = new QWidget(this);
+    auto *layout = new QGridLayout(panel);
+    layout->setContentsMargins(14, 12, 14, 10);
+    layout->setHorizontalSpacing(10);
+    layout->setVerticalSpacing(4);
+
+    const auto makeButton = [panel](app::MenuIcon icon, const QString &hint) {
+        auto *button = new QToolButton(panel);
+        button->setIcon(app::menuIcon(icon));
+        button->setIconSize(QSize(40, 40));
+        button->setFixedSize(60, 56);
+        button->setAutoRaise(true);
+        button->setToolTip(hint);
+        button->setFocusPolicy(Qt::NoFocus);
+        return button;
+    };
+    ImEquipamento = makeButton(app::MenuIcon::Equipment, QStringLiteral("Cadastro de Equipamentos"));
+    ImMarca = makeButton(app::MenuIcon::Brand, QStringLiteral("Cadastro de Marcas"));
+    ImModelo = makeButton(app::MenuIcon::Model, QStringLiteral("Cadastro de Modelos"));
+    ImConfiguracoes = makeButton(app::MenuIcon::Settings,
+                                 QStringLiteral("Configurações do Sistema"));
+    ImMaoDeObra = makeButton(app::MenuIcon::Labour, QStringLiteral("Cadastro de Mão de Obra"));
+    ImCondicoes = makeButton(app::MenuIcon::Conditions, QStringLiteral("Condições de O.S."));
+
+    const auto makeTermLabel = [panel](const QString &column) {
+        auto *label = new ui::DbLabel(panel);
+        if (DmAssistencia)
+            label->bind(DmAssistencia->DsConf, column);
+        return label;
+    };
+    LbEquipamento = makeTermLabel(QStringLiteral("EQUIPAMENTO"));
+    LbMarca = makeTermLabel(QStringLiteral("MARCA"));
+    LbModelo = makeTermLabel(QStringLiteral("MODELO"));
+
+    const QList<QPair<QToolButton *, QLabel *>> columns{
+        {ImEquipamento, LbEquipamento},
+        {ImMarca, LbMarca},
+        {ImModelo, LbModelo},
+        {ImConfiguracoes, new QLabel(QStringLiteral("Configurações"), panel)},
+        {ImMaoDeObra, new QLabel(QStringLiteral("Mão de Obra"), panel)},
+        {ImCondicoes, new QLabel(QStringLiteral("Condições"), panel)}};
+    for (int column = 0; column < columns.size(); ++column) {
+        QLabel *caption = columns[column].second;
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        caption->setMinimumWidth(84);
+        layout->addWidget(columns[column].first, 0, column, Qt::AlignHCenter);
+        layout->addWidget(caption, 1, column, Qt::AlignHCenter);
+    }
+    return panel;
+}
+
+void TFMenuDV::AplicaTermos()
+{
+    if (!termsAvailable())
+        return;
+    const QString equipamento = term(QStringLiteral("EQUIPAMENTO"));
+    const QString marca = term(QStringLiteral("MARCA"));
+    const QString modelo = term(QStringLiteral("MODELO"));
+    MnEquipamentos->setText(equipamento);
+    MnMarcas->setText(marca);
+    MnModelos->setText(modelo);
+    ImEquipamento->setToolTip(QStringLiteral("Cadastro de ") + equipamento);
+    ImMarca->setToolTip(QStringLiteral("Cadastro de ") + marca);
+    ImModelo->setToolTip(QStringLiteral("Cadastro de ") + modelo);
+}
+
+std::optional<QPoint> TFMenuDV::defaultPosition() const
+{
+    return QPoint(50, 50);
+}
+
+void TFMenuDV::showEvent(QShowEvent *event)
+{
+    ui::MainFormBase::showEvent(event);
+    AplicaTermos();
+}
+
+void TFMenuDV::changeEvent(QEvent *event)
+{
+    ui::MainFormBase::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        AplicaTermos();
+}
+
+void TFMenuDV::closeEvent(QCloseEvent *event)
+{
+    ui::MainFormBase::closeEvent(event);
+    if (event->isAccepted() && m_monitoring)
+        m_monitoring->close();
+}
+
+void TFMenuDV::MnEquipamentosClick()
+{
+    openCatalog<TFPesqEquipamento>(this);
+}
+
+void TFMenuDV::MnMarcasClick()
+{
+    openCatalog<TFPesqMarcas>(this);
+}
+
+void TFMenuDV::MnModelosClick()
+{
+    openCatalog<TFPesqModelo>(this);
+}
+
+void TFMenuDV::MnCondicoesClick()
+{
+    openCatalog<TFPesqCondicao>(this);
+}
+
+void TFMenuDV::MnMOClick()
+{
+    openCatalog<TFPesqMO>(this);
+}
+
+void TFMenuDV::MnClientesClick()
+{
+    app::openSiblingProgram(app::customerProgram(), accessAllowed);
+}
+
+void TFMenuDV::MnContasReceberClick()
+{
+    int codUsuario = 0;
+    ui::guarded([&codUsuario] {
+        if (DmAuxiliar && DmAuxiliar->temUsuarioLogado())
+            codUsuario = DmAuxiliar->codUsuarioLogado().toInt();
+    });
+    app::openSiblingProgram(app::receivablesProgram(codUsuario), accessAllowed);
+}
+
+void TFMenuDV::MnConfiguracoesClick()
+{
+    if (!connected())
+        return;
+    {
+        TFConf dialog(this);
+        dialog.exec();
+    }
+    AplicaTermos();
+}

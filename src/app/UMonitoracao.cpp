@@ -1,0 +1,180 @@
+#include "UMonitoracao.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/data/Dataset.h"
+#include "platform/ui/DbGrid.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/WindowPosition.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTimer>
+#include <QValueAxis>
+
+TFMonitoracao::TFMonitoracao(data::Dataset *osSituacao, QWidget *menuWindow, QWidget *parent)
+    : ui::FormBase(parent)
+    , m_osSituacao(osSituacao)
+    , m_source(new data::DataSource(osSituacao, this))
+    , m_menuWindow(menuWindow)
+{
+    setObjectName(QStringLiteral("FMonitoracao"));
+    setWindowTitle(QStringLiteral("Monitoramento"));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setModal(false);
+    setSizeable(true);
+    resize(520, 240);
+
+    GridSituacao = new ui::DbGrid(this);
+    GridSituacao->setObjectName(QStringLiteral("GridSituacao"));
+    GridSituacao->setDataSource(m_source);
+    GridSituacao->horizontalHeader()->setStretchLastSection(true);
+
+    auto *chart = new QChart;
+    chart->legend()->hide();
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setBackgroundRoundness(0);
+    ChartSituacao = new QChartView(chart, this);
+    ChartSituacao->setObjectName(QStringLiteral("ChartSituacao"));
+    ChartSituacao->setRenderHint(QPainter::Antialiasing);
+    ChartSituacao->setMinimumWidth(240);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    layout->addWidget(GridSituacao, 1);
+    layout->addWidget(ChartSituacao, 1);
+
+    TimerAtualiza = new QTimer(this);
+    TimerAtualiza->setInterval(kRefreshMs);
+    connect(TimerAtualiza, &QTimer::timeout, this, &TFMonitoracao::TimerAtualizaTimer);
+
+    if (m_osSituacao) {
+        connect(m_osSituacao, &data::Dataset::opened, this, &TFMonitoracao::rebuildChart);
+        ui::guarded([this] {
+            m_osSituacao->open();
+            m_osSituacao->fetchAll();
+        });
+    }
+    rebuildChart();
+    TimerAtualiza->start();
+}
+
+TFMonitoracao::~TFMonitoracao()
+{
+    saveState();
+}
+
+QPoint TFMonitoracao::defaultPlacement(const QRect &menuFrame, int screenHeight, int ownHeight)
+{
+    return {menuFrame.x() + menuFrame.width() + 10, screenHeight - ownHeight - 35};
+}
+
+std::optional<QPoint> TFMonitoracao::defaultPosition() const
+{
+    const QScreen *target = screen();
+    const int screenHeight = target ? target->geometry().height() : 768;
+    const QRect menuFrame = m_menuWindow ? m_menuWindow->frameGeometry() : QRect();
+    return defaultPlacement(menuFrame, screenHeight, frameGeometry().height());
+}
+
+void TFMonitoracao::showEvent(QShowEvent *event)
+{
+    ui::FormBase::showEvent(event);
+    if (!m_layoutLoaded) {
+        m_layoutLoaded = true;
+        GridSituacao->loadLayout(layoutPath());
+    }
+}
+
+void TFMonitoracao::TimerAtualizaTimer()
+{
+    if (!m_osSituacao)
+        return;
+    ui::guarded([this] {
+        m_osSituacao->close();
+        m_osSituacao->open();
+        m_osSituacao->fetchAll();
+    });
+    rebuildChart();
+}
+
+QList<QPair<QString, int>> TFMonitoracao::chartValues() const
+{
+    QList<QPair<QString, int>> values;
+    if (!m_osSituacao || !m_osSituacao->isOpen())
+        return values;
+    const int description = m_osSituacao->fieldNames().indexOf(QStringLiteral("DESCRICAO"));
+    const int count = m_osSituacao->fieldNames().indexOf(QStringLiteral("QTD"));
+    if (description < 0 || count < 0)
+        return values;
+    for (int row = 0; row < m_osSituacao->fetchedCount(); ++row) {
+        values.append({m_osSituacao->rowValue(row, description).toString().trimmed(),
+                       m_osSituacao->rowValue(row, count).toInt()});
+    }
+    return values;
+}
+
+void TFMonitoracao::rebuildChart()
+{
+    QChart *chart = ChartSituacao->chart();
+    chart->removeAllSeries();
+    const QList<QAbstractAxis *> axes = chart->axes();
+    for (QAbstractAxis *axis : axes) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+
+    const QList<QPair<QString, int>> values = chartValues();
+    auto *set = new QBarSet(QStringLiteral("O.S. abertas"));
+    set->setColor(QColor(0x2E, 0x86, 0xC1));
+    set->setLabelColor(Qt::black);
+    QStringList categories;
+    int highest = 0;
+    for (const auto &[description, count] : values) {
+        categories.append(description);
+        set->append(count);
+        highest = qMax(highest, count);
+    }
+    auto *series = new QBarSeries;
+    series->append(set);
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    chart->addSeries(series);
+
+    auto *categoryAxis = new QBarCategoryAxis;
+    categoryAxis->append(categories);
+    chart->addAxis(categoryAxis, Qt::AlignBottom);
+    series->attachAxis(categoryAxis);
+
+    auto *valueAxis = new QValueAxis;
+    valueAxis->setRange(0, qMax(1, highest + 1));
+    valueAxis->setLabelFormat(QStringLiteral("%d"));
+    if (highest < 5)
+        valueAxis->setTickCount(highest + 2);
+    else
+        valueAxis->applyNiceNumbers();
+    chart->addAxis(valueAxis, Qt::AlignLeft);
+    series->attachAxis(valueAxis);
+}
+
+QString TFMonitoracao::layoutPath() const
+{
+    return ui::gridLayoutPath(ui::formName(this), GridSituacao->objectName());
+}
+
+void TFMonitoracao::saveState()
+{
+    ui::guarded([this] {
+        if (isVisible())
+            ui::writeWindowGeometry(ui::formName(this), this, true);
+        GridSituacao->saveLayout(layoutPath());
+    });
+}

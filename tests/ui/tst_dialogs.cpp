@@ -1,0 +1,82 @@
+#include "support/ScriptedDialogs.h"
+
+#include "platform/fb/Error.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QTest>
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void questionsAreAnsweredInOrderAndRecorded();
+    void inputBoxesAnswerOrCancel();
+    void guardedShowsTheErrorsOwnText();
+    void theScriptLeavesWithItsScope();
+};
+
+void TestDialogs::questionsAreAnsweredInOrderAndRecorded()
+{
+    ScriptedDialogs script;
+    script.answerYes();
+    script.answerNo();
+    QVERIFY(ui::dialogs().question(QStringLiteral("Excluir OS ?")));
+    QVERIFY(!ui::dialogs().question(QStringLiteral("Sair do Módulo de Dorvane?")));
+    QCOMPARE(script.shown().size(), 2);
+    QCOMPARE(script.shown().at(0).caption, QStringLiteral("Atenção"));
+    QCOMPARE(script.shown().at(1).text, QStringLiteral("Sair do Módulo de Dorvane?"));
+    QCOMPARE(script.unanswered(), 0);
+
+    // Nothing queued: No, counted as unanswered.
+    QVERIFY(!ui::dialogs().question(QStringLiteral("Mais uma?")));
+    QCOMPARE(script.unanswered(), 1);
+
+    script.answerCancel();
+    QCOMPARE(ui::dialogs().questionYesNoCancel(QStringLiteral("Gravar alterações?")),
+             ui::Dialogs::Answer::Cancel);
+    QCOMPARE(script.shown().last().caption, QStringLiteral("Atenção"));
+}
+
+void TestDialogs::inputBoxesAnswerOrCancel()
+{
+    ScriptedDialogs script;
+    script.answerInput(QString());
+    script.answerInput(std::nullopt);
+    const auto empty = ui::dialogs().inputBox(QStringLiteral("Pesquisa"),
+                                              QStringLiteral("Digite o Nome"), {});
+    QVERIFY(empty.has_value());
+    QVERIFY(empty->isEmpty());
+    QVERIFY(!ui::dialogs().inputBox(QStringLiteral("Pesquisa"), QStringLiteral("Digite"), {}));
+    QCOMPARE(script.shown().first().caption, QStringLiteral("Pesquisa"));
+    QCOMPARE(script.texts(ScriptedDialogs::Kind::InputBox),
+             QStringList({QStringLiteral("Digite o Nome"), QStringLiteral("Digite")}));
+}
+
+void TestDialogs::guardedShowsTheErrorsOwnText()
+{
+    ScriptedDialogs script;
+    QVERIFY(ui::guarded([] {}));
+    QVERIFY(!ui::guarded([] { throw fb::Error(QStringLiteral("violation of PRIMARY KEY")); }));
+    QVERIFY(!ui::guarded([] { throw std::runtime_error("sem memória"); }));
+    QCOMPARE(script.texts(ScriptedDialogs::Kind::Error),
+             QStringList({QStringLiteral("violation of PRIMARY KEY"),
+                          QStringLiteral("sem memória")}));
+}
+
+void TestDialogs::theScriptLeavesWithItsScope()
+{
+    ui::Dialogs *boxes = &ui::Dialogs::instance();
+    {
+        ScriptedDialogs outer;
+        {
+            ScriptedDialogs inner;
+            QCOMPARE(&ui::Dialogs::instance(), &inner);
+        }
+        QCOMPARE(&ui::Dialogs::instance(), &outer);
+    }
+    QCOMPARE(&ui::Dialogs::instance(), boxes);
+}
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace fb { class Attachment; }
+
+namespace dbscript {
+
+/// Adds to a database holding db/demo.sql what plain SQL cannot say well:
+/// the users with their passwords in the stored form, this computer's
+/// workstation row and product photos drawn here as PNG and JPEG bytes.
+void loadDemoData(fb::Attachment &attachment);
+
+} // namespace dbscript

@@ -1,0 +1,84 @@
+#include "TestDatabase.h"
+
+#include "ScriptRunner.h"
+
+#include "platform/fb/Error.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace {
+
+fb::ConnectParams paramsFor(const QString &path)
+{
+    fb::ConnectParams params;
+    params.database = path;
+    params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
+    return params;
+}
+
+/// Databases this process made once from the scripts; each test copies one.
+/// Copying a closed file is far faster than running the schema per test.
+class Templates
+{
+public:
+    static Templates &instance()
+    {
+        static Templates templates;
+        return templates;
+    }
+
+    QString pathFor(TestDatabase::Content content)
+    {
+        const bool demo = content == TestDatabase::Content::Demo;
+        QString &path = demo ? m_demo : m_schema;
+        if (path.isEmpty()) {
+            if (!m_dir.isValid())
+                throw std::runtime_error("cannot create a temporary folder for test databases");
+            const QString file = m_dir.filePath(demo ? QStringLiteral("demo.fdb")
+                                                     : QStringLiteral("schema.fdb"));
+            // The attachment must be closed before the file is copied.
+            dbscript::createDatabase(file, demo)->disconnect();
+            path = file;
+        }
+        return path;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_schema;
+    QString m_demo;
+};
+
+} // namespace
+
+TestDatabase::TestDatabase(Content content)
+{
+    if (!m_dir.isValid())
+        throw std::runtime_error("cannot create a temporary folder for a test database");
+    m_path = m_dir.filePath(QStringLiteral("test.fdb"));
+    const QString source = Templates::instance().pathFor(content);
+    if (!QFile::copy(source, m_path))
+        throw fb::Error(QStringLiteral("Não foi possível copiar %1 para %2").arg(source, m_path));
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    m_attachment = fb::Attachment::connect(paramsFor(m_path));
+    m_transaction = std::make_unique<fb::Transaction>(*m_attachment);
+    m_transaction->start();
+}
+
+TestDatabase::~TestDatabase()
+{
+    m_transaction.reset();
+    m_attachment.reset();
+}
+
+void TestDatabase::run(const QString &script)
+{
+    dbscript::runScript(*m_attachment, script);
+}
+
+std::unique_ptr<fb::Attachment> TestDatabase::connectAgain() const
+{
+    return fb::Attachment::connect(paramsFor(m_path));
+}

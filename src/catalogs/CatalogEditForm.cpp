@@ -6,6 +6,7 @@
 #include "platform/fb/Transaction.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/DbEdit.h"
+#include "platform/ui/DataControl.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormKeys.h"
 

@@ -4,7 +4,8 @@
 
 class TDmAssistencia;
 
-/// Edit dialog of one entry of the equipment catalog (EQUIPAMENTOS), titled by the configured term.
+/// Edit dialog of one entry of the equipment catalog (EQUIPAMENTOS), titled by
+/// the configured term.
 class TFEquipamentos : public CatalogEditForm
 {
     Q_OBJECT

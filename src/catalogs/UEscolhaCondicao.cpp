@@ -40,8 +40,9 @@ TFEscolhaCondicao::TFEscolhaCondicao(TDmAssistencia &dm, QWidget *parent)
     setWindowTitle(QStringLiteral("Condição"));
     setSizeable(true);
     resize(440, 400);
-    m_panel->grid()->setColumns({{QStringLiteral("CODCONDICAO"), QStringLiteral("Código"), 70},
-                                 {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 300}});
+    m_panel->grid()->setColumns(
+        {{QStringLiteral("CODCONDICAO"), QStringLiteral("Código"), 70},
+         {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 300}});
     m_confirmar->setObjectName(QStringLiteral("BtnConfirmar"));
     m_cancelar->setObjectName(QStringLiteral("BtnCancelar"));
     m_confirmar->setFocusPolicy(Qt::NoFocus);
@@ -93,8 +94,9 @@ std::optional<TFEscolhaCondicao::Escolha> TFEscolhaCondicao::escolher(TDmAssiste
     {
         TFEscolhaCondicao form(dm, parent);
         if (form.exec() == QDialog::Accepted && !form.panel()->isListEmpty()) {
-            escolha = Escolha{dm.QCondicao->fieldByName(QStringLiteral("CODCONDICAO"))->asInteger(),
-                              dm.QCondicao->fieldByName(QStringLiteral("DESCRICAO"))->asString()};
+            const data::Dataset &condicao = *dm.QCondicao;
+            escolha = Escolha{condicao[QStringLiteral("CODCONDICAO")].asInteger(),
+                              condicao[QStringLiteral("DESCRICAO")].asString()};
         }
     }
     ui::guarded([&dm] {

@@ -467,9 +467,12 @@ int Dataset::Private::fetch(int count)
             cursorOpen = false;
             break;
         }
-        select->readRow(scratch);
-        for (QVariant &v : scratch)
-            data.append(std::move(v));
+        // Values go straight into their slots: no row vector per record.
+        const qsizetype start = data.size();
+        data.resize(start + width);
+        QVariant *slot = data.data() + start;
+        for (int i = 0; i < width; ++i)
+            slot[i] = select->value(i);
         ++rows;
         ++fetched;
     }

@@ -74,7 +74,6 @@ struct Dataset::Private
     std::vector<std::unique_ptr<Field>> fields;
     QHash<QString, int> fieldIndex;
     QVector<QVariant> data;
-    QVector<QVariant> scratch;
     int width = 0;
     int rows = 0;
     int current = -1;

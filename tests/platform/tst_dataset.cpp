@@ -16,6 +16,7 @@ namespace {
 const char *const kTables[] = {
     "CREATE TABLE TSTOS (CODOS INTEGER NOT NULL PRIMARY KEY, NRSERIE VARCHAR(20), "
     "DEFEITO VARCHAR(40) NOT NULL, VALOR DOUBLE PRECISION, DATAABERTURA DATE, "
+    "HORAABERTURA TIME, "
     "SITUACAO VARCHAR(10), OBS BLOB SUB_TYPE 1, FOTO BLOB)",
     "CREATE TABLE TSTITENS (CODITEM INTEGER NOT NULL PRIMARY KEY, CODOS INTEGER, "
     "DESCRICAO VARCHAR(30))",
@@ -26,7 +27,7 @@ const char *const kTables[] = {
 };
 
 const QStringList kOsColumns{"CODOS", "NRSERIE", "DEFEITO", "VALOR", "DATAABERTURA",
-                             "SITUACAO", "OBS", "FOTO"};
+                             "HORAABERTURA", "SITUACAO", "OBS", "FOTO"};
 
 QVariant countIn(fb::Transaction &transaction, const QString &where)
 {
@@ -383,6 +384,8 @@ private Q_SLOTS:
         QTest::newRow("short year") << "DATAABERTURA" << "05/03/24" << QVariant(QDate(2024, 3, 5));
         QTest::newRow("empty mask") << "DATAABERTURA" << "  /  /    " << QVariant();
         QTest::newRow("integer") << "CODOS" << "1.200" << QVariant(1200);
+        QTest::newRow("time") << "HORAABERTURA" << "14:30" << QVariant(QTime(14, 30));
+        QTest::newRow("empty time mask") << "HORAABERTURA" << "  :  " << QVariant();
     }
 
     void setTextReadsBrazilianInput()
@@ -404,6 +407,7 @@ private Q_SLOTS:
         QTest::newRow("no such day") << "DATAABERTURA" << "31/02/2024";
         QTest::newRow("letters in amount") << "VALOR" << "12x";
         QTest::newRow("fraction in integer") << "CODOS" << "1,5";
+        QTest::newRow("no such hour") << "HORAABERTURA" << "25:10";
     }
 
     void setTextRefusesWhatDoesNotConvert()

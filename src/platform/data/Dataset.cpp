@@ -441,6 +441,7 @@ void Dataset::Private::bindSelectParams()
 void Dataset::Private::execute()
 {
     closeCursor();
+    q.m_transaction->ensureStarted();
     bindSelectParams();
     select->execute();
     cursorOpen = true;

@@ -224,6 +224,7 @@ void Dataset::Private::write(Change change, const QVector<QVariant> &values,
                          : change == Change::Modify ? Modify
                                                     : Delete;
     fb::Statement *statement = writer(which);
+    q.m_transaction->ensureStarted();
     bind(*statement, values, old);
     statement->execute();
 }

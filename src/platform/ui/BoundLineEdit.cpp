@@ -35,21 +35,32 @@ void BoundLineEdit::updateReadOnly()
 
 void BoundLineEdit::onTextEdited()
 {
-    m_dirty = true;
-    if (!m_link.isBound())
+    if (!m_link.isBound()) {
+        m_dirty = true;
         return;
+    }
     if (!m_link.beginWrite()) {
         readField();
         return;
     }
-    if (!inputError().isEmpty())
-        return;
-    try {
-        writeField();
-        m_dirty = false;
-    } catch (const std::exception &) {
-        // Half-typed input; commit() reports it if it stays so.
+    if (!m_dirty) {
+        m_dirty = true;
+        m_before = m_link.field()->value();
     }
+    bool written = false;
+    if (inputError().isEmpty()) {
+        try {
+            writeField();
+            written = true;
+        } catch (const std::exception &) {
+            // Half-typed input; commit() reports it if it stays so.
+        }
+    }
+    // A box typed over passes through values nobody meant ("31/03" on the way
+    // to "31/02"); while the input does not convert the field keeps its value
+    // from before the typing.
+    if (!written)
+        m_link.write(m_before);
 }
 
 bool BoundLineEdit::commit()
@@ -58,7 +69,7 @@ bool BoundLineEdit::commit()
         return true;
     m_committing = true;
     QString problem = inputError();
-    if (problem.isEmpty() && m_link.isBound() && m_link.beginWrite()) {
+    if (problem.isEmpty() && m_link.isBound() && m_link.canModify()) {
         try {
             writeField();
         } catch (const std::exception &error) {

@@ -39,6 +39,7 @@ private:
     void updateReadOnly();
 
     FieldLink m_link;
+    QVariant m_before; // the field's value when the typing began
     bool m_dirty = false;
     bool m_committing = false;
 };

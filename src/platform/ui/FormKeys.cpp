@@ -90,7 +90,7 @@ bool FormKeys::enterBelongsTo(QWidget *widget) const
            || qobject_cast<QAbstractItemView *>(widget);
 }
 
-bool FormKeys::handleKey(QKeyEvent *event)
+bool FormKeys::handleKey(QKeyEvent *event, QWidget *focus)
 {
     if (m_host.previewKey(event))
         return true;
@@ -99,9 +99,6 @@ bool FormKeys::handleKey(QKeyEvent *event)
     if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
         return false;
 
-    QWidget *focus = QApplication::focusWidget();
-    if (focus && focus->window() != m_form)
-        return false;
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -112,7 +109,7 @@ bool FormKeys::handleKey(QKeyEvent *event)
             button->click();
             return true;
         }
-        if (focus && enterBelongsTo(focus))
+        if (enterBelongsTo(focus))
             return false;
         m_host.moveToNextField();
         return true;
@@ -149,7 +146,7 @@ bool FormKeys::eventFilter(QObject *watched, QEvent *event)
         }
         m_lastEvent = event;
         m_lastReceiver = watched;
-        if (handleKey(static_cast<QKeyEvent *>(event))) {
+        if (handleKey(static_cast<QKeyEvent *>(event), widget)) {
             event->accept();
             return true;
         }

@@ -62,7 +62,8 @@ private:
     };
 
     void watch(QObject *object);
-    bool handleKey(QKeyEvent *event);
+    /// \a focus is the widget the key was sent to.
+    bool handleKey(QKeyEvent *event, QWidget *focus);
     bool enterBelongsTo(QWidget *widget) const;
 
     QWidget *m_form;

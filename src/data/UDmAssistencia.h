@@ -184,6 +184,12 @@ public:
     /// Every dataset of the module, in creation order.
     const QList<data::Dataset *> &datasets() const { return m_datasets; }
 
+Q_SIGNALS:
+    /// The connection and the transactions are ready.
+    void connected();
+    /// The transactions are about to go: statements on them must be dropped.
+    void aboutToDisconnect();
+
 private:
     void createCatalogs();
     void createOrder();

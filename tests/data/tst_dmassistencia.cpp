@@ -1,0 +1,414 @@
+#include "support/TestDatabase.h"
+
+#include "data/UDmAssistencia.h"
+#include "platform/data/Dataset.h"
+#include "platform/fb/Error.h"
+#include "platform/fb/Statement.h"
+#include "platform/fb/Transaction.h"
+
+#include <QDate>
+#include <QTest>
+
+#include <memory>
+
+using data::Dataset;
+
+namespace {
+
+const char *const Seed = R"(
+INSERT INTO FILIAIS (CODFILIAL, CODEMPRESA, NOME) VALUES (1, 1, 'Matriz');
+INSERT INTO FILIAIS (CODFILIAL, CODEMPRESA, NOME) VALUES (2, 1, 'Centro');
+INSERT INTO CONDICAO (CODCONDICAO, DESCRICAO) VALUES (101, 'Em aberto');
+INSERT INTO CONDICAO (CODCONDICAO, DESCRICAO) VALUES (102, 'Entregue');
+INSERT INTO CONFASSISTENCIA (CODCONF, CONDICAOINICIAL, CONDICAOFINALIZADA, CODFILIAL,
+    CODIGOCONTABIL) VALUES (1, 101, 102, 2, '1.1.01');
+INSERT INTO FUNCIONARIOS (CODFUNCIONARIO, NOME, COMISSAO) VALUES (201, 'Ana Souza', 10);
+INSERT INTO FUNCIONARIOS (CODFUNCIONARIO, NOME, COMISSAO) VALUES (202, 'Bruno Lima', 5);
+INSERT INTO MAODEOBRA (CODMO, DESCRICAO, VALOR) VALUES (301, 'Troca de tela', 120);
+INSERT INTO TIPODESPESA (CODTIPODESPESA, DESCRICAO) VALUES (401, 'Frete');
+INSERT INTO UNIDADES (CODUNIDADE, DESCRICAO, SIGLA) VALUES (501, 'Unidade', 'UN');
+INSERT INTO PRODUTOS (CODPRODUTO, DESCRICAO, CODUNIDADE, PRECOVENDA, STATUS)
+    VALUES (601, 'Tela 15 polegadas', 501, 100, 'A');
+INSERT INTO PRODUTOS (CODPRODUTO, DESCRICAO, CODUNIDADE, PRECOVENDA, STATUS)
+    VALUES (602, 'Cabo de força', 501, 20, 'A');
+)";
+
+fb::ConnectParams paramsFor(const TestDatabase &db)
+{
+    fb::ConnectParams params;
+    params.database = db.path();
+    params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
+    return params;
+}
+
+QVariant scalar(TDmAssistencia &dm, const QString &sql, const QVariantMap &params = {})
+{
+    return fb::selectValue(dm.TsAssistencia(), sql, params);
+}
+
+/// A fresh database with the seed and a connected module.
+struct Fixture
+{
+    TestDatabase db;
+    TDmAssistencia dm;
+
+    Fixture()
+    {
+        db.run(QString::fromUtf8(Seed));
+        dm.connectTo(paramsFor(db));
+    }
+
+    /// A new order, posted and back in edit, as the editor leaves it.
+    int newOrder()
+    {
+        dm.QOs->open();
+        dm.QOs->append();
+        const int code = (*dm.QOs)[QStringLiteral("CODOS")].asInteger();
+        dm.QOs->post();
+        for (Dataset *detail : {dm.QItensOs, dm.QMoOs, dm.QDespOs, dm.QTecnicosOs,
+                                dm.QDescricaoOs, dm.QFuncionarios, dm.QMaodeObra})
+            detail->open();
+        dm.QOs->edit();
+        return code;
+    }
+
+    void addPart(int product, double qtd, double valor,
+                 const QString &baixado = QStringLiteral("N"))
+    {
+        dm.QItensOs->append();
+        Dataset &line = *dm.QItensOs;
+        line[QStringLiteral("CODPRODUTO")].setValue(product);
+        line[QStringLiteral("CODUNIDADE")].setValue(501);
+        line[QStringLiteral("QTD")].setValue(qtd);
+        line[QStringLiteral("VALOR")].setValue(valor);
+        line[QStringLiteral("BAIXADO")].setValue(baixado);
+        dm.QItensOs->post();
+    }
+
+    void addTechnician(int employee)
+    {
+        dm.QTecnicosOs->append();
+        (*dm.QTecnicosOs)[QStringLiteral("CODFUNCIONARIO")].setValue(employee);
+        dm.QTecnicosOs->post();
+    }
+};
+
+} // namespace
+
+class TestDmAssistencia : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void connectionOpensUsersAndSettings();
+    void failedConnectionLeavesModuleUnconnected();
+    void newOrderAndLinesTakeDefaultsAndAreWrittenThrough();
+    void displayRules();
+    void installmentDocuments_data();
+    void installmentDocuments();
+    void commissionIsOnLabourOnly();
+    void stockWriteOffMovesStockOnce_data();
+    void stockWriteOffMovesStockOnce();
+    void stockWriteOffRefusesUnknownKind();
+    void cashEntryIsOnePerMovementKindAndForm();
+    void orderSummaryAndDescriptionSearch();
+};
+
+void TestDmAssistencia::connectionOpensUsersAndSettings()
+{
+    Fixture f;
+    QVERIFY(f.dm.isConnected());
+    QVERIFY(f.dm.QUsuarios->isOpen());
+    QVERIFY(f.dm.QConf->isOpen());
+    QCOMPARE((*f.dm.QConf)[QStringLiteral("CODFILIAL")].asInteger(), 2);
+    QVERIFY(f.dm.TsAssistencia().isActive());
+}
+
+void TestDmAssistencia::failedConnectionLeavesModuleUnconnected()
+{
+    TestDatabase db;
+    TDmAssistencia dm;
+    fb::ConnectParams params = paramsFor(db);
+    params.database = db.folder() + QStringLiteral("/nao-existe.fdb");
+    try {
+        dm.connectTo(params);
+        QFAIL("connecting to a missing file must fail");
+    } catch (const fb::Error &error) {
+        QVERIFY(!error.message().isEmpty());
+    }
+    QVERIFY(!dm.isConnected());
+    QVERIFY(!dm.QConf->isOpen());
+    QVERIFY_THROWS_EXCEPTION(fb::Error, dm.TsAssistencia());
+    QVERIFY_THROWS_EXCEPTION(fb::Error, dm.AtualizaItensOs());
+    QVERIFY_THROWS_EXCEPTION(fb::Error, dm.QOs->open());
+
+    // The same module connects once the settings are right.
+    dm.connectTo(paramsFor(db));
+    QVERIFY(dm.isConnected());
+}
+
+void TestDmAssistencia::newOrderAndLinesTakeDefaultsAndAreWrittenThrough()
+{
+    Fixture f;
+    const int order = f.newOrder();
+    Dataset &os = *f.dm.QOs;
+    QCOMPARE(os[QStringLiteral("FINALIZADA")].asString(), QStringLiteral("N"));
+    QCOMPARE(os[QStringLiteral("CODCONDICAO")].asInteger(), 101);
+    QCOMPARE(os[QStringLiteral("CODFILIAL")].asInteger(), 2);
+    QCOMPARE(os[QStringLiteral("DATAABERTURA")].asDate(), QDate::currentDate());
+    QVERIFY(!os[QStringLiteral("HORAABERTURA")].isNull());
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT CODFILIAL FROM OS WHERE CODOS = :C"),
+                    {{QStringLiteral("C"), order}}).toInt(), 2);
+
+    f.addPart(601, 2, 100);
+    QCOMPARE((*f.dm.QItensOs)[QStringLiteral("CODOS")].asInteger(), order);
+    f.dm.QDescricaoOs->append();
+    QCOMPARE((*f.dm.QDescricaoOs)[QStringLiteral("DESCRICAO")].asString(),
+             QStringLiteral("SOLUCAO:"));
+    (*f.dm.QDescricaoOs)[QStringLiteral("DESCRICAO")].setValue(QStringLiteral("SOLUCAO: tela"));
+    f.dm.QDescricaoOs->post();
+
+    const QVariantMap byOrder{{QStringLiteral("C"), order}};
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT BAIXADO FROM ITENSOS WHERE CODOS = :C"), byOrder)
+                 .toString(),
+             QStringLiteral("N"));
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT DESCRICAO FROM DESCRICAOOS WHERE CODOS = :C"),
+                    byOrder).toString(),
+             QStringLiteral("SOLUCAO: tela"));
+
+    // Deleting writes through as well.
+    f.dm.QItensOs->remove();
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT COUNT(*) FROM ITENSOS WHERE CODOS = :C"), byOrder)
+                 .toInt(), 0);
+
+    // A rollback undoes what was written since the last commit.
+    f.dm.QOs->post();
+    f.dm.TsAssistencia().rollbackRetaining();
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT COUNT(*) FROM OS")).toInt(), 0);
+}
+
+void TestDmAssistencia::displayRules()
+{
+    Fixture f;
+    f.newOrder();
+    f.addPart(601, 1.5, 100);
+    f.addTechnician(201);
+    Dataset &line = *f.dm.QItensOs;
+    QCOMPARE(line[QStringLiteral("QTD")].displayFormat(), QStringLiteral("###,##0.000"));
+    QCOMPARE(line[QStringLiteral("VALOR")].displayFormat(), QStringLiteral("###,##0.00"));
+    QCOMPARE(line[QStringLiteral("COMISSAO")].displayFormat(), QStringLiteral("###,##0.00%"));
+    QCOMPARE(line[QStringLiteral("QTD")].displayText(), QStringLiteral("1,500"));
+    QCOMPARE((*f.dm.QOs)[QStringLiteral("DATAABERTURA")].editMask(),
+             QStringLiteral("!99/99/9999;1;_"));
+    QCOMPARE((*f.dm.QOs)[QStringLiteral("HORAABERTURA")].editMask(), QStringLiteral("!90:00;1;_"));
+    QCOMPARE((*f.dm.QOs)[QStringLiteral("TOTAL")].displayFormat(), QStringLiteral("###,##0.00"));
+
+    data::Field &technician = (*f.dm.QTecnicosOs)[QStringLiteral("LKTECNICO")];
+    QCOMPARE(technician.displayLabel(), QString::fromUtf8("Técnico"));
+    QCOMPARE(technician.displayText(), QStringLiteral("Ana Souza"));
+}
+
+void TestDmAssistencia::installmentDocuments_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("first ever") << QStringList{}
+                                << QStringList{QStringLiteral("1"), QStringLiteral("2")};
+    QTest::newRow("after 41") << QStringList{QStringLiteral("41")}
+                              << QStringList{QStringLiteral("42"), QStringLiteral("43"),
+                                             QStringLiteral("44")};
+    QTest::newRow("9 and 10 by number")
+        << QStringList{QStringLiteral("9"), QStringLiteral("10")}
+        << QStringList{QStringLiteral("11")};
+    QTest::newRow("text documents do not count")
+        << QStringList{QStringLiteral("BOLETO-A"), QStringLiteral("7"), QString()}
+        << QStringList{QStringLiteral("8")};
+}
+
+void TestDmAssistencia::installmentDocuments()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QStringList, expected);
+    Fixture f;
+    f.db.run(QStringLiteral("INSERT INTO CONTASPAGARRECEBER (CODCONTA, CODMOVIMENTO, TIPO) "
+                            "VALUES (900, 77, 'S');"));
+    for (const QString &document : std::as_const(existing)) {
+        const QString value = document.isEmpty()
+                                  ? QStringLiteral("NULL")
+                                  : QLatin1Char('\'') + document + QLatin1Char('\'');
+        f.db.run(QStringLiteral("INSERT INTO PARCELASCONTAS (CODCONTA, NRPARCELA, VALORPARCELA, "
+                                "VENCIMENTO, DOCUMENTO) VALUES (900, 1, 10, CURRENT_DATE, %1);")
+                     .arg(value));
+    }
+    f.dm.QContasPagarReceber->setParam(QStringLiteral("CODMOVIMENTO"), 77);
+    f.dm.QContasPagarReceber->open();
+    f.dm.QParcelas->open();
+
+    QStringList documents;
+    for (int i = 0; i < expected.size(); ++i) {
+        f.dm.QParcelas->append();
+        Dataset &installment = *f.dm.QParcelas;
+        QCOMPARE(installment[QStringLiteral("CODCONTA")].asInteger(), 900);
+        QCOMPARE(installment[QStringLiteral("PAGO")].asString(), QStringLiteral("N"));
+        installment[QStringLiteral("NRPARCELA")].setValue(i + 1);
+        installment[QStringLiteral("VALORPARCELA")].setValue(33.3333);
+        installment[QStringLiteral("VENCIMENTO")].setValue(QDate::currentDate().addDays(30 * i));
+        documents << installment[QStringLiteral("DOCUMENTO")].asString();
+        f.dm.QParcelas->post();
+    }
+    QCOMPARE(documents, expected);
+}
+
+void TestDmAssistencia::commissionIsOnLabourOnly()
+{
+    Fixture f;
+    const int order = f.newOrder();
+    f.addPart(601, 1, 100);
+    f.dm.QDespOs->append();
+    (*f.dm.QDespOs)[QStringLiteral("CODTIPODESPESA")].setValue(401);
+    (*f.dm.QDespOs)[QStringLiteral("VALOR")].setValue(30.0);
+    f.dm.QDespOs->post();
+    f.addTechnician(201);
+    f.addTechnician(202);
+    // The employee's percentage is suggested when the technician is chosen.
+    QCOMPARE((*f.dm.QTecnicosOs)[QStringLiteral("COMISSAO")].asDouble(), 5.0);
+
+    f.dm.AtualizaTotaisOs();
+    const QString commissions = QStringLiteral(
+        "SELECT SUM(TOTALCOMISSAO) FROM TECNICOSOS WHERE CODOS = :C");
+    const QVariantMap byOrder{{QStringLiteral("C"), order}};
+    QCOMPARE(scalar(f.dm, commissions, byOrder).toDouble(), 0.0);
+    QCOMPARE((*f.dm.QOs)[QStringLiteral("TOTAL")].asDouble(), 130.0);
+
+    // Posting a labour line recomputes by itself; its value comes from the
+    // catalog, overwriting what was typed before.
+    f.dm.QMoOs->append();
+    (*f.dm.QMoOs)[QStringLiteral("VALOR")].setValue(999.0);
+    (*f.dm.QMoOs)[QStringLiteral("CODMO")].setValue(301);
+    QCOMPARE((*f.dm.QMoOs)[QStringLiteral("VALOR")].asDouble(), 120.0);
+    f.dm.QMoOs->post();
+
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT TOTALCOMISSAO FROM TECNICOSOS "
+                                         "WHERE CODOS = :C AND CODFUNCIONARIO = 201"), byOrder)
+                 .toDouble(), 12.0);
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT TOTALCOMISSAO FROM TECNICOSOS "
+                                         "WHERE CODOS = :C AND CODFUNCIONARIO = 202"), byOrder)
+                 .toDouble(), 6.0);
+    QCOMPARE((*f.dm.QOs)[QStringLiteral("TOTAL")].asDouble(), 250.0);
+
+    // Without labour again, every commission goes back to zero.
+    f.dm.QMoOs->remove();
+    QCOMPARE(scalar(f.dm, commissions, byOrder).toDouble(), 0.0);
+    QCOMPARE((*f.dm.QOs)[QStringLiteral("TOTAL")].asDouble(), 130.0);
+}
+
+void TestDmAssistencia::stockWriteOffMovesStockOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("stock");
+    QTest::newRow("purchase adds") << QStringLiteral("CO") << 3.0;
+    QTest::newRow("entry adds") << QStringLiteral("CE") << 3.0;
+    QTest::newRow("sale removes") << QStringLiteral("VE") << -3.0;
+    QTest::newRow("exit removes") << QStringLiteral("CS") << -3.0;
+}
+
+void TestDmAssistencia::stockWriteOffMovesStockOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, stock);
+    Fixture f;
+    f.dm.setLoggedEmployeeProvider([] { return QVariant(201); });
+    const int order = f.newOrder();
+    f.addPart(601, 3, 100);
+    f.addPart(602, 5, 20, QStringLiteral("S")); // already written off: never moves
+
+    QList<QPair<int, int>> steps;
+    f.dm.BaixaEstoqueOs(kind, [&steps](int done, int total) { steps << qMakePair(done, total); });
+    f.dm.BaixaEstoqueOs(kind);
+
+    QCOMPARE(steps, (QList<QPair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT COUNT(*) FROM MOVESTOQUE")).toInt(), 1);
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT CODFUNCIONARIO FROM MOVESTOQUE")).toInt(), 201);
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT CODFILIAL FROM MOVESTOQUE")).toInt(), 2);
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT QTD FROM ESTOQUE WHERE CODPRODUTO = 601"))
+                 .toDouble(), stock);
+    QVERIFY(scalar(f.dm, QStringLiteral("SELECT QTD FROM ESTOQUE WHERE CODPRODUTO = 602"))
+                .isNull());
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT COUNT(*) FROM ITENSOS "
+                                         "WHERE CODOS = :C AND BAIXADO = 'S'"),
+                    {{QStringLiteral("C"), order}}).toInt(), 2);
+}
+
+void TestDmAssistencia::stockWriteOffRefusesUnknownKind()
+{
+    Fixture f;
+    f.newOrder();
+    f.addPart(601, 3, 100);
+    QVERIFY_THROWS_EXCEPTION(fb::Error, f.dm.BaixaEstoqueOs(QStringLiteral("XX")));
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT COUNT(*) FROM MOVESTOQUE")).toInt(), 0);
+    QCOMPARE((*f.dm.QItensOs)[QStringLiteral("BAIXADO")].asString(), QStringLiteral("N"));
+}
+
+void TestDmAssistencia::cashEntryIsOnePerMovementKindAndForm()
+{
+    Fixture f;
+    f.newOrder();
+    const auto entries = [&f] {
+        return scalar(f.dm, QStringLiteral("SELECT COUNT(*) FROM CAIXAMOV")).toInt();
+    };
+    f.dm.LancaCaixa(QStringLiteral("VENDA A VISTA"), QStringLiteral("VENDA"), QStringLiteral("55"),
+                    QStringLiteral("DINHEIRO"), money::Currency::fromUnits(1000000));
+    f.dm.LancaCaixa(QStringLiteral("VENDA A VISTA"), QStringLiteral("VENDA"), QStringLiteral("55"),
+                    QStringLiteral("DINHEIRO"), money::Currency::fromUnits(333333));
+    QCOMPARE(entries(), 1);
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT VALOR FROM CAIXAMOV")).toDouble(), 33.3333);
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT CODFILIAL FROM CAIXAMOV")).toInt(), 2);
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT DATA FROM CAIXAMOV")).toDate(),
+             QDate::currentDate());
+
+    f.dm.LancaCaixa(QStringLiteral("Maria"), QStringLiteral("VENDA"), QStringLiteral("55"),
+                    QStringLiteral("CHEQUE"), money::Currency::fromUnits(500000));
+    f.dm.LancaCaixa(QStringLiteral("Maria"), QStringLiteral("VENDA"), QStringLiteral("56"),
+                    QStringLiteral("CHEQUE"), money::Currency::fromUnits(500000));
+    QCOMPARE(entries(), 3);
+
+    QVERIFY_THROWS_EXCEPTION(fb::Error,
+                             f.dm.LancaCaixa(QStringLiteral("x"), QStringLiteral("VENDA"),
+                                             QStringLiteral("5a"), QStringLiteral("CHEQUE"),
+                                             money::Currency::fromUnits(1)));
+    QCOMPARE(entries(), 3);
+}
+
+void TestDmAssistencia::orderSummaryAndDescriptionSearch()
+{
+    Fixture f;
+    f.db.run(QStringLiteral(
+        "INSERT INTO CLIENTES (CODCLIENTE, NOME, STATUS) VALUES (700, 'Maria', 'A');"));
+    const int order = f.newOrder();
+    (*f.dm.QOs)[QStringLiteral("CODCLIENTE")].setValue(700);
+    f.dm.QOs->post();
+    f.dm.QDescricaoOs->append();
+    (*f.dm.QDescricaoOs)[QStringLiteral("DESCRICAO")].setValue(
+        QStringLiteral("SOLUCAO: troca do cabo 100% original (O'Neil)"));
+    f.dm.QDescricaoOs->post();
+
+    QString client;
+    QString text;
+    f.dm.setShowOrderDataHook([&] {
+        client = (*f.dm.QDadosOs)[QStringLiteral("CLIENTE")].asString();
+        text = (*f.dm.QDescricaoDadosOs)[QStringLiteral("DESCRICAO")].asString();
+    });
+    f.dm.MostraDadosOs(order);
+    QCOMPARE(client, QStringLiteral("Maria"));
+    QVERIFY(text.contains(QStringLiteral("cabo")));
+    QVERIFY(!f.dm.QDadosOs->isOpen());
+
+    // The typed text is matched as plain text, quotes and "%" included.
+    QCOMPARE(f.dm.PesquisaDescricao(QStringLiteral("100% ORIGINAL")), QList<int>{order});
+    QCOMPARE(f.dm.PesquisaDescricao(QStringLiteral("O'Neil")), QList<int>{order});
+    QVERIFY(f.dm.PesquisaDescricao(QStringLiteral("%x%")).isEmpty());
+    QVERIFY(f.dm.PesquisaDescricao(QStringLiteral("' OR 1=1 --")).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestDmAssistencia)
+#include "tst_dmassistencia.moc"

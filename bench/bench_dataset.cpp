@@ -111,7 +111,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QString path = argc > 1 ? QString::fromLocal8Bit(argv[1])
                             : qEnvironmentVariable("DORVANE_BENCH_DB");
-    QString sql = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("SELECT * FROM SPPESQOS");
+    QString sql = argc > 2 ? QString::fromLocal8Bit(argv[2])
+                           : QStringLiteral("SELECT * FROM SPPESQOS");
     QTemporaryDir dir;
     try {
         fb::ConnectParams params;
@@ -147,7 +148,8 @@ int main(int argc, char **argv)
         const double layerRate = layer.rows / layer.seconds;
         std::printf("(a) bare fetch loop:      %d rows in %.1f ms = %.0f rows/s\n", bare.rows,
                     bare.seconds * 1000, bareRate);
-        std::printf("(b) dataset open+fetchAll: %d rows in %.1f ms = %.0f rows/s (%.1f %% of bare)\n",
+        std::printf("(b) dataset open+fetchAll: %d rows in %.1f ms = %.0f rows/s "
+                    "(%.1f %% of bare)\n",
                     layer.rows, layer.seconds * 1000, layerRate, 100.0 * layerRate / bareRate);
         std::printf("    rows held: %.1f MiB, %.0f bytes per row\n", heap / 1048576.0,
                     double(heap) / std::max(1, layer.rows));

@@ -218,7 +218,7 @@ private Q_SLOTS:
         QCOMPARE(detail["DESCRICAO"].asString(), QStringLiteral("Fusivel"));
 
         master->append();
-        QCOMPARE(detail.params().value("CODOS").toInt(), master->fieldByName("CODOS")->asInteger());
+        QCOMPARE(detail.params().value("CODOS").toInt(), (*master)["CODOS"].asInteger());
         QVERIFY(detail.isEmpty());
 
         master->cancel();
@@ -460,13 +460,15 @@ private Q_SLOTS:
     {
         const UpdateSql sql = UpdateSql::forTable(QStringLiteral("MARCA"), {"CODMARCA"},
                                                   {"DESCRICAO"});
-        QCOMPARE(sql.refreshSql,
-                 QStringLiteral("SELECT CODMARCA, DESCRICAO FROM MARCA WHERE CODMARCA = :CODMARCA"));
+        QCOMPARE(sql.refreshSql, QStringLiteral("SELECT CODMARCA, DESCRICAO FROM MARCA "
+                                                "WHERE CODMARCA = :CODMARCA"));
         QCOMPARE(sql.modifySql, QStringLiteral("UPDATE MARCA SET CODMARCA = :CODMARCA, "
-                                               "DESCRICAO = :DESCRICAO WHERE CODMARCA = :OLD_CODMARCA"));
+                                               "DESCRICAO = :DESCRICAO "
+                                               "WHERE CODMARCA = :OLD_CODMARCA"));
         QCOMPARE(sql.insertSql, QStringLiteral("INSERT INTO MARCA (CODMARCA, DESCRICAO) "
                                                "VALUES (:CODMARCA, :DESCRICAO)"));
-        QCOMPARE(sql.deleteSql, QStringLiteral("DELETE FROM MARCA WHERE CODMARCA = :OLD_CODMARCA"));
+        QCOMPARE(sql.deleteSql,
+                 QStringLiteral("DELETE FROM MARCA WHERE CODMARCA = :OLD_CODMARCA"));
     }
 };
 

@@ -72,7 +72,8 @@ private Q_SLOTS:
         ds.setSql(manyRows(30));
         DatasetModel model(&ds);
         model.setAlternateRowColour(QColor(0xED, 0xF4, 0xFC));
-        model.setRowTextColour([](int row) { return row == 1 ? QColor(Qt::darkGreen) : QColor(); });
+        model.setRowTextColour(
+            [](int row) { return row == 1 ? QColor(Qt::darkGreen) : QColor(); });
         QCOMPARE(model.rowCount(), 0);
         ds.open();
         const int shown = model.rowCount();
@@ -83,7 +84,8 @@ private Q_SLOTS:
         QCOMPARE(model.index(0, 0).data(Qt::BackgroundRole).value<QColor>(),
                  QColor(0xED, 0xF4, 0xFC));
         QVERIFY(!model.index(1, 0).data(Qt::BackgroundRole).isValid());
-        QCOMPARE(model.index(1, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::darkGreen));
+        QCOMPARE(model.index(1, 0).data(Qt::ForegroundRole).value<QColor>(),
+                 QColor(Qt::darkGreen));
 
         model.setColumns({{QStringLiteral("NOME"), QStringLiteral("Descrição"), 200},
                           {QStringLiteral("SUMIU"), QStringLiteral("?"), 50}});

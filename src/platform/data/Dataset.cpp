@@ -300,7 +300,8 @@ Field *Dataset::fieldByName(const QString &name) const
 {
     Field *found = findField(name);
     if (!found)
-        throw fb::Error(QString::fromUtf8("Campo %1 não encontrado em %2").arg(name, this->name()));
+        throw fb::Error(
+            QString::fromUtf8("Campo %1 não encontrado em %2").arg(name, this->name()));
     return found;
 }
 
@@ -352,7 +353,8 @@ void Dataset::setFieldRequired(const QString &fieldName, bool required)
 void Dataset::Private::prepare()
 {
     if (!q.m_transaction)
-        throw fb::Error(QString::fromUtf8("O conjunto de dados %1 não tem transação").arg(q.name()));
+        throw fb::Error(
+            QString::fromUtf8("O conjunto de dados %1 não tem transação").arg(q.name()));
     if (q.m_sql.isEmpty())
         throw fb::Error(QString::fromUtf8("O conjunto de dados %1 não tem comando SQL")
                             .arg(q.name()));

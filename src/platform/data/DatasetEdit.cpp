@@ -211,8 +211,9 @@ void Dataset::Private::bind(fb::Statement &statement, const QVector<QVariant> &v
             }
         }
         if (!q.m_params.contains(name))
-            throw fb::Error(QString::fromUtf8("O parâmetro %1 de %2 não corresponde a nenhum campo")
-                                .arg(name, q.name()));
+            throw fb::Error(
+                QString::fromUtf8("O parâmetro %1 de %2 não corresponde a nenhum campo")
+                    .arg(name, q.name()));
         statement.setParam(name, q.m_params.value(name));
     }
 }
@@ -259,7 +260,8 @@ void Dataset::Private::validate(bool inserting)
         const QVariant &v = buffer.at(i);
         if (v.isNull()) {
             if (f.isRequired())
-                throw fb::Error(QString::fromUtf8("O campo %1 é obrigatório").arg(f.displayLabel()));
+                throw fb::Error(
+                    QString::fromUtf8("O campo %1 é obrigatório").arg(f.displayLabel()));
         } else if (f.type() == fb::ColumnType::String && f.size() > 0
                    && v.toString().size() > f.size()) {
             throw fb::Error(QString::fromUtf8("O campo %1 aceita no máximo %2 caracteres")

@@ -150,7 +150,8 @@ void Field::setText(const QString &text)
             break;
         case fb::ColumnType::Integer:
         case fb::ColumnType::BigInt:
-            message = QString::fromUtf8("\"%1\" não é um número inteiro válido para o campo %2");
+            message = QString::fromUtf8(
+                "\"%1\" não é um número inteiro válido para o campo %2");
             break;
         case fb::ColumnType::Double:
         case fb::ColumnType::Numeric:

@@ -1,5 +1,6 @@
 #include "Screenshot.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QWidget>
@@ -10,5 +11,7 @@ QString saveScreenshot(QWidget *widget, const QString &name)
     if (!folder.mkpath(QStringLiteral(".")))
         return {};
     const QString path = folder.filePath(name + QStringLiteral(".png"));
+    // Pending layout requests place headers and scroll bars before the grab.
+    QCoreApplication::sendPostedEvents();
     return widget->grab().save(path, "PNG") ? path : QString();
 }

@@ -1,0 +1,399 @@
+#include "data/UDmAuxiliar.h"
+
+#include "data/AccessCheck.h"
+#include "data/FieldRules.h"
+#include "data/LoginRules.h"
+#include "data/UDmAssistencia.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Dataset.h"
+#include "platform/fb/Error.h"
+#include "platform/system/HostName.h"
+
+TDmAuxiliar *DmAuxiliar = nullptr;
+
+using data::Dataset;
+
+namespace {
+
+/// Runs the busy hook around a scope, also when the scope ends by an exception.
+class BusyScope
+{
+public:
+    explicit BusyScope(const std::function<void(bool)> &hook)
+        : m_hook(hook)
+    {
+        if (m_hook)
+            m_hook(true);
+    }
+    ~BusyScope()
+    {
+        if (m_hook)
+            m_hook(false);
+    }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    const std::function<void(bool)> &m_hook;
+};
+
+void reopen(Dataset &dataset)
+{
+    dataset.close();
+    dataset.open();
+}
+
+} // namespace
+
+TDmAuxiliar::TDmAuxiliar(TDmAssistencia &main, QObject *parent)
+    : QObject(parent)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("DmAuxiliar"));
+
+    QConfEstacao = makeDataset(QStringLiteral("QConfEstacao"), &DsConfEstacao);
+    QConfEstacao->setSql({QStringLiteral("SELECT * FROM CONFESTACAOVELMARO"),
+                          QStringLiteral("WHERE NOMEPC=:NOMEPC")});
+    QUsuarioLogado = makeDataset(QStringLiteral("QUsuarioLogado"), &DsUsuarioLogado);
+    QUsuarioLogado->setSql({QStringLiteral("SELECT * FROM SPUSUARIOLOGADO")});
+    QUsuarios = makeDataset(QStringLiteral("QUsuarios"), &DsUsuarios);
+    QUsuarios->setSql({QStringLiteral("SELECT * FROM USUARIOS")});
+    QUsuarios->setCachedUpdates(false);
+
+    QVerificaAcesso = makeDataset(QStringLiteral("QVerificaAcesso"), &DsVerificaAcesso);
+    QVerificaAcesso->setSql(
+        {QStringLiteral("SELECT * FROM SPVERIFICAACESSO (:USUARIO, :TABELA, :ACAO)")});
+
+    QOsSituacao = makeDataset(QStringLiteral("QOsSituacao"), &DsOsSituacao);
+    QOsSituacao->setSql({QStringLiteral("SELECT C.DESCRICAO, COUNT(*) AS QTD"),
+                         QStringLiteral("FROM OS O"),
+                         QStringLiteral("JOIN CONDICAO C ON C.CODCONDICAO = O.CODCONDICAO"),
+                         QStringLiteral("WHERE O.FINALIZADA ='N'"),
+                         QStringLiteral("GROUP BY C.DESCRICAO")});
+    QOsSituacao->setFieldLabel(QStringLiteral("DESCRICAO"), QString::fromUtf8("Situação"));
+    QOsSituacao->setFieldLabel(QStringLiteral("QTD"), QStringLiteral("Qtd"));
+
+    QLocOsPorCli = makeDataset(QStringLiteral("QLocOsPorCli"), &DsLocOsPorCli);
+    QLocOsPorCli->setSql({QStringLiteral("SELECT * FROM SPPESQOS"),
+                          QStringLiteral("WHERE FINALIZADA='N' AND CODCLIENTE=:CODCLIENTE")});
+
+    QTabelasSimples = makeDataset(QStringLiteral("QTabelasSimples"), &DsTabelasSimples);
+    QTabelasSimples->setSql({QStringLiteral("SELECT * FROM TABELASSIMPLES"),
+                             QStringLiteral("WHERE TIPO=:TIPO"),
+                             QStringLiteral("ORDER BY DESCRICAO")});
+    QTabelasSimples->setUpdateSql(data::UpdateSql::forTable(
+        QStringLiteral("TABELASSIMPLES"), {QStringLiteral("CODTABELASIMPLES")},
+        {QStringLiteral("CODTABELASIMPLES"), QStringLiteral("DESCRICAO"),
+         QStringLiteral("TIPO")}));
+    QTabelasSimples->setGenerator(QStringLiteral("CODTABELASIMPLES"),
+                                  QStringLiteral("GEN_TABELASSIMPLES"));
+    QTabelasSimples->setCachedUpdates(false);
+
+    QRelatorios = makeDataset(QStringLiteral("QRelatorios"), &DsRelatorios);
+    QRelatorios->setSql({QStringLiteral("SELECT * FROM RELATORIOS"),
+                         QStringLiteral("WHERE TIPO=:TIPO"), QStringLiteral("ORDER BY NOME")});
+    QRelatorios->setUpdateSql(data::UpdateSql::forTable(
+        QStringLiteral("RELATORIOS"), {QStringLiteral("CODRELATORIO")},
+        {QStringLiteral("CODRELATORIO"), QStringLiteral("NOME"), QStringLiteral("TIPO")}));
+    QRelatorios->setGenerator(QStringLiteral("CODRELATORIO"), QStringLiteral("GEN_RELATORIOS"));
+    QRelatorios->setCachedUpdates(true);
+    QRelatorios->setWriteThrough(true);
+
+    QLocClientes = makeDataset(QStringLiteral("QLocClientes"), &DsLocClientes);
+    QLocClientes->setSql({QStringLiteral("Select * from SPCLIENTES"),
+                          QStringLiteral("WHERE STATUS IN ('A','B','I')"),
+                          QStringLiteral("ORDER BY NOME")});
+
+    const QStringList productSearch{
+        QStringLiteral("SELECT * FROM SPPESQPRODVENDA(:PESQUISA, :TIPO, :CODFILIAL) P"),
+        QStringLiteral("WHERE P.STATUS ='A'")};
+    QPesquisaProdutos = makeDataset(QStringLiteral("QPesquisaProdutos"), &DsPesquisaProdutos);
+    QPesquisaProdutos->setSql(productSearch);
+    QPesquisaProdutos->setParam(QStringLiteral("PESQUISA"), QStringLiteral("0"));
+    QPesquisaProdutos->setParam(QStringLiteral("TIPO"), QStringLiteral("RE"));
+    QBuscaProduto = makeDataset(QStringLiteral("QBuscaProduto"), &DsBuscaProduto);
+    QBuscaProduto->setSql(productSearch);
+
+    QEstoqueConvertido = makeDataset(QStringLiteral("QEstoqueConvertido"), &DsEstoqueConvertido);
+    QEstoqueConvertido->setSql({QStringLiteral("SELECT * FROM SPTABELAESTOQUE(:CODPRODUTO)"),
+                                QStringLiteral("ORDER BY ESTOQUE")});
+
+    m_mainDatasets << QConfEstacao << QUsuarioLogado << QUsuarios << QOsSituacao
+                   << QLocOsPorCli << QTabelasSimples << QLocClientes << QEstoqueConvertido;
+    m_catalogDatasets << QVerificaAcesso << QRelatorios << QPesquisaProdutos << QBuscaProduto;
+
+    connect(&m_main, &TDmAssistencia::connected, this, &TDmAuxiliar::setUp);
+    connect(&m_main, &TDmAssistencia::aboutToDisconnect, this, [this] {
+        for (Dataset *dataset : std::as_const(m_mainDatasets) + m_catalogDatasets)
+            dataset->setTransaction(nullptr);
+    });
+    m_main.setLoggedEmployeeProvider([this] { return codFuncionarioLogado(); });
+    if (m_main.isConnected())
+        setUp();
+    if (!DmAuxiliar)
+        DmAuxiliar = this;
+}
+
+TDmAuxiliar::~TDmAuxiliar()
+{
+    m_main.setLoggedEmployeeProvider({});
+    for (Dataset *dataset : std::as_const(m_mainDatasets) + m_catalogDatasets)
+        dataset->setTransaction(nullptr);
+    if (DmAuxiliar == this)
+        DmAuxiliar = nullptr;
+}
+
+Dataset *TDmAuxiliar::makeDataset(const QString &name, data::DataSource **source)
+{
+    auto *dataset = new Dataset(name, nullptr, this);
+    fieldrules::install(*dataset);
+    *source = new data::DataSource(dataset, this);
+    (*source)->setObjectName(QStringLiteral("Ds") + name.mid(1));
+    return dataset;
+}
+
+void TDmAuxiliar::setUp()
+{
+    fb::Transaction &main = m_main.TsAssistencia();
+    fb::Transaction &catalogs = m_main.TSCadSimples();
+    for (Dataset *dataset : std::as_const(m_mainDatasets))
+        dataset->setTransaction(&main);
+    for (Dataset *dataset : std::as_const(m_catalogDatasets))
+        dataset->setTransaction(&catalogs);
+}
+
+// --- workstation and user -------------------------------------------------------
+
+void TDmAuxiliar::RegistraEstacao()
+{
+    RegistraEstacao(sys::hostName());
+}
+
+void TDmAuxiliar::RegistraEstacao(const QString &nomePc)
+{
+    BusyScope busy(m_busy);
+    setUp();
+    QConfEstacao->close();
+    QConfEstacao->setParam(QStringLiteral("NOMEPC"), nomePc);
+    QConfEstacao->open();
+    const QVariant user = QConfEstacao->isEmpty()
+                              ? QVariant()
+                              : (*QConfEstacao)[QStringLiteral("CODUSUARIO")].value();
+    if (user.isNull())
+        SelecionaUsuario();
+    else
+        SelecionaUsuario(QStringLiteral("CODUSUARIO"), user);
+}
+
+bool TDmAuxiliar::LoginNecessario()
+{
+    setUp();
+    const bool found = QConfEstacao->isOpen() && !QConfEstacao->isEmpty();
+    const QString online = found ? (*QConfEstacao)[QStringLiteral("ONLINE")].asString()
+                                 : QString();
+    reopen(*QUsuarios);
+    return loginRequired(found, online, QUsuarios->recordCount());
+}
+
+void TDmAuxiliar::SelecionaUsuario()
+{
+    m_userColumn.clear();
+    m_userValue.clear();
+    RecarregaUsuario();
+}
+
+void TDmAuxiliar::SelecionaUsuario(const QString &coluna, const QVariant &valor)
+{
+    const QString column = coluna.trimmed().toUpper();
+    if (!isUserFilterColumn(column))
+        throw fb::Error(QString::fromUtf8("Filtro de usuário inválido: %1").arg(coluna));
+    m_userColumn = column;
+    m_userValue = valor;
+    RecarregaUsuario();
+}
+
+void TDmAuxiliar::RecarregaUsuario()
+{
+    setUp();
+    QStringList sql{QStringLiteral("SELECT * FROM SPUSUARIOLOGADO")};
+    // A typed login longer than the column finds nobody instead of failing.
+    if (m_userColumn == QLatin1String("LOGIN"))
+        sql << QStringLiteral("WHERE LOGIN = CAST(:VALOR AS VARCHAR(255))");
+    else if (!m_userColumn.isEmpty())
+        sql << QStringLiteral("WHERE %1 = :VALOR").arg(m_userColumn);
+    QUsuarioLogado->setSql(sql);
+    QUsuarioLogado->setParam(QStringLiteral("VALOR"), m_userValue);
+    QUsuarioLogado->open();
+}
+
+bool TDmAuxiliar::temUsuarioLogado()
+{
+    return QUsuarioLogado->isOpen() && !QUsuarioLogado->isEmpty();
+}
+
+QVariant TDmAuxiliar::codUsuarioLogado()
+{
+    return temUsuarioLogado() ? (*QUsuarioLogado)[QStringLiteral("CODUSUARIO")].value()
+                              : QVariant();
+}
+
+QVariant TDmAuxiliar::codFuncionarioLogado()
+{
+    return temUsuarioLogado() ? (*QUsuarioLogado)[QStringLiteral("CODFUNCIONARIO")].value()
+                              : QVariant();
+}
+
+bool TDmAuxiliar::VerificaAcesso(const QString &tabela, const QString &acao, bool mostraMensagem)
+{
+    if (!temUsuarioLogado())
+        return true;
+    setUp();
+    QVerificaAcesso->close();
+    QVerificaAcesso->setParam(QStringLiteral("USUARIO"), codUsuarioLogado());
+    QVerificaAcesso->setParam(QStringLiteral("TABELA"), tabela.toUpper());
+    QVerificaAcesso->setParam(QStringLiteral("ACAO"), acao.toUpper());
+    QVerificaAcesso->open();
+    const bool allowed = QVerificaAcesso->isEmpty()
+                         || accessAllowed((*QVerificaAcesso)[QStringLiteral("PERMITIDO")].value());
+    QVerificaAcesso->close();
+    if (!allowed && mostraMensagem && m_message)
+        m_message(accessDeniedMessage(acao, tabela));
+    return allowed;
+}
+
+// --- simple lists and reports ------------------------------------------------------
+
+void TDmAuxiliar::AbreTabelaSimples(const QString &condicao, const QString &tipo,
+                                    const QVariantMap &params)
+{
+    setUp();
+    QStringList sql{QStringLiteral("SELECT * FROM TABELASSIMPLES"),
+                    QStringLiteral("WHERE TIPO=:TIPO")};
+    if (!condicao.trimmed().isEmpty())
+        sql << condicao;
+    sql << QStringLiteral("ORDER BY DESCRICAO");
+    QTabelasSimples->setSql(sql);
+    QTabelasSimples->setParam(QStringLiteral("TIPO"), tipo);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        QTabelasSimples->setParam(it.key(), it.value());
+    QTabelasSimples->open();
+    QTabelasSimples->fetchAll();
+}
+
+void TDmAuxiliar::MostraTabelaSimples(const QString &tipo, const QString &titulo)
+{
+    AbreTabelaSimples(QString(), tipo);
+    if (m_simpleList)
+        m_simpleList(tipo, titulo);
+}
+
+void TDmAuxiliar::AbreRelatorios(const QString &tipo)
+{
+    setUp();
+    QRelatorios->close();
+    QRelatorios->setParam(QStringLiteral("TIPO"), tipo);
+    QRelatorios->open();
+}
+
+// --- searches ------------------------------------------------------------------------
+
+bool TDmAuxiliar::searchClients(const QString &condition, const QString &param,
+                                const QVariant &value)
+{
+    QLocClientes->setSql({QStringLiteral("Select * from SPCLIENTES"),
+                          QStringLiteral("WHERE STATUS IN ('A','B','I')"), condition,
+                          QStringLiteral("ORDER BY NOME")});
+    QLocClientes->setParam(param, value);
+    QLocClientes->open();
+    return !QLocClientes->isEmpty();
+}
+
+bool TDmAuxiliar::PesquisaClientes(const QString &texto)
+{
+    BusyScope busy(m_busy);
+    setUp();
+    const QString text = texto.trimmed();
+    const QString byName = QStringLiteral(
+        "AND UPPER(NOME) STARTING WITH CAST(:NOME AS VARCHAR(255))");
+    if (text.isEmpty())
+        return searchClients(byName, QStringLiteral("NOME"), QString());
+    bool isCode = false;
+    const int code = text.toInt(&isCode);
+    if (isCode && searchClients(QStringLiteral("AND CODCLIENTE = :CODCLIENTE"),
+                                QStringLiteral("CODCLIENTE"), code))
+        return true;
+    if ((text.size() == 11 || text.size() == 14)
+        && searchClients(QStringLiteral("AND CPFCNPJ = :CPFCNPJ"), QStringLiteral("CPFCNPJ"),
+                         text))
+        return true;
+    return searchClients(byName, QStringLiteral("NOME"), text.toUpper());
+}
+
+bool TDmAuxiliar::searchProduct(Dataset &dataset, const QString &pesquisa, const QString &tipo,
+                                const QVariant &codFilial, const QString &ordem,
+                                const QString &condicao)
+{
+    setUp();
+    QStringList sql{
+        QStringLiteral("SELECT * FROM SPPESQPRODVENDA(:PESQUISA, :TIPO, :CODFILIAL) P"),
+        QStringLiteral("WHERE P.STATUS ='A'")};
+    if (!condicao.trimmed().isEmpty())
+        sql << condicao;
+    if (!ordem.trimmed().isEmpty())
+        sql << ordem;
+    dataset.setSql(sql);
+    dataset.setParam(QStringLiteral("PESQUISA"), pesquisa);
+    dataset.setParam(QStringLiteral("TIPO"), tipo);
+    dataset.setParam(QStringLiteral("CODFILIAL"), codFilial);
+    dataset.open();
+    return !dataset.isEmpty();
+}
+
+bool TDmAuxiliar::PesquisaProduto(const QString &pesquisa, const QString &tipo,
+                                  const QVariant &codFilial, const QString &ordem,
+                                  const QString &condicao)
+{
+    BusyScope busy(m_busy);
+    return searchProduct(*QPesquisaProdutos, pesquisa, tipo, codFilial, ordem, condicao);
+}
+
+bool TDmAuxiliar::BuscaProduto(const QString &codigo, const QVariant &codFilial)
+{
+    const QString code = codigo.trimmed();
+    if (code.isEmpty())
+        return false;
+    BusyScope busy(m_busy);
+    bool isNumber = false;
+    code.toInt(&isNumber);
+    if (isNumber && searchProduct(*QBuscaProduto, code, QStringLiteral("CO"), codFilial, {}, {}))
+        return true;
+    return searchProduct(*QBuscaProduto, code, QStringLiteral("CB"), codFilial, {}, {})
+           || searchProduct(*QBuscaProduto, code, QStringLiteral("RE"), codFilial, {}, {});
+}
+
+void TDmAuxiliar::AbreEstoqueConvertido(const QVariant &codProduto)
+{
+    setUp();
+    QEstoqueConvertido->close();
+    QEstoqueConvertido->setParam(QStringLiteral("CODPRODUTO"), codProduto);
+    QEstoqueConvertido->open();
+}
+
+bool TDmAuxiliar::VerificaOsAbertaCliente(const QVariant &codCliente)
+{
+    setUp();
+    QLocOsPorCli->close();
+    QLocOsPorCli->setParam(QStringLiteral("CODCLIENTE"), codCliente);
+    QLocOsPorCli->open();
+    const bool hasOpen = !QLocOsPorCli->isEmpty();
+    if (hasOpen && m_openOrders)
+        m_openOrders();
+    QLocOsPorCli->close();
+    return hasOpen;
+}
+
+void TDmAuxiliar::AbreOsSituacao()
+{
+    setUp();
+    reopen(*QOsSituacao);
+}

@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPlainTextEdit>
@@ -104,9 +103,8 @@ bool FormKeys::handleKey(QKeyEvent *event, QWidget *focus)
     case Qt::Key_Enter:
         if (event->modifiers() & Qt::ShiftModifier)
             return false;
-        if (auto button = qobject_cast<QAbstractButton *>(focus);
-            button && (qobject_cast<QPushButton *>(button) || qobject_cast<QToolButton *>(button))) {
-            button->click();
+        if (qobject_cast<QPushButton *>(focus) || qobject_cast<QToolButton *>(focus)) {
+            static_cast<QAbstractButton *>(focus)->click();
             return true;
         }
         if (enterBelongsTo(focus))

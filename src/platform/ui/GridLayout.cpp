@@ -49,8 +49,8 @@ void writeGridLayout(const QString &path, const QVector<data::GridColumn> &colum
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(formatGridLayout(columns).toUtf8()) < 0
         || !file.commit()) {
-        throw sys::FileError(
-            QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path, file.errorString()));
+        throw sys::FileError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                                 .arg(path, file.errorString()));
     }
 }
 

@@ -230,6 +230,34 @@ private Q_SLOTS:
         QVERIFY(detail.isEmpty());
     }
 
+    void detailFailureReachesTheMastersCaller()
+    {
+        seedOrders();
+        auto master = orders();
+        DataSource masterSource(master.get());
+        Dataset detail(QStringLiteral("QTstItens"), m_tx.get());
+        detail.setSql({QStringLiteral("SELECT * FROM TSTITENS WHERE CODOS = :CODOS")});
+        detail.setMasterSource(&masterSource);
+        bool refuse = false;
+        detail.afterOpen([&](Dataset &) {
+            if (refuse)
+                throw fb::Error(QStringLiteral("Itens indisponíveis"));
+        });
+        master->open();
+        detail.open();
+        refuse = true;
+        try {
+            master->next();
+            QFAIL("the detail's failure was lost");
+        } catch (const fb::Error &error) {
+            QCOMPARE(error.message(), QStringLiteral("Itens indisponíveis"));
+        }
+        QCOMPARE((*master)["CODOS"].asInteger(), 2);
+        refuse = false;
+        master->prior();
+        QCOMPARE(detail.recordCount(), 2);
+    }
+
     void lookupFieldShowsTheOtherDatasetsValue()
     {
         seedOrders();

@@ -99,6 +99,20 @@ private Q_SLOTS:
         QCOMPARE(model.rowCount(), 0);
         QVERIFY(!model.canFetchMore({}));
     }
+
+    void failedFetchIsReportedNotThrownAtTheView()
+    {
+        Dataset ds(QStringLiteral("QPerdida"), &m_db->transaction());
+        ds.setSql(manyRows(1000));
+        DatasetModel model(&ds);
+        QSignalSpy failures(&model, &DatasetModel::fetchFailed);
+        ds.open();
+        m_db->transaction().commit(); // the cursor dies with its transaction
+        model.fetchMore({});
+        QCOMPARE(failures.count(), 1);
+        QVERIFY(!failures.at(0).at(0).toString().isEmpty());
+        QVERIFY(!model.canFetchMore({}));
+    }
 };
 
 QTEST_MAIN(TstDatasetModel)

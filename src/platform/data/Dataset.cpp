@@ -6,7 +6,9 @@
 #include "platform/fb/Error.h"
 #include "platform/fb/Transaction.h"
 
+#include <exception>
 #include <limits>
+#include <utility>
 
 namespace data {
 
@@ -101,6 +103,7 @@ void Dataset::open()
     m_eof = d->rows == 0;
     Q_EMIT stateChanged(m_state);
     Q_EMIT opened();
+    d->raiseFollowerError();
     d->runHandlers(m_afterOpen);
     d->runHandlers(m_afterScroll);
 }
@@ -116,6 +119,7 @@ void Dataset::close()
     m_bof = m_eof = true;
     Q_EMIT stateChanged(m_state);
     Q_EMIT closed();
+    d->raiseFollowerError();
 }
 
 void Dataset::refresh()
@@ -494,6 +498,7 @@ int Dataset::Private::fetchNotify(int count)
 void Dataset::Private::scrolled()
 {
     Q_EMIT q.scrolled();
+    raiseFollowerError();
     runHandlers(q.m_afterScroll);
 }
 
@@ -529,6 +534,7 @@ void Dataset::Private::requery(bool keepPosition)
     q.m_bof = current <= 0;
     q.m_eof = rows == 0;
     Q_EMIT q.opened();
+    raiseFollowerError();
     runHandlers(q.m_afterOpen);
     runHandlers(q.m_afterScroll);
 }
@@ -537,8 +543,24 @@ void Dataset::Private::followMaster()
 {
     if (!q.isOpen())
         return;
-    checkBrowse();
-    requery(false);
+    // This runs inside the master's signal, and an exception must not cross
+    // Qt's signal delivery: the master raises it once the signal returns.
+    try {
+        checkBrowse();
+        requery(false);
+    } catch (...) {
+        Dataset *master = q.m_master ? q.m_master->dataset() : nullptr;
+        if (master && !master->d->followerError)
+            master->d->followerError = std::current_exception();
+    }
+}
+
+void Dataset::Private::raiseFollowerError()
+{
+    if (!followerError)
+        return;
+    const std::exception_ptr error = std::exchange(followerError, nullptr);
+    std::rethrow_exception(error);
 }
 
 void Dataset::Private::runHandlers(const std::vector<Handler> &handlers)

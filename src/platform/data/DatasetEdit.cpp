@@ -78,6 +78,7 @@ void Dataset::post()
     m_state = DatasetState::Browse;
     Q_EMIT stateChanged(m_state);
     Q_EMIT fieldChanged(nullptr);
+    d->raiseFollowerError();
     d->runHandlers(m_afterPost);
 }
 
@@ -98,6 +99,7 @@ void Dataset::cancel()
         d->scrolled();
     } else {
         Q_EMIT fieldChanged(nullptr);
+        d->raiseFollowerError();
     }
     d->runHandlers(m_afterCancel);
 }

@@ -1,5 +1,7 @@
 #include "platform/data/DatasetModel.h"
 
+#include "platform/fb/Error.h"
+
 #include <QSize>
 
 namespace data {
@@ -87,6 +89,16 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
 {
     if (!m_dataset || !index.isValid() || index.row() >= m_rows)
         return {};
+    // Painting cannot take an exception; a lookup that fails to read shows blank.
+    try {
+        return cellData(index, role);
+    } catch (const fb::Error &) {
+        return {};
+    }
+}
+
+QVariant DatasetModel::cellData(const QModelIndex &index, int role) const
+{
     const int row = index.row();
     switch (role) {
     case Qt::DisplayRole:
@@ -132,18 +144,26 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
 
 bool DatasetModel::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && m_dataset && m_dataset->isOpen() && !m_dataset->allFetched();
+    return !parent.isValid() && !m_fetchFailed && m_dataset && m_dataset->isOpen()
+           && !m_dataset->allFetched();
 }
 
 void DatasetModel::fetchMore(const QModelIndex &parent)
 {
-    if (canFetchMore(parent))
+    if (!canFetchMore(parent))
+        return;
+    try {
         m_dataset->fetchMore(m_batchSize);
+    } catch (const fb::Error &error) {
+        m_fetchFailed = true;
+        Q_EMIT fetchFailed(error.message());
+    }
 }
 
 void DatasetModel::reset()
 {
     beginResetModel();
+    m_fetchFailed = false;
     const bool open = m_dataset && m_dataset->isOpen();
     m_rows = open ? m_dataset->fetchedCount() : 0;
     if (m_autoColumns) {

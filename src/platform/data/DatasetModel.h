@@ -54,14 +54,21 @@ public:
     bool canFetchMore(const QModelIndex &parent) const override;
     void fetchMore(const QModelIndex &parent) override;
 
+Q_SIGNALS:
+    /// Fetching on the view's behalf failed (the view cannot take exceptions);
+    /// lazy fetching stops until the dataset reopens.
+    void fetchFailed(const QString &message);
+
 private:
     void reset();
+    QVariant cellData(const QModelIndex &index, int role) const;
 
     QPointer<Dataset> m_dataset;
     QVector<GridColumn> m_columns;
     bool m_autoColumns = true;
     int m_rows = 0;
     int m_batchSize = 256;
+    bool m_fetchFailed = false;
     RowColour m_rowTextColour;
     QColor m_alternate;
     QList<QMetaObject::Connection> m_connections;

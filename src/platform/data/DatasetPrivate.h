@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <array>
+#include <exception>
 
 namespace data {
 
@@ -49,6 +50,8 @@ struct Dataset::Private
     void checkBrowse();
     void requery(bool keepPosition);
     void followMaster();
+    /// Throws what a detail met while following this dataset, if anything.
+    void raiseFollowerError();
     void runHandlers(const std::vector<Handler> &handlers);
 
     fb::Statement *writer(Writer which);
@@ -95,6 +98,7 @@ struct Dataset::Private
     QHash<QString, bool> required;
     std::vector<LookupDefinition> lookups;
 
+    std::exception_ptr followerError;
     QMetaObject::Connection masterRecord;
     QMetaObject::Connection masterGone;
 };

@@ -1,12 +1,17 @@
 #include "support/TestDatabase.h"
 
 #include "data/UDmAssistencia.h"
+#include "data/UDmAuxiliar.h"
 #include "platform/data/Dataset.h"
 #include "platform/fb/Error.h"
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
+#include "platform/system/IniFile.h"
+#include "platform/system/Scramble.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <memory>
@@ -24,6 +29,7 @@ INSERT INTO CONFASSISTENCIA (CODCONF, CONDICAOINICIAL, CONDICAOFINALIZADA, CODFI
     CODIGOCONTABIL) VALUES (1, 101, 102, 2, '1.1.01');
 INSERT INTO FUNCIONARIOS (CODFUNCIONARIO, NOME, COMISSAO) VALUES (201, 'Ana Souza', 10);
 INSERT INTO FUNCIONARIOS (CODFUNCIONARIO, NOME, COMISSAO) VALUES (202, 'Bruno Lima', 5);
+INSERT INTO USUARIOS (CODUSUARIO, CODFUNCIONARIO, LOGIN) VALUES (11, 202, 'bruno');
 INSERT INTO MAODEOBRA (CODMO, DESCRICAO, VALOR) VALUES (301, 'Troca de tela', 120);
 INSERT INTO TIPODESPESA (CODTIPODESPESA, DESCRICAO) VALUES (401, 'Frete');
 INSERT INTO UNIDADES (CODUNIDADE, DESCRICAO, SIGLA) VALUES (501, 'Unidade', 'UN');
@@ -102,6 +108,7 @@ class TestDmAssistencia : public QObject
 private Q_SLOTS:
     void connectionOpensUsersAndSettings();
     void failedConnectionLeavesModuleUnconnected();
+    void connectsWithTheIniSettings();
     void newOrderAndLinesTakeDefaultsAndAreWrittenThrough();
     void displayRules();
     void installmentDocuments_data();
@@ -110,6 +117,7 @@ private Q_SLOTS:
     void stockWriteOffMovesStockOnce_data();
     void stockWriteOffMovesStockOnce();
     void stockWriteOffRefusesUnknownKind();
+    void closingChainFollowsTheMovement();
     void cashEntryIsOnePerMovementKindAndForm();
     void orderSummaryAndDescriptionSearch();
 };
@@ -145,6 +153,34 @@ void TestDmAssistencia::failedConnectionLeavesModuleUnconnected()
     // The same module connects once the settings are right.
     dm.connectTo(paramsFor(db));
     QVERIFY(dm.isConnected());
+}
+
+void TestDmAssistencia::connectsWithTheIniSettings()
+{
+    TestDatabase db;
+    db.run(QString::fromUtf8(Seed));
+    // A Linux server with no address: the path is local, DIR + "/velmaro/dados/velmaro.gdb".
+    QVERIFY(QDir(db.folder()).mkpath(QStringLiteral("velmaro/dados")));
+    QVERIFY(QFile::link(db.path(), db.folder() + QStringLiteral("/velmaro/dados/velmaro.gdb")));
+    sys::IniFile ini(db.folder() + QStringLiteral("/VELMARO.Ini"));
+    ini.writeString(QStringLiteral("DADOS"), QStringLiteral("IP"), QString());
+    ini.writeString(QStringLiteral("DADOS"), QStringLiteral("SENHA"),
+                    sys::scramble(paramsFor(db).password));
+    ini.writeString(QStringLiteral("DADOS"), QStringLiteral("TIPOSERVIDOR"), QStringLiteral("L"));
+    ini.writeString(QStringLiteral("DADOS"), QStringLiteral("DIR"), db.folder());
+
+    TDmAssistencia dm;
+    TDmAuxiliar aux(dm);
+    dm.connectFromIni(ini);
+    QCOMPARE((*dm.QConf)[QStringLiteral("CONDICAOINICIAL")].asInteger(), 101);
+    aux.RegistraEstacao(QStringLiteral("SEM-CADASTRO"));
+    QCOMPARE(aux.codUsuarioLogado().toInt(), 11);
+
+    // After a reconnection the auxiliary module runs on the new transactions.
+    dm.connectTo(paramsFor(db));
+    QVERIFY(!aux.QUsuarioLogado->isOpen());
+    aux.RegistraEstacao(QStringLiteral("SEM-CADASTRO"));
+    QCOMPARE(aux.codFuncionarioLogado().toInt(), 202);
 }
 
 void TestDmAssistencia::newOrderAndLinesTakeDefaultsAndAreWrittenThrough()
@@ -347,6 +383,53 @@ void TestDmAssistencia::stockWriteOffRefusesUnknownKind()
     QVERIFY_THROWS_EXCEPTION(fb::Error, f.dm.BaixaEstoqueOs(QStringLiteral("XX")));
     QCOMPARE(scalar(f.dm, QStringLiteral("SELECT COUNT(*) FROM MOVESTOQUE")).toInt(), 0);
     QCOMPARE((*f.dm.QItensOs)[QStringLiteral("BAIXADO")].asString(), QStringLiteral("N"));
+}
+
+void TestDmAssistencia::closingChainFollowsTheMovement()
+{
+    Fixture f;
+    f.newOrder();
+    f.dm.QServicosMov->open();
+    f.dm.QServicosMov->edit(); // an order without a service record gets one
+    f.dm.QServicosMov->post();
+    f.dm.QMovProd->open();
+    f.dm.QMovProd->edit();
+    Dataset &movement = *f.dm.QMovProd;
+    QCOMPARE(movement[QStringLiteral("TIPO")].asString(), QStringLiteral("S"));
+    QCOMPARE(movement[QStringLiteral("CODFUNCIONARIO")].asInteger(), 202);
+    QCOMPARE(movement[QStringLiteral("CODFILIAL")].asInteger(), 1);
+    QCOMPARE(movement[QStringLiteral("CODIGOCONTABIL")].asString(), QStringLiteral("1.1.01"));
+    QCOMPARE(movement[QStringLiteral("DATA")].asDate(), QDate::currentDate());
+    const int code = movement[QStringLiteral("CODMOVIMENTO")].asInteger();
+    f.dm.QMovProd->post();
+    f.dm.QServicosMov->edit();
+    (*f.dm.QServicosMov)[QStringLiteral("CODMOVIMENTO")].setValue(code);
+    f.dm.QServicosMov->post();
+    // The service record now points at the movement, which the detail follows.
+    QCOMPARE((*f.dm.QMovProd)[QStringLiteral("CODMOVIMENTO")].asInteger(), code);
+
+    for (Dataset *side : {f.dm.QContasPagarReceber, f.dm.QCliMov, f.dm.QDadosMov}) {
+        side->open();
+        side->edit();
+        QCOMPARE((*side)[QStringLiteral("CODMOVIMENTO")].asInteger(), code);
+        side->post();
+    }
+    QCOMPARE((*f.dm.QContasPagarReceber)[QStringLiteral("TIPO")].asString(), QStringLiteral("S"));
+    const int account = (*f.dm.QContasPagarReceber)[QStringLiteral("CODCONTA")].asInteger();
+
+    for (Dataset *byAccount : {f.dm.QDinheiroMov, f.dm.QChContas}) {
+        byAccount->open();
+        byAccount->append();
+        QCOMPARE((*byAccount)[QStringLiteral("CODCONTA")].asInteger(), account);
+        byAccount->cancel();
+    }
+    QVERIFY(f.dm.QDinheiroMov->isEmpty());
+    f.dm.QCheques->open();
+    f.dm.QCheques->append();
+    QCOMPARE((*f.dm.QCheques)[QStringLiteral("DATAEMISSAO")].asDate(), QDate::currentDate());
+    f.dm.QCheques->cancel();
+    f.dm.QtotalMov->open();
+    QCOMPARE(f.dm.QtotalMov->recordCount(), 1);
 }
 
 void TestDmAssistencia::cashEntryIsOnePerMovementKindAndForm()

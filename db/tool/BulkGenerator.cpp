@@ -31,7 +31,8 @@ const char *const kSurnames[] = {
     "Santana", "Teixeira", "Araújo", "Pinto", "Correia", "Monteiro", "Moura"};
 const char *const kCompanyKinds[] = {
     "Comércio de Alimentos", "Escritório Contábil", "Clínica Odontológica", "Auto Peças",
-    "Papelaria", "Imobiliária", "Farmácia", "Padaria", "Transportes", "Materiais de Construção",
+    "Papelaria", "Imobiliária", "Farmácia", "Padaria", "Transportes",
+    "Materiais de Construção",
     "Escola de Idiomas", "Laboratório", "Academia", "Restaurante", "Ótica"};
 const char *const kCompanySuffixes[] = {"Ltda", "ME", "EIRELI", "S/A", "Ltda ME"};
 const char *const kProductKinds[] = {
@@ -287,19 +288,26 @@ void BulkGenerator::setIndexesActive(bool active)
     transaction.start();
     QStringList indexes;
     {
-        // Only plain indexes: those behind keys cannot be switched off.
         fb::Statement select(transaction,
             QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES "
-                           "WHERE RDB$RELATION_NAME IN (%1) AND RDB$INDEX_NAME STARTING WITH 'IX_' "
-                           "ORDER BY RDB$INDEX_NAME").arg(tables.join(QLatin1Char(','))));
+                           "WHERE RDB$RELATION_NAME IN (%1) ORDER BY RDB$INDEX_NAME")
+                .arg(tables.join(QLatin1Char(','))));
         select.execute();
         while (select.fetch())
             indexes << select.value(0).toString();
     }
     for (const QString &index : indexes) {
-        m_attachment.executeImmediate(transaction, QStringLiteral("ALTER INDEX %1 %2")
-                                                       .arg(index, active ? QStringLiteral("ACTIVE")
-                                                                          : QStringLiteral("INACTIVE")));
+        // Only plain indexes can be switched off; those behind keys stay, but
+        // every index gets fresh statistics for the optimizer at the end.
+        if (index.startsWith(QLatin1String("IX_")))
+            m_attachment.executeImmediate(transaction,
+                QStringLiteral("ALTER INDEX %1 %2")
+                    .arg(index, active ? QStringLiteral("ACTIVE") : QStringLiteral("INACTIVE")));
+        else if (active)
+            m_attachment.executeImmediate(transaction,
+                                          QStringLiteral("SET STATISTICS INDEX %1").arg(index));
+        else
+            continue;
         transaction.commit();
         transaction.start();
     }
@@ -341,7 +349,8 @@ void BulkGenerator::insertCustomers()
         const QString status = statusRoll < 92 ? QStringLiteral("A")
                                : statusRoll < 97 ? QStringLiteral("B") : QStringLiteral("I");
         customer.setParam(QStringLiteral("CODCLIENTE"), code);
-        customer.setParam(QStringLiteral("TIPO"), company ? QStringLiteral("J") : QStringLiteral("F"));
+        customer.setParam(QStringLiteral("TIPO"),
+                          company ? QStringLiteral("J") : QStringLiteral("F"));
         customer.setParam(QStringLiteral("NOME"), name.left(70));
         customer.setParam(QStringLiteral("DATACADASTRO"),
                           today.addDays(-kHistoryDays - random.bounded(3 * 365)));
@@ -361,8 +370,9 @@ void BulkGenerator::insertCustomers()
         }
     }
     m_lastCustomer = int(before) + m_size.customers;
-    fb::selectValue(transaction, QStringLiteral("SELECT GEN_ID(GEN_CLIENTES, %1) FROM RDB$DATABASE")
-                                     .arg(m_size.customers));
+    fb::selectValue(transaction,
+                    QStringLiteral("SELECT GEN_ID(GEN_CLIENTES, %1) FROM RDB$DATABASE")
+                        .arg(m_size.customers));
     transaction.commit();
     report(QStringLiteral("clientes: %1").arg(m_size.customers));
 }
@@ -397,16 +407,16 @@ void BulkGenerator::insertProducts()
         product.setParam(QStringLiteral("CODFABRICANTE"), 1 + random.bounded(3));
         product.setParam(QStringLiteral("CODGRUPO"), 1 + kind % 5);
         product.setParam(QStringLiteral("DESCRICAO"), description.left(50));
+        const QString codeDigits = QStringLiteral("%1").arg(code, 9, 10, QLatin1Char('0'));
         product.setParam(QStringLiteral("CODBARRAS"),
-                         ean13FromBase(QStringLiteral("789%1").arg(code, 9, 10, QLatin1Char('0'))));
+                         ean13FromBase(QStringLiteral("789") + codeDigits));
         product.setParam(QStringLiteral("PRECOCUSTO"), cost);
         product.setParam(QStringLiteral("ACRESCIMO"), markup);
         product.setParam(QStringLiteral("PRECOVENDA"), qRound(cost * (100 + markup)) / 100.0);
         product.setParam(QStringLiteral("STATUS"),
                          random.bounded(50) == 0 ? QStringLiteral("I") : QStringLiteral("A"));
         product.setParam(QStringLiteral("PRECOCOMPRA"), cost * 0.95);
-        product.setParam(QStringLiteral("REFERENCIA"), QStringLiteral("R%1").arg(code, 6, 10,
-                                                                                 QLatin1Char('0')));
+        product.setParam(QStringLiteral("REFERENCIA"), QStringLiteral("R") + codeDigits.right(6));
         product.execute();
         stock.setParam(QStringLiteral("CODPRODUTO"), code);
         stock.setParam(QStringLiteral("CODFILIAL"), 1);
@@ -418,8 +428,9 @@ void BulkGenerator::insertProducts()
         }
     }
     m_lastProduct = int(before) + m_size.products;
-    fb::selectValue(transaction, QStringLiteral("SELECT GEN_ID(GEN_PRODUTOS, %1) FROM RDB$DATABASE")
-                                     .arg(m_size.products));
+    fb::selectValue(transaction,
+                    QStringLiteral("SELECT GEN_ID(GEN_PRODUTOS, %1) FROM RDB$DATABASE")
+                        .arg(m_size.products));
     transaction.commit();
     report(QStringLiteral("produtos: %1").arg(m_size.products));
 }

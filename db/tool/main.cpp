@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
                 return usage(err);
             if (refuseExisting(path, err))
                 return 1;
-            auto attachment = dbscript::createDatabase(path, false);
+            auto attachment = dbscript::createDatabase(path, true);
             dbscript::BulkGenerator generator(*attachment, dbscript::BulkSize::forOrders(orders));
             generator.setProgress([&](const QString &step) {
                 out << timer.elapsed() / 1000.0 << " s  " << step << Qt::endl;

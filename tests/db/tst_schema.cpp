@@ -74,7 +74,8 @@ void TstSchema::splitStatements_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("plain") << "CREATE TABLE A (X INTEGER);\nINSERT INTO A VALUES (1);"
-                           << QStringList{"CREATE TABLE A (X INTEGER)", "INSERT INTO A VALUES (1)"};
+                           << QStringList{"CREATE TABLE A (X INTEGER)",
+                                          "INSERT INTO A VALUES (1)"};
     QTest::newRow("comments dropped")
         << "-- a; b\nSELECT 1 /* x; y */ FROM RDB$DATABASE;"
         << QStringList{"SELECT 1   FROM RDB$DATABASE"};
@@ -100,7 +101,8 @@ void TstSchema::relationsHaveTheirColumns_data()
     QTest::addColumn<QString>("relation");
     QTest::addColumn<QStringList>("columns");
     const struct { const char *name; const char *columns; } relations[] = {
-        {"CAIXAMOV", "CODCAIXAMOV DATA HORA DESCRICAO TIPOMOV FORMAPGTO VALOR CODMOVIMENTO CODFILIAL"},
+        {"CAIXAMOV", "CODCAIXAMOV DATA HORA DESCRICAO TIPOMOV FORMAPGTO VALOR CODMOVIMENTO "
+                     "CODFILIAL"},
         {"CHCONTAS", "CODCHCONTA CODCONTA CODCHEQUE PGCOMISSAO"},
         {"CHDEPOSITADOS", "CODCHDEPOSITADO CODCHEQUE DATADEPOSITO"},
         {"CHDEVOLVIDOS", "CODCHDEVOLVIDO CODCHEQUE ALINEA"},
@@ -260,7 +262,8 @@ void TstSchema::textWiderThanItsColumnIsRejected()
 {
     TestDatabase db;
     fb::execute(db.transaction(),
-                QStringLiteral("INSERT INTO EQUIPAMENTOS (CODEQUIPAMENTO, DESCRICAO) VALUES (1, :D)"),
+                QStringLiteral("INSERT INTO EQUIPAMENTOS (CODEQUIPAMENTO, DESCRICAO) "
+                               "VALUES (1, :D)"),
                 {{QStringLiteral("D"), QString(40, QChar(u'ç'))}});
     QVERIFY_THROWS_EXCEPTION(fb::Error,
         fb::execute(db.transaction(),
@@ -286,7 +289,8 @@ void TstSchema::orderLinesAndTotals()
         "  VALUES (2, 1, 11, 12.25, 4, 'S', 1);"
         "INSERT INTO ITENSOS (CODITENSOS, CODOS, CODPRODUTO, VALOR, QTD) VALUES (3, 2, 10, 1, 1);"
         "INSERT INTO MOOS (CODMOOS, CODOS, CODMO, VALOR) VALUES (7, 1, 5, 80);"
-        "INSERT INTO DESPESASOS (CODDESPESAOS, CODTIPODESPESA, CODOS, VALOR) VALUES (9, 3, 1, 25);"));
+        "INSERT INTO DESPESASOS (CODDESPESAOS, CODTIPODESPESA, CODOS, VALOR) "
+        "  VALUES (9, 3, 1, 25);"));
 
     const Rows lines = select(db.transaction(), QStringLiteral(
         "SELECT TIPO, CODITEMOS, CODIGO, QTD, VALOR, TOTAL, DESCRICAO, UNIDADE, BAIXADO "

@@ -60,7 +60,8 @@ TestDatabase::TestDatabase(Content content)
     m_path = m_dir.filePath(QStringLiteral("test.fdb"));
     const QString source = Templates::instance().pathFor(content);
     if (!QFile::copy(source, m_path))
-        throw fb::Error(QStringLiteral("Não foi possível copiar %1 para %2").arg(source, m_path));
+        throw fb::Error(
+            QStringLiteral("Não foi possível copiar %1 para %2").arg(source, m_path));
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
     m_attachment = fb::Attachment::connect(paramsFor(m_path));
     m_transaction = std::make_unique<fb::Transaction>(*m_attachment);

@@ -34,7 +34,11 @@ enum class DatasetState { Inactive, Browse, Edit, Insert };
 /// every typed value kept, and throws fb::Error with the database's text.
 ///
 /// Business events are plain callbacks, run in the order added; a handler may
-/// throw to abort (before* events). UI notifications are Qt signals.
+/// throw to abort (before* events). UI notifications are Qt signals; nothing
+/// connected to them may throw (Qt ends the program), so a detail's failure
+/// to follow its master is thrown by the master's own call instead.
+///
+/// Moving the cursor, refresh and append post a record still in edit first.
 class Dataset : public QObject
 {
     Q_OBJECT
@@ -137,6 +141,7 @@ public:
     void append();
     /// Same as append (rows are always appended here).
     void insert() { append(); }
+    /// On an empty dataset, appends instead.
     void edit();
     void post();
     void cancel();

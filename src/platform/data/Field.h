@@ -52,7 +52,8 @@ public:
 
     QVariant value() const;
     /// Sets the value of the current record. The dataset must be in edit or
-    /// insert state (except calculated fields). Fires the field's change handlers.
+    /// insert state; calculated fields are read only. Fires the field's change
+    /// handlers when the value actually changes.
     void setValue(const QVariant &value);
     void clear() { setValue(QVariant()); }
     bool isNull() const;

@@ -33,6 +33,11 @@ Startup::~Startup()
     m_dmAssistencia.reset();
 }
 
+TFSplash *Startup::splash() const
+{
+    return m_splash;
+}
+
 void Startup::step(const QString &stage)
 {
     if (!m_splash)

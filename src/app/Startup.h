@@ -34,7 +34,8 @@ public:
         m_stepObserver = std::move(observer);
     }
 
-    TFSplash *splash() const { return m_splash; }
+    /// The splash window while start-up runs; nullptr once it closed.
+    TFSplash *splash() const;
     TFPesqOs *mainWindow() const { return m_pesqOs.get(); }
     TFMenuDV *menuWindow() const { return m_menu.get(); }
     TFData *dateDialog() const { return m_data.get(); }

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void accessCheck();
     void productSearch_data();
     void productSearch();
+    void productSearchWithoutBranch();
     void orderViewResolvesNamesAndCustomerStatus();
     void demoShopIsComplete();
     void documentCheckDigits();
@@ -509,6 +510,17 @@ void TstSchema::productSearch()
         actual << row[0].toInt();
     std::sort(actual.begin(), actual.end());
     QCOMPARE(actual, codes);
+}
+
+void TstSchema::productSearchWithoutBranch()
+{
+    TestDatabase db(TestDatabase::Content::Demo);
+    const Rows rows = select(db.transaction(), QStringLiteral(
+        "SELECT CODIGO FROM SPPESQPRODVENDA(:PESQUISA, :TIPO) P WHERE P.STATUS = 'A'"),
+        {{QStringLiteral("PESQUISA"), QStringLiteral("CAB015")},
+         {QStringLiteral("TIPO"), QStringLiteral("RE")}});
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0][0].toInt(), 3);
 }
 
 void TstSchema::orderViewResolvesNamesAndCustomerStatus()

@@ -490,6 +490,10 @@ void TstSchema::productSearch_data()
     QTest::newRow("description with inner wildcard") << "IMP%laser%" << "DE" << QList<int>{2};
     QTest::newRow("commercial name contains") << "%usb a-b%" << "NC" << QList<int>{3, 3};
     QTest::newRow("composition contains") << "%SILICONE%" << "CP" << QList<int>{10};
+    QTest::newRow("text longer than a reference") << QString(40, QLatin1Char('9')) << "RE"
+                                                  << QList<int>{};
+    QTest::newRow("text longer than a bar code") << QString(40, QLatin1Char('7')) << "CB"
+                                                 << QList<int>{};
     QTest::newRow("unknown kind") << "1" << "XX" << QList<int>{};
     QTest::newRow("initial list") << "0" << "RE" << QList<int>{};
 }

@@ -42,6 +42,7 @@ CatalogSearchForm::CatalogSearchForm(const CatalogSpec &spec, data::Dataset &dat
     if (spec.withValue)
         columns.append({QStringLiteral("VALOR"), QStringLiteral("Valor"), 100});
     m_panel->grid()->setColumns(columns);
+    m_panel->setStretchColumn(1);
 
     m_novo->setObjectName(QStringLiteral("BtnNovo"));
     m_alterar->setObjectName(QStringLiteral("BtnAlterar"));

@@ -6,6 +6,7 @@
 #include "platform/ui/FormKeys.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +41,11 @@ CatalogSearchPanel::CatalogSearchPanel(data::DataSource *source, Search search,
 
     connect(m_search, &QLineEdit::returnPressed, this, &CatalogSearchPanel::runSearch);
     connect(m_button, &QPushButton::clicked, this, &CatalogSearchPanel::runSearch);
+}
+
+void CatalogSearchPanel::setStretchColumn(int column)
+{
+    m_grid->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
 }
 
 void CatalogSearchPanel::runSearch()

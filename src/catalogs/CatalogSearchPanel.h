@@ -29,6 +29,9 @@ public:
     QPushButton *searchButton() const { return m_button; }
     ui::DbGrid *grid() const { return m_grid; }
 
+    /// The column that takes the width the others leave.
+    void setStretchColumn(int column);
+
     void runSearch();
     /// Clears the box and gives it the focus.
     void resetSearch();

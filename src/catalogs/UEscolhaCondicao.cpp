@@ -43,10 +43,12 @@ TFEscolhaCondicao::TFEscolhaCondicao(TDmAssistencia &dm, QWidget *parent)
     m_panel->grid()->setColumns(
         {{QStringLiteral("CODCONDICAO"), QStringLiteral("Código"), 70},
          {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 300}});
+    m_panel->setStretchColumn(1);
     m_confirmar->setObjectName(QStringLiteral("BtnConfirmar"));
     m_cancelar->setObjectName(QStringLiteral("BtnCancelar"));
     m_confirmar->setFocusPolicy(Qt::NoFocus);
     m_cancelar->setFocusPolicy(Qt::NoFocus);
+    m_confirmar->setText(QStringLiteral("Confirmar  Enter"));
     m_cancelar->setText(QStringLiteral("Cancelar  Esc"));
 
     auto buttons = new QHBoxLayout;

@@ -47,6 +47,9 @@ TFPesqTabSimples::TFPesqTabSimples(TDmAuxiliar &aux, const QString &tipo,
     m_panel->grid()->setColumns(
         {{QStringLiteral("CODTABELASIMPLES"), QStringLiteral("Código"), 70},
          {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 340}});
+    m_panel->setStretchColumn(1);
+    // F3 here only brings the focus to the box; Enter in it searches.
+    m_panel->searchButton()->hide();
     auto excluir = new QAction(QStringLiteral("Excluir"), m_panel->grid());
     excluir->setObjectName(QStringLiteral("MnExcluir"));
     excluir->setShortcut(QKeyCombination(Qt::ControlModifier, Qt::Key_Delete));

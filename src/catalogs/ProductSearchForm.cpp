@@ -131,6 +131,11 @@ ProductSearchForm::~ProductSearchForm()
     delete m_fotoWindow.data();
 }
 
+TFFotoProd *ProductSearchForm::photoWindow() const
+{
+    return m_fotoWindow.data();
+}
+
 QWidget *ProductSearchForm::createPhotoPanel(PhotoPanel panel)
 {
     auto box = new QWidget(this);

@@ -37,7 +37,7 @@ public:
     QPushButton *btnSair() const { return m_sair; }
     /// The picture beside the list; nullptr in the plain window.
     PhotoView *photo() const { return m_photo; }
-    TFFotoProd *photoWindow() const { return m_fotoWindow; }
+    TFFotoProd *photoWindow() const;
 
     void Pesquisar();
     void PesquisaCodigoClick();

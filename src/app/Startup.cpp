@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "ModuleHooks.h"
 #include "ULogin.h"
 #include "UMenuDV.h"
 #include "UPesqOs.h"
@@ -67,7 +68,7 @@ bool Startup::start()
     step(QStringLiteral("Abrindo o menu..."));
     m_dmAuxiliar = std::make_unique<TDmAuxiliar>(*m_dmAssistencia);
     DmAuxiliar = m_dmAuxiliar.get();
-    installHooks();
+    app::installModuleHooks(*m_dmAuxiliar);
     step(QStringLiteral("Preparando as pesquisas..."));
     step(QStringLiteral("Preparando a pesquisa de clientes..."));
     step(QStringLiteral("Preparando os relatórios..."));
@@ -95,17 +96,6 @@ bool Startup::createMainModule()
     ui::guarded([&ini, this] { m_dmAssistencia->connectFromIni(ini); });
     step(QStringLiteral("Abrindo as tabelas..."));
     return true;
-}
-
-void Startup::installHooks()
-{
-    m_dmAuxiliar->setBusyHook([](bool busy) {
-        if (busy)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    });
-    m_dmAuxiliar->setMessageHook([](const QString &text) { ui::dialogs().information(text); });
 }
 
 bool Startup::registerAndLogin()

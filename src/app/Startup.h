@@ -45,7 +45,6 @@ public:
 private:
     void step(const QString &stage);
     bool createMainModule();
-    void installHooks();
     bool registerAndLogin();
 
     std::function<void(int)> m_stepObserver;

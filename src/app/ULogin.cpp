@@ -6,20 +6,15 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-bool isEnter(const QKeyEvent *event)
-{
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
 
 bool currentUserEmpty()
 {
@@ -68,6 +63,8 @@ TFLogin::TFLogin(QWidget *parent)
     BtnSair->setAutoDefault(false);
     BtnSair->setFocusPolicy(Qt::NoFocus);
     connect(BtnSair, &QPushButton::clicked, this, &TFLogin::reject);
+    connect(EdLogin, &QLineEdit::returnPressed, this, &TFLogin::EdLoginKeyEnter);
+    connect(EdSenha, &QLineEdit::returnPressed, this, &TFLogin::EdSenhaKeyEnter);
 
     auto *fields = new QGridLayout;
     fields->setHorizontalSpacing(12);
@@ -107,21 +104,6 @@ void TFLogin::reject()
 {
     if (ui::dialogs().question(QStringLiteral("Sair do sistema?")))
         ui::FormBase::reject();
-}
-
-bool TFLogin::formKeyPress(QKeyEvent *event)
-{
-    if (!isEnter(event))
-        return false;
-    if (EdLogin->hasFocus()) {
-        EdLoginKeyEnter();
-        return true;
-    }
-    if (EdSenha->hasFocus()) {
-        EdSenhaKeyEnter();
-        return true;
-    }
-    return false;
 }
 
 bool TFLogin::eventFilter(QObject *watched, QEvent *event)

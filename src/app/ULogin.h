@@ -25,7 +25,6 @@ public:
     void reject() override;
 
 protected:
-    bool formKeyPress(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,6 +91,9 @@ TFRegistra::TFRegistra(sys::IniFile &ini, QWidget *parent)
     connect(CbLinux, &QRadioButton::clicked, this, &TFRegistra::CbServidorClick);
     connect(BtnGravar, &QPushButton::clicked, this, &TFRegistra::BtnGravarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TFRegistra::BtnCancelarClick);
+    // Enter in the last fields saves, as the button does.
+    connect(EdSenha, &QLineEdit::returnPressed, BtnGravar, &QPushButton::click);
+    connect(EdDiretorio, &QLineEdit::returnPressed, BtnGravar, &QPushButton::click);
 }
 
 void TFRegistra::CbServidorClick()
@@ -125,16 +127,6 @@ void TFRegistra::BtnGravarClick()
 void TFRegistra::BtnCancelarClick()
 {
     reject();
-}
-
-bool TFRegistra::formKeyPress(QKeyEvent *event)
-{
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (EdSenha->hasFocus() || EdDiretorio->hasFocus())) {
-        BtnGravar->click();
-        return true;
-    }
-    return false;
 }
 
 void TFRegistra::showEvent(QShowEvent *event)

@@ -34,7 +34,6 @@ public:
     void BtnCancelarClick();
 
 protected:
-    bool formKeyPress(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

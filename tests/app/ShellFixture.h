@@ -2,6 +2,7 @@
 
 #include "support/TestDatabase.h"
 
+#include "app/ModuleHooks.h"
 #include "data/UDmAssistencia.h"
 #include "data/UDmAuxiliar.h"
 
@@ -63,6 +64,7 @@ public:
         params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
         m_main->connectTo(params);
         m_auxiliar = std::make_unique<TDmAuxiliar>(*m_main);
+        app::installModuleHooks(*m_auxiliar);
         m_auxiliar->setUp();
         m_auxiliar->RegistraEstacao();
     }

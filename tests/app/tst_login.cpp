@@ -44,7 +44,8 @@ void TestLogin::unknownUserAndWrongPasswordKeepTheDialogOpen()
     ScriptedDialogs dialogs;
     TFLogin login;
     login.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&login));
+    login.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&login));
     QCOMPARE(login.LbAjuda->text(), QStringLiteral("Digite o usuário e pressione enter"));
 
     typeAndEnter(login.EdLogin, QStringLiteral("ninguem"));
@@ -87,7 +88,8 @@ void TestLogin::rightPasswordLogsThatUserIn()
     ScriptedDialogs dialogs;
     TFLogin login;
     login.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&login));
+    login.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&login));
     typeAndEnter(login.EdLogin, user);
     typeAndEnter(login.EdSenha, password);
     QCOMPARE(login.result(), int(QDialog::Accepted));
@@ -104,7 +106,8 @@ void TestLogin::unknownLoginCannotSkipToThePassword()
     ScriptedDialogs dialogs;
     TFLogin login;
     login.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&login));
+    login.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&login));
     typeAndEnter(login.EdLogin, QStringLiteral("ninguem"));
     typeAndEnter(login.EdSenha, QString());
     QVERIFY(login.isVisible());
@@ -121,7 +124,8 @@ void TestLogin::emptyUsersTableLetsAnybodyIn()
     ScriptedDialogs dialogs;
     TFLogin login;
     login.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&login));
+    login.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&login));
     typeAndEnter(login.EdLogin, QStringLiteral("qualquer"));
     QVERIFY(login.EdSenha->hasFocus());
     typeAndEnter(login.EdSenha, QStringLiteral("x"));
@@ -136,7 +140,8 @@ void TestLogin::escapeAsksBeforeLeaving()
     ScriptedDialogs dialogs;
     TFLogin login;
     login.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&login));
+    login.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&login));
 
     dialogs.answerNo();
     QTest::keyClick(login.EdLogin, Qt::Key_Escape);

@@ -1,0 +1,350 @@
+#include "app/ShellFixture.h"
+#include "support/ModalDriver.h"
+#include "support/ScriptedDialogs.h"
+
+#include "app/SiblingPrograms.h"
+#include "app/UConf.h"
+#include "app/UMenuDV.h"
+#include "app/UMonitoracao.h"
+#include "platform/data/Dataset.h"
+#include "platform/fb/Statement.h"
+#include "platform/fb/Transaction.h"
+#include "platform/system/IniFile.h"
+#include "platform/ui/DbEdit.h"
+#include "platform/ui/DbLabel.h"
+#include "platform/ui/DbLookupCombo.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+class TestMenu : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opensAtFiftyFiftyThenWhereItWasLeft();
+    void itemsKeysAndTexts();
+    void keysOpenTheCatalogs_data();
+    void keysOpenTheCatalogs();
+    void savedTermsRenameItemsAtOnce();
+    void cancelLeavesSettingsAsBefore_data();
+    void cancelLeavesSettingsAsBefore();
+    void siblingProgramsGetTheirArgument_data();
+    void siblingProgramsGetTheirArgument();
+    void siblingProgramFailures();
+    void closingTheMenuClosesMonitoring();
+};
+
+namespace {
+
+void replaceText(ui::DbEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    if (!text.isEmpty())
+        QTest::keyClicks(edit, text);
+}
+
+QStringList storedSettings(ShellFixture &shell)
+{
+    auto attachment = shell.db().connectAgain();
+    fb::Transaction transaction(*attachment);
+    transaction.start();
+    fb::Statement select(transaction,
+                         QStringLiteral("SELECT EQUIPAMENTO, MARCA, MODELO, PESQUISAPROD "
+                                        "FROM CONFASSISTENCIA"));
+    select.execute();
+    QStringList values;
+    if (select.fetch()) {
+        for (int column = 0; column < 4; ++column)
+            values << select.value(column).toString();
+    }
+    return values;
+}
+
+// A program of the suite that writes its one argument beside itself.
+void writeFakeProgram(const QString &path, bool executable)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("#!/bin/sh\necho \"$1\" > \"$0.arg\"\n");
+    file.close();
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+    if (executable)
+        permissions |= QFile::ExeOwner;
+    file.setPermissions(permissions);
+}
+
+QString waitForArgument(const QString &programPath)
+{
+    const QString argFile = programPath + QStringLiteral(".arg");
+    QFile file(argFile);
+    if (!QTest::qWaitFor([&file] { return file.exists() && file.size() > 0; }, 5000))
+        return {};
+    file.open(QIODevice::ReadOnly);
+    return QString::fromLocal8Bit(file.readAll()).trimmed();
+}
+
+} // namespace
+
+void TestMenu::opensAtFiftyFiftyThenWhereItWasLeft()
+{
+    ShellFixture shell;
+    shell.connectModules();
+    {
+        TFMenuDV menu;
+        menu.show();
+        QCOMPARE(menu.pos(), QPoint(50, 50));
+        menu.move(320, 210);
+        menu.close();
+    }
+    sys::IniFile ini(shell.iniPath());
+    QCOMPARE(ini.readInt("TOPO", "FMenuDV"), 210);
+    QCOMPARE(ini.readInt("MARGEM", "FMenuDV"), 320);
+    TFMenuDV again;
+    again.show();
+    QCOMPARE(again.pos(), QPoint(320, 210));
+}
+
+void TestMenu::itemsKeysAndTexts()
+{
+    ShellFixture shell;
+    shell.connectModules();
+    shell.main().QConf->edit();
+    (*shell.main().QConf)["EQUIPAMENTO"].setValue(QStringLiteral("Aparelho"));
+    TFMenuDV menu;
+    menu.show();
+
+    QCOMPARE(menu.windowTitle(), QStringLiteral("Dorvane"));
+    const QList<QPair<QAction *, QString>> keys{
+        {menu.MnEquipamentos, "Ctrl+E"}, {menu.MnMarcas, "Ctrl+M"},
+        {menu.MnModelos, "F4"},          {menu.MnCondicoes, "Ctrl+C"},
+        {menu.MnMO, "Ctrl+S"},           {menu.MnClientes, "F2"},
+        {menu.MnPesquisaProdutos, "Ctrl+F3"}, {menu.MnConfiguracoes, "F11"}};
+    for (const auto &[action, key] : keys)
+        QCOMPARE(action->shortcut().toString(), key);
+    QCOMPARE(menu.MnMO->text(), QStringLiteral("Mão de Obra"));
+    QCOMPARE(menu.MnRelOsPorMO->text(), QStringLiteral("O.S. Por mão de obra"));
+    QCOMPARE(menu.statusBar()->currentMessage(),
+             QStringLiteral("=>Clientes F2  =>  Marcas Ctrl+M =>  Modelos Ctrl+O  =>  O.S. F6"));
+
+    // The terms come from the open settings row, as the labels beside the buttons.
+    QCOMPARE(menu.MnEquipamentos->text(), QStringLiteral("Aparelho"));
+    QCOMPARE(menu.ImEquipamento->toolTip(), QStringLiteral("Cadastro de Aparelho"));
+    QCOMPARE(menu.LbEquipamento->text(), QStringLiteral("Aparelho"));
+    QCOMPARE(menu.MnMarcas->text(), QStringLiteral("Marca"));
+    QCOMPARE(menu.ImConfiguracoes->toolTip(), QStringLiteral("Configurações do Sistema"));
+    QCOMPARE(menu.ImMaoDeObra->toolTip(), QStringLiteral("Cadastro de Mão de Obra"));
+    QCOMPARE(menu.ImCondicoes->toolTip(), QStringLiteral("Condições de O.S."));
+    shell.main().QConf->cancel();
+
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    QVERIFY(!menu.isVisible());
+}
+
+void TestMenu::keysOpenTheCatalogs_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("F3 brands") << int(Qt::Key_F3) << int(Qt::NoModifier) << "TFPesqMarcas";
+    QTest::newRow("Ctrl+M brands") << int(Qt::Key_M) << int(Qt::ControlModifier)
+                                   << "TFPesqMarcas";
+    QTest::newRow("F4 models") << int(Qt::Key_F4) << int(Qt::NoModifier) << "TFPesqModelo";
+    QTest::newRow("Ctrl+E equipment") << int(Qt::Key_E) << int(Qt::ControlModifier)
+                                      << "TFPesqEquipamento";
+    QTest::newRow("Ctrl+C conditions") << int(Qt::Key_C) << int(Qt::ControlModifier)
+                                       << "TFPesqCondicao";
+    QTest::newRow("Ctrl+S labour") << int(Qt::Key_S) << int(Qt::ControlModifier) << "TFPesqMO";
+    QTest::newRow("F11 settings") << int(Qt::Key_F11) << int(Qt::NoModifier) << "TFConf";
+}
+
+void TestMenu::keysOpenTheCatalogs()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, dialog);
+    ShellFixture shell;
+    shell.connectModules();
+    ScriptedDialogs dialogs;
+    TFMenuDV menu;
+    menu.show();
+    menu.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+
+    QStringList opened;
+    ModalDriver driver([&opened](QWidget *modal) {
+        opened << QString::fromLatin1(modal->metaObject()->className());
+        QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+    });
+    QTest::keyClick(&menu, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(opened, QStringList{dialog});
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMenu::savedTermsRenameItemsAtOnce()
+{
+    ShellFixture shell;
+    shell.connectModules();
+    ScriptedDialogs dialogs;
+    TFMenuDV menu;
+    menu.show();
+    QCOMPARE(menu.MnEquipamentos->text(), QStringLiteral("Equipamento"));
+
+    bool focusOnCondition = false;
+    ModalDriver driver([&](QWidget *modal) {
+        auto *conf = qobject_cast<TFConf *>(modal);
+        if (!conf) {
+            modal->close();
+            return;
+        }
+        focusOnCondition = conf->CbCondicaoInicial->hasFocus();
+        replaceText(conf->EdEquipamento, QStringLiteral("Aparelho"));
+        replaceText(conf->EdMarca, QStringLiteral("Fabricante"));
+        replaceText(conf->EdModelo, QString());
+        conf->CbComFotoLateral->click();
+        QTest::keyClick(conf->EdModelo, Qt::Key_F6);
+    });
+    menu.MnConfiguracoesClick();
+    QVERIFY(driver.ran());
+    QVERIFY(focusOnCondition);
+    QVERIFY(dialogs.texts(ScriptedDialogs::Kind::Error).isEmpty());
+
+    QCOMPARE(menu.MnEquipamentos->text(), QStringLiteral("Aparelho"));
+    QCOMPARE(menu.MnMarcas->text(), QStringLiteral("Fabricante"));
+    QCOMPARE(menu.MnModelos->text(), QString());
+    QCOMPARE(menu.ImMarca->toolTip(), QStringLiteral("Cadastro de Fabricante"));
+    QCOMPARE(menu.ImModelo->toolTip(), QStringLiteral("Cadastro de "));
+
+    // Committed: another connection sees it.
+    const QStringList stored = storedSettings(shell);
+    QCOMPARE(stored.mid(0, 2), (QStringList{"Aparelho", "Fabricante"}));
+    QVERIFY(stored.at(2).isEmpty());
+    QCOMPARE(stored.at(3), QStringLiteral("B"));
+    QVERIFY(!shell.main().QCondicao->isOpen());
+}
+
+void TestMenu::cancelLeavesSettingsAsBefore_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Cancelar F7") << int(Qt::Key_F7);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+void TestMenu::cancelLeavesSettingsAsBefore()
+{
+    QFETCH(int, key);
+    ShellFixture shell;
+    shell.connectModules();
+    ScriptedDialogs dialogs;
+    const QStringList before = storedSettings(shell);
+    TFMenuDV menu;
+    menu.show();
+
+    ModalDriver driver([key](QWidget *modal) {
+        auto *conf = qobject_cast<TFConf *>(modal);
+        if (!conf) {
+            modal->close();
+            return;
+        }
+        replaceText(conf->EdEquipamento, QStringLiteral("Outro"));
+        conf->CbComFoto->click();
+        QTest::keyClick(conf->EdEquipamento, Qt::Key(key));
+    });
+    menu.MnConfiguracoesClick();
+    QVERIFY(driver.ran());
+
+    QCOMPARE(storedSettings(shell), before);
+    QCOMPARE((*shell.main().QConf)["EQUIPAMENTO"].asString(), before.at(0));
+    QVERIFY(!shell.main().QConf->isEditing());
+    QCOMPARE(menu.MnEquipamentos->text(), before.at(0));
+}
+
+void TestMenu::siblingProgramsGetTheirArgument_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("storedCode");
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("customers, default code")
+        << "Clientes" << QString() << QString::fromLatin1(app::kDefaultLaunchCode);
+    QTest::newRow("customers, configured code") << "Clientes" << "604311" << "604311";
+    QTest::newRow("receivables, logged user") << "Contasreceber" << QString() << "1";
+}
+
+void TestMenu::siblingProgramsGetTheirArgument()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, storedCode);
+    QFETCH(QString, argument);
+    ShellFixture shell;
+    shell.connectModules();
+    ScriptedDialogs dialogs;
+    if (!storedCode.isEmpty())
+        sys::iniWrite(QStringLiteral("PROGRAMAS"), QStringLiteral("CODIGOLANCAMENTO"), storedCode);
+    const QString path = shell.programFolder() + QLatin1Char('/') + program;
+    writeFakeProgram(path, true);
+
+    TFMenuDV menu;
+    if (program == QStringLiteral("Clientes"))
+        menu.MnClientesClick();
+    else
+        menu.MnContasReceberClick();
+    QCOMPARE(waitForArgument(path), argument);
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void TestMenu::siblingProgramFailures()
+{
+    ShellFixture shell;
+    shell.connectModules();
+    ScriptedDialogs dialogs;
+    TFMenuDV menu;
+
+    // No file: nothing happens.
+    menu.MnClientesClick();
+    menu.MnContasReceberClick();
+    QVERIFY(dialogs.shown().isEmpty());
+
+    // A file that cannot start.
+    writeFakeProgram(shell.programFolder() + QStringLiteral("/Clientes"), false);
+    writeFakeProgram(shell.programFolder() + QStringLiteral("/Contasreceber"), false);
+    menu.MnClientesClick();
+    menu.MnContasReceberClick();
+    QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Message),
+             (QStringList{"Não foi possível abrir Cadastro de Clientes",
+                          "Não foi possível abrir Contas a Receber"}));
+
+    // A user without the right: the refusal, and the program is not started.
+    dialogs.clear();
+    const QString path = shell.programFolder() + QStringLiteral("/Clientes");
+    writeFakeProgram(path, true);
+    shell.auxiliar().SelecionaUsuario(QStringLiteral("CODUSUARIO"), 2);
+    menu.MnClientesClick();
+    QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Information),
+             QStringList{"Usuário não autorizado a  (Acessar)  (Clientes)"});
+    QTest::qWait(300);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".arg")));
+}
+
+void TestMenu::closingTheMenuClosesMonitoring()
+{
+    ShellFixture shell;
+    shell.connectModules();
+    TFMenuDV menu;
+    TFMonitoracao monitoring(shell.auxiliar().QOsSituacao, &menu);
+    menu.setMonitoringWindow(&monitoring);
+    menu.show();
+    monitoring.show();
+    menu.MnSair->trigger();
+    QVERIFY(!menu.isVisible());
+    QVERIFY(!monitoring.isVisible());
+}
+
+QTEST_MAIN(TestMenu)
+#include "tst_menu.moc"

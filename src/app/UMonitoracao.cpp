@@ -30,7 +30,6 @@ TFMonitoracao::TFMonitoracao(data::Dataset *osSituacao, QWidget *menuWindow, QWi
     setAttribute(Qt::WA_QuitOnClose, false);
     setModal(false);
     setSizeable(true);
-    resize(520, 240);
 
     GridSituacao = new ui::DbGrid(this);
     GridSituacao->setObjectName(QStringLiteral("GridSituacao"));
@@ -51,6 +50,8 @@ TFMonitoracao::TFMonitoracao(data::Dataset *osSituacao, QWidget *menuWindow, QWi
     layout->setSpacing(6);
     layout->addWidget(GridSituacao, 1);
     layout->addWidget(ChartSituacao, 1);
+    // Settled before the first show: the default place depends on the height.
+    resize(QSize(560, 240).expandedTo(minimumSizeHint()));
 
     TimerAtualiza = new QTimer(this);
     TimerAtualiza->setInterval(kRefreshMs);
@@ -88,6 +89,9 @@ std::optional<QPoint> TFMonitoracao::defaultPosition() const
 void TFMonitoracao::showEvent(QShowEvent *event)
 {
     ui::FormBase::showEvent(event);
+    // The frame is known only now; the default place counts it in the height.
+    if (!ui::readWindowGeometry(ui::formName(this)).position)
+        move(*defaultPosition());
     if (!m_layoutLoaded) {
         m_layoutLoaded = true;
         GridSituacao->loadLayout(layoutPath());

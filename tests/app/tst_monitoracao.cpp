@@ -1,0 +1,180 @@
+#include "app/ShellFixture.h"
+#include "support/ScriptedDialogs.h"
+
+#include "app/UMenuDV.h"
+#include "app/UMonitoracao.h"
+#include "platform/data/DataSource.h"
+#include "platform/fb/Statement.h"
+#include "platform/fb/Transaction.h"
+#include "platform/system/IniFile.h"
+#include "platform/ui/DbGrid.h"
+#include "platform/ui/GridLayout.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QFile>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+class TestMonitoracao : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void countsFollowTheDatabaseOnEveryRefresh();
+    void defaultPlacement_data();
+    void defaultPlacement();
+    void sitsBesideTheMenuWithoutStoredPlace();
+    void keepsPlaceSizeAndColumns();
+};
+
+namespace {
+
+using Counts = QList<QPair<QString, int>>;
+
+Counts countsInDatabase(ShellFixture &shell)
+{
+    auto attachment = shell.db().connectAgain();
+    fb::Transaction transaction(*attachment);
+    transaction.start();
+    fb::Statement select(transaction,
+                         QStringLiteral("SELECT C.DESCRICAO, COUNT(*) FROM OS O JOIN CONDICAO C "
+                                        "ON C.CODCONDICAO = O.CODCONDICAO WHERE O.FINALIZADA = 'N' "
+                                        "GROUP BY C.DESCRICAO"));
+    select.execute();
+    Counts counts;
+    while (select.fetch())
+        counts.append({select.value(0).toString().trimmed(), select.value(1).toInt()});
+    return counts;
+}
+
+int countOf(const Counts &counts, const QString &description)
+{
+    for (const auto &[name, count] : counts) {
+        if (name == description)
+            return count;
+    }
+    return 0;
+}
+
+Counts chartCounts(const TFMonitoracao &window)
+{
+    Counts counts;
+    const QList<QAbstractSeries *> series = window.ChartSituacao->chart()->series();
+    if (series.size() != 1)
+        return counts;
+    auto *bars = qobject_cast<QBarSeries *>(series.first());
+    const QBarSet *set = bars->barSets().value(0);
+    const Counts values = window.chartValues();
+    for (int i = 0; set && i < set->count(); ++i)
+        counts.append({values.value(i).first, int(set->at(i))});
+    return counts;
+}
+
+} // namespace
+
+void TestMonitoracao::countsFollowTheDatabaseOnEveryRefresh()
+{
+    ShellFixture shell;
+    shell.connectModules();
+    ScriptedDialogs dialogs;
+    TFMonitoracao window(shell.auxiliar().QOsSituacao, nullptr);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Monitoramento"));
+    QCOMPARE(window.TimerAtualiza->interval(), 10000);
+    QVERIFY(window.TimerAtualiza->isActive());
+
+    const Counts before = countsInDatabase(shell);
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(window.chartValues(), before);
+    QCOMPARE(chartCounts(window), before);
+    QCOMPARE(window.GridSituacao->model()->rowCount(), before.size());
+
+    // Two new open orders in "Sem conserto" and one closed order elsewhere.
+    shell.db().run(QStringLiteral(
+        "INSERT INTO OS (CODOS, CODCLIENTE, CODCONDICAO, DATAABERTURA, FINALIZADA, CODFILIAL) "
+        "VALUES (9001, 1, 7, CURRENT_DATE, 'N', 1);"
+        "INSERT INTO OS (CODOS, CODCLIENTE, CODCONDICAO, DATAABERTURA, FINALIZADA, CODFILIAL) "
+        "VALUES (9002, 1, 7, CURRENT_DATE, 'N', 1);"
+        "INSERT INTO OS (CODOS, CODCLIENTE, CODCONDICAO, DATAABERTURA, FINALIZADA, CODFILIAL) "
+        "VALUES (9003, 1, 1, CURRENT_DATE, 'S', 1);"));
+    window.TimerAtualizaTimer();
+    const Counts after = window.chartValues();
+    QCOMPARE(after, countsInDatabase(shell));
+    QCOMPARE(countOf(after, QStringLiteral("Sem conserto")),
+             countOf(before, QStringLiteral("Sem conserto")) + 2);
+    QCOMPARE(countOf(after, QStringLiteral("Aguardando orçamento")),
+             countOf(before, QStringLiteral("Aguardando orçamento")));
+    QCOMPARE(chartCounts(window), after);
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void TestMonitoracao::defaultPlacement_data()
+{
+    QTest::addColumn<QRect>("menu");
+    QTest::addColumn<int>("screenHeight");
+    QTest::addColumn<int>("ownHeight");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("menu at 50,50") << QRect(50, 50, 400, 200) << 768 << 240 << QPoint(460, 493);
+    QTest::newRow("menu elsewhere") << QRect(300, 10, 520, 180) << 1080 << 300 << QPoint(830, 745);
+}
+
+void TestMonitoracao::defaultPlacement()
+{
+    QFETCH(QRect, menu);
+    QFETCH(int, screenHeight);
+    QFETCH(int, ownHeight);
+    QFETCH(QPoint, expected);
+    QCOMPARE(TFMonitoracao::defaultPlacement(menu, screenHeight, ownHeight), expected);
+}
+
+void TestMonitoracao::sitsBesideTheMenuWithoutStoredPlace()
+{
+    ShellFixture shell;
+    shell.connectModules();
+    TFMenuDV menu;
+    menu.show();
+    TFMonitoracao window(shell.auxiliar().QOsSituacao, &menu);
+    window.show();
+    const QRect menuFrame = menu.frameGeometry();
+    QCOMPARE(window.pos().x(), menuFrame.x() + menuFrame.width() + 10);
+    QCOMPARE(window.pos().y(),
+             window.screen()->geometry().height() - window.frameGeometry().height() - 35);
+}
+
+void TestMonitoracao::keepsPlaceSizeAndColumns()
+{
+    ShellFixture shell;
+    shell.connectModules();
+    const QString layoutFile =
+        ui::gridLayoutPath(QStringLiteral("FMonitoracao"), QStringLiteral("GridSituacao"));
+    {
+        TFMonitoracao window(shell.auxiliar().QOsSituacao, nullptr);
+        window.show();
+        window.move(120, 90);
+        window.resize(610, 280);
+        window.GridSituacao->setColumnWidth(0, 173);
+    }
+    sys::IniFile ini(shell.iniPath());
+    QCOMPARE(ini.readInt("TOPO", "FMonitoracao"), 90);
+    QCOMPARE(ini.readInt("MARGEM", "FMonitoracao"), 120);
+    QCOMPARE(ini.readInt("LARGURA", "FMonitoracao"), 610);
+    QCOMPARE(ini.readInt("ALTURA", "FMonitoracao"), 280);
+    QVERIFY(QFile::exists(layoutFile));
+
+    TFMonitoracao again(shell.auxiliar().QOsSituacao, nullptr);
+    again.show();
+    QCOMPARE(again.pos(), QPoint(120, 90));
+    QCOMPARE(again.size(), QSize(610, 280));
+    const QVector<data::GridColumn> columns = again.GridSituacao->columns();
+    QCOMPARE(columns.size(), 2);
+    QCOMPARE(columns.at(0).fieldName, QStringLiteral("DESCRICAO"));
+    QCOMPARE(columns.at(0).title, QStringLiteral("Situação"));
+    QCOMPARE(columns.at(0).width, 173);
+    QCOMPARE(columns.at(1).fieldName, QStringLiteral("QTD"));
+}
+
+QTEST_MAIN(TestMonitoracao)
+#include "tst_monitoracao.moc"

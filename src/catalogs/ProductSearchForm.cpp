@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,14 +82,13 @@ ProductSearchForm::ProductSearchForm(TDmAssistencia &dm, TDmAuxiliar &aux, Photo
     m_grid->setObjectName(QStringLiteral("GridProdutos"));
     m_grid->setDataSource(aux.DsPesquisaProdutos);
     m_grid->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("Código"), 70},
-                        {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 300},
+                        {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 260},
                         {QStringLiteral("PRECOVENDA"), QStringLiteral("Valor"), 90},
-                        {QStringLiteral("UNIDADE"), QStringLiteral("U.M."), 70},
+                        {QStringLiteral("UNIDADE"), QStringLiteral("U.M."), 100},
                         {QStringLiteral("CODBARRAS"), QStringLiteral("Cód. Barras"), 120},
                         {QStringLiteral("REFERENCIA"), QStringLiteral("Ref."), 70},
                         {QStringLiteral("NOMECOMERCIAL"), QStringLiteral("Nome Comerc."), 140},
                         {QStringLiteral("COMPOSICAO"), QStringLiteral("Composição"), 160}});
-    m_grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
     m_sair->setObjectName(QStringLiteral("BtnSair"));
     m_sair->setFocusPolicy(Qt::NoFocus);
@@ -241,10 +239,9 @@ void ProductSearchForm::currentChanged()
 {
     data::Dataset &results = *m_aux.QPesquisaProdutos;
     const bool current = hasCurrent();
+    // One row per product and sale unit, so the rows are counted as items.
     m_count->setText(results.isOpen()
-                         ? QStringLiteral("%1 produto(s) encontrado(s)")
-                               .arg(results.allFetched() ? results.fetchedCount()
-                                                         : results.recordCount())
+                         ? QStringLiteral("%1 item(ns) encontrado(s)").arg(results.recordCount())
                          : QString());
     const QVariant codigo = current ? results[QStringLiteral("CODIGO")].value() : QVariant();
     if (m_fotoWindow && current)

@@ -35,6 +35,7 @@ public:
     ui::DbGrid *grid() const { return m_grid; }
     QMenuBar *menu() const { return m_menu; }
     QPushButton *btnSair() const { return m_sair; }
+    QLabel *countLabel() const { return m_count; }
     /// The picture beside the list; nullptr in the plain window.
     PhotoView *photo() const { return m_photo; }
     TFFotoProd *photoWindow() const;

@@ -51,8 +51,10 @@ INSERT INTO CONDICAO (CODCONDICAO, DESCRICAO) VALUES (2, 'Entregue');
 INSERT INTO CONDICAO (CODCONDICAO, DESCRICAO) VALUES (3, 'Em manutenção');
 INSERT INTO MAODEOBRA (CODMO, DESCRICAO, VALOR) VALUES (1, 'Diagnóstico', 40);
 INSERT INTO TABELASSIMPLES (CODTABELASIMPLES, DESCRICAO, TIPO) VALUES (1, 'Não liga', 'DEFEITOS');
-INSERT INTO TABELASSIMPLES (CODTABELASIMPLES, DESCRICAO, TIPO) VALUES (2, 'Não imprime', 'DEFEITOS');
-INSERT INTO TABELASSIMPLES (CODTABELASIMPLES, DESCRICAO, TIPO) VALUES (3, 'Tela quebrada', 'DEFEITOS');
+INSERT INTO TABELASSIMPLES (CODTABELASIMPLES, DESCRICAO, TIPO)
+    VALUES (2, 'Não imprime', 'DEFEITOS');
+INSERT INTO TABELASSIMPLES (CODTABELASIMPLES, DESCRICAO, TIPO)
+    VALUES (3, 'Tela quebrada', 'DEFEITOS');
 INSERT INTO TABELASSIMPLES (CODTABELASIMPLES, DESCRICAO, TIPO) VALUES (4, 'Não liga', 'OUTROS');
 INSERT INTO USUARIOS (CODUSUARIO, LOGIN, ACESSOTOTAL) VALUES (7, 'CAIXA', 'N');
 INSERT INTO DIREITOSUSUARIOS (CODDIREITO, CODUSUARIO, TABELA, ACAO, PERMITIDO)
@@ -333,7 +335,8 @@ void TestCatalogForms::equipmentTitleIsConfiguredTerm()
     TFEquipamentos edit(f.dm);
     QCOMPARE(edit.windowTitle(), QStringLiteral("Aparelho"));
 
-    fb::execute(f.dm.TSCadSimples(), QStringLiteral("UPDATE CONFASSISTENCIA SET EQUIPAMENTO = ''"));
+    fb::execute(f.dm.TSCadSimples(),
+                QStringLiteral("UPDATE CONFASSISTENCIA SET EQUIPAMENTO = ''"));
     f.dm.QConf->refresh();
     QCOMPARE(TFPesqEquipamento(f.dm).windowTitle(), QStringLiteral("Equipamentos"));
 }
@@ -489,7 +492,8 @@ void TestCatalogForms::simpleTableEditClose_data()
     QTest::addColumn<bool>("stillOpen");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("Esc cancels without asking") << "esc" << -1 << false << false << "Tela quebrada";
+    QTest::newRow("Esc cancels without asking")
+        << "esc" << -1 << false << false << "Tela quebrada";
     QTest::newRow("close, Yes saves")
         << "close" << int(ui::Dialogs::Answer::Yes) << true << false << "Tela quebrada!";
     QTest::newRow("close, No cancels")
@@ -527,7 +531,8 @@ void TestCatalogForms::simpleTableEditClose()
         } else {
             edit.close();
         }
-        QCOMPARE(f.dialogs.texts(ScriptedDialogs::Kind::QuestionYesNoCancel).size(), asked ? 1 : 0);
+        QCOMPARE(f.dialogs.texts(ScriptedDialogs::Kind::QuestionYesNoCancel).size(),
+                 asked ? 1 : 0);
         if (asked) {
             QCOMPARE(f.dialogs.lastText(),
                      QStringLiteral("O Arquivo foi alterado! Deseja salvar as alterações?"));

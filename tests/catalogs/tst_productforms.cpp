@@ -212,6 +212,7 @@ void TestProductForms::upDownMoveTheList()
     QTest::keyClick(form.searchBox(), Qt::Key_Return);
     data::Dataset &results = *f.aux->QPesquisaProdutos;
     QCOMPARE(results.recNo(), 1);
+    QCOMPARE(form.countLabel()->text(), QStringLiteral("4 item(ns) encontrado(s)"));
     form.searchBox()->setText(QStringLiteral("abc"));
     QTest::keyClick(form.searchBox(), Qt::Key_Down);
     QTest::keyClick(form.searchBox(), Qt::Key_Down);

@@ -50,10 +50,9 @@ TFPesqTabSimples::TFPesqTabSimples(TDmAuxiliar &aux, const QString &tipo,
     m_panel->setStretchColumn(1);
     // F3 here only brings the focus to the box; Enter in it searches.
     m_panel->searchButton()->hide();
-    auto excluir = new QAction(QStringLiteral("Excluir"), m_panel->grid());
+    // The form's key preview runs Ctrl+Del; the menu only shows the key.
+    auto excluir = new QAction(QStringLiteral("Excluir\tCtrl+Del"), m_panel->grid());
     excluir->setObjectName(QStringLiteral("MnExcluir"));
-    excluir->setShortcut(QKeyCombination(Qt::ControlModifier, Qt::Key_Delete));
-    excluir->setShortcutContext(Qt::WidgetShortcut);
     m_panel->grid()->addAction(excluir);
     m_panel->grid()->setContextMenuPolicy(Qt::ActionsContextMenu);
 

@@ -48,6 +48,7 @@ TFLogin::TFLogin(QWidget *parent)
     EdSenha = new QLineEdit(this);
     EdSenha->setObjectName(QStringLiteral("EdSenha"));
     EdSenha->setEchoMode(QLineEdit::Password);
+    EdSenha->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     EdSenha->setMaxLength(10);
     for (QLineEdit *edit : {EdLogin, EdSenha}) {
         edit->setProperty(ui::FormKeys::kTakesEnter, true);

@@ -8,12 +8,11 @@
 #include "platform/ui/WindowPosition.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
+#include <QHorizontalBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QScreen>
 #include <QTimer>
 #include <QValueAxis>
@@ -34,7 +33,8 @@ TFMonitoracao::TFMonitoracao(data::Dataset *osSituacao, QWidget *menuWindow, QWi
     GridSituacao = new ui::DbGrid(this);
     GridSituacao->setObjectName(QStringLiteral("GridSituacao"));
     GridSituacao->setDataSource(m_source);
-    GridSituacao->horizontalHeader()->setStretchLastSection(true);
+    GridSituacao->setColumns({{QStringLiteral("DESCRICAO"), QStringLiteral("Situação"), 180},
+                              {QStringLiteral("QTD"), QStringLiteral("Qtd"), 50}});
 
     auto *chart = new QChart;
     chart->legend()->hide();
@@ -43,15 +43,16 @@ TFMonitoracao::TFMonitoracao(data::Dataset *osSituacao, QWidget *menuWindow, QWi
     ChartSituacao = new QChartView(chart, this);
     ChartSituacao->setObjectName(QStringLiteral("ChartSituacao"));
     ChartSituacao->setRenderHint(QPainter::Antialiasing);
-    ChartSituacao->setMinimumWidth(240);
+    ChartSituacao->setMinimumWidth(320);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
-    layout->addWidget(GridSituacao, 1);
-    layout->addWidget(ChartSituacao, 1);
+    GridSituacao->setMinimumWidth(250);
+    layout->addWidget(GridSituacao, 2);
+    layout->addWidget(ChartSituacao, 3);
     // Settled before the first show: the default place depends on the height.
-    resize(QSize(560, 240).expandedTo(minimumSizeHint()));
+    resize(QSize(700, 250).expandedTo(minimumSizeHint()));
 
     TimerAtualiza = new QTimer(this);
     TimerAtualiza->setInterval(kRefreshMs);
@@ -142,12 +143,13 @@ void TFMonitoracao::rebuildChart()
     set->setLabelColor(Qt::black);
     QStringList categories;
     int highest = 0;
-    for (const auto &[description, count] : values) {
-        categories.append(description);
-        set->append(count);
-        highest = qMax(highest, count);
+    // Bars from the top down in the list's order.
+    for (auto it = values.crbegin(); it != values.crend(); ++it) {
+        categories.append(it->first);
+        set->append(it->second);
+        highest = qMax(highest, it->second);
     }
-    auto *series = new QBarSeries;
+    auto *series = new QHorizontalBarSeries;
     series->append(set);
     series->setLabelsVisible(true);
     series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
@@ -155,7 +157,7 @@ void TFMonitoracao::rebuildChart()
 
     auto *categoryAxis = new QBarCategoryAxis;
     categoryAxis->append(categories);
-    chart->addAxis(categoryAxis, Qt::AlignBottom);
+    chart->addAxis(categoryAxis, Qt::AlignLeft);
     series->attachAxis(categoryAxis);
 
     auto *valueAxis = new QValueAxis;
@@ -165,7 +167,7 @@ void TFMonitoracao::rebuildChart()
         valueAxis->setTickCount(highest + 2);
     else
         valueAxis->applyNiceNumbers();
-    chart->addAxis(valueAxis, Qt::AlignLeft);
+    chart->addAxis(valueAxis, Qt::AlignBottom);
     series->attachAxis(valueAxis);
 }
 

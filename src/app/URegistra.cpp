@@ -37,6 +37,7 @@ TFRegistra::TFRegistra(sys::IniFile &ini, QWidget *parent)
     EdIp = new QLineEdit(this);
     EdSenha = new QLineEdit(defaultDatabasePassword(), this);
     EdSenha->setEchoMode(QLineEdit::Password);
+    EdSenha->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     EdSenha->setProperty(ui::FormKeys::kTakesEnter, true);
 
     auto *tipo = new QGroupBox(QStringLiteral("Tipo de Servidor"), this);

@@ -10,7 +10,7 @@
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/GridLayout.h"
 
-#include <QBarSeries>
+#include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -66,11 +66,12 @@ Counts chartCounts(const TFMonitoracao &window)
     const QList<QAbstractSeries *> series = window.ChartSituacao->chart()->series();
     if (series.size() != 1)
         return counts;
-    auto *bars = qobject_cast<QBarSeries *>(series.first());
-    const QBarSet *set = bars->barSets().value(0);
+    auto *bars = qobject_cast<QAbstractBarSeries *>(series.first());
+    const QBarSet *set = bars ? bars->barSets().value(0) : nullptr;
     const Counts values = window.chartValues();
+    // The first row is the top bar, the last one in the set.
     for (int i = 0; set && i < set->count(); ++i)
-        counts.append({values.value(i).first, int(set->at(i))});
+        counts.append({values.value(i).first, int(set->at(set->count() - 1 - i))});
     return counts;
 }
 

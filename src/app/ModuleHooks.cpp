@@ -1,5 +1,6 @@
 #include "ModuleHooks.h"
 
+#include "catalogs/UPesqTabSimples.h"
 #include "data/UDmAuxiliar.h"
 #include "platform/ui/Dialogs.h"
 
@@ -16,6 +17,7 @@ void installModuleHooks(TDmAuxiliar &auxiliar)
             QApplication::restoreOverrideCursor();
     });
     auxiliar.setMessageHook([](const QString &text) { ui::dialogs().information(text); });
+    TFPesqTabSimples::install(auxiliar);
 }
 
 } // namespace app

@@ -5,7 +5,8 @@ class TDmAuxiliar;
 namespace app {
 
 /// What the auxiliary module shows through the window layer: the hourglass
-/// during its long operations and the access refusals in an information box.
+/// during its long operations, the access refusals in an information box and
+/// the simple-table search dialog.
 void installModuleHooks(TDmAuxiliar &auxiliar);
 
 } // namespace app

@@ -119,13 +119,14 @@ TDmAuxiliar::TDmAuxiliar(TDmAssistencia &main, QObject *parent)
                                 QStringLiteral("ORDER BY ESTOQUE")});
 
     m_mainDatasets << QConfEstacao << QUsuarioLogado << QUsuarios << QOsSituacao
-                   << QLocOsPorCli << QTabelasSimples << QLocClientes << QEstoqueConvertido;
+                   << QLocOsPorCli << QLocClientes << QEstoqueConvertido;
     m_catalogDatasets << QVerificaAcesso << QRelatorios << QPesquisaProdutos << QBuscaProduto;
 
     connect(&m_main, &TDmAssistencia::connected, this, &TDmAuxiliar::setUp);
     connect(&m_main, &TDmAssistencia::aboutToDisconnect, this, [this] {
         for (Dataset *dataset : std::as_const(m_mainDatasets) + m_catalogDatasets)
             dataset->setTransaction(nullptr);
+        QTabelasSimples->setTransaction(nullptr);
     });
     m_main.setLoggedEmployeeProvider([this] { return codFuncionarioLogado(); });
     if (m_main.isConnected())
@@ -160,6 +161,9 @@ void TDmAuxiliar::setUp()
         dataset->setTransaction(&main);
     for (Dataset *dataset : std::as_const(m_catalogDatasets))
         dataset->setTransaction(&catalogs);
+    // Simple lists are saved from dialogs opened in the middle of an order's
+    // editing: their own transaction lets them commit without the order's work.
+    QTabelasSimples->setTransaction(&m_main.TsTabSimples());
 }
 
 // --- workstation and user -------------------------------------------------------

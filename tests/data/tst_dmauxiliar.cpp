@@ -98,6 +98,7 @@ private Q_SLOTS:
     void searchTextIsMatchedAsText();
     void productSearchKeepsActiveAndRestoresBusyOnError();
     void openOrdersNoticeOnlyWithOpenOrders();
+    void savingASimpleListLeavesTheOrderUncommitted();
 };
 
 void TestDmAuxiliar::workstationChoosesUserAndLogin_data()
@@ -220,7 +221,8 @@ void TestDmAuxiliar::simpleListsAndReportsOfOneKind()
     (*f.aux.QTabelasSimples)[QStringLiteral("DESCRICAO")].setValue(QStringLiteral("Verde"));
     (*f.aux.QTabelasSimples)[QStringLiteral("TIPO")].setValue(QStringLiteral("CORES"));
     f.aux.QTabelasSimples->post();
-    QCOMPARE(f.count(QStringLiteral("TABELASSIMPLES WHERE TIPO = 'CORES'")), 2);
+    const QString cores = QStringLiteral("SELECT COUNT(*) FROM TABELASSIMPLES WHERE TIPO = 'CORES'");
+    QCOMPARE(fb::selectValue(*f.aux.QTabelasSimples->transaction(), cores).toInt(), 2);
 
     QString shownKind;
     f.aux.setSimpleListHook([&](const QString &tipo, const QString &titulo) {
@@ -331,6 +333,26 @@ void TestDmAuxiliar::openOrdersNoticeOnlyWithOpenOrders()
     QVERIFY(!f.aux.VerificaOsAbertaCliente(702));
     QVERIFY(!f.aux.VerificaOsAbertaCliente(703));
     QCOMPARE(shown.size(), 2);
+}
+
+void TestDmAuxiliar::savingASimpleListLeavesTheOrderUncommitted()
+{
+    Fixture f;
+    fb::execute(f.dm.TsAssistencia(),
+                QStringLiteral("INSERT INTO OS (CODOS, FINALIZADA) VALUES (9001, 'N')"));
+    f.aux.AbreTabelaSimples(QString(), QStringLiteral("DEFEITOS"));
+    f.aux.QTabelasSimples->append();
+    (*f.aux.QTabelasSimples)[QStringLiteral("DESCRICAO")].setValue(QStringLiteral("Sem som"));
+    (*f.aux.QTabelasSimples)[QStringLiteral("TIPO")].setValue(QStringLiteral("DEFEITOS"));
+    f.aux.QTabelasSimples->post();
+    f.aux.QTabelasSimples->transaction()->commitRetaining();
+
+    auto other = f.db.connectAgain();
+    fb::Transaction look(*other);
+    QCOMPARE(fb::selectValue(look, QStringLiteral("SELECT COUNT(*) FROM TABELASSIMPLES "
+                                                  "WHERE DESCRICAO = 'Sem som'")).toInt(), 1);
+    QCOMPARE(fb::selectValue(look, QStringLiteral("SELECT COUNT(*) FROM OS WHERE CODOS = 9001"))
+                 .toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestDmAuxiliar)

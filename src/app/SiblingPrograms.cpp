@@ -24,7 +24,8 @@ SiblingProgram receivablesProgram(int codUsuario)
 {
     return {QStringLiteral("Financeiro"), QStringLiteral("Contas a Receber"),
             QStringLiteral("Contas a Receber"), QStringLiteral("Contasreceber.exe"),
-            QString::number(codUsuario), QStringLiteral("Não foi possível abrir Contas a Receber")};
+            QString::number(codUsuario),
+            QStringLiteral("Não foi possível abrir Contas a Receber")};
 }
 
 void openSiblingProgram(const SiblingProgram &program, const AccessCheck &allowed)

@@ -75,10 +75,12 @@ TFMenuDV::TFMenuDV(QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     QMenu *cadastros = menuBar()->addMenu(QStringLiteral("Cadastros"));
-    MnEquipamentos = addItem(cadastros, QStringLiteral("Equipamentos"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    MnEquipamentos = addItem(cadastros, QStringLiteral("Equipamentos"),
+                             QKeySequence(Qt::CTRL | Qt::Key_E));
     MnMarcas = addItem(cadastros, QStringLiteral("Marcas"), QKeySequence(Qt::CTRL | Qt::Key_M));
     MnModelos = addItem(cadastros, QStringLiteral("Modelos"), QKeySequence(Qt::Key_F4));
-    MnCondicoes = addItem(cadastros, QStringLiteral("Condições"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    MnCondicoes = addItem(cadastros, QStringLiteral("Condições"),
+                          QKeySequence(Qt::CTRL | Qt::Key_C));
     MnMO = addItem(cadastros, QStringLiteral("Mão de Obra"), QKeySequence(Qt::CTRL | Qt::Key_S));
     cadastros->addSeparator();
     MnClientes = addItem(cadastros, QStringLiteral("Clientes"), QKeySequence(Qt::Key_F2));
@@ -156,7 +158,8 @@ QWidget *TFMenuDV::createPanel()
         button->setFocusPolicy(Qt::NoFocus);
         return button;
     };
-    ImEquipamento = makeButton(app::MenuIcon::Equipment, QStringLiteral("Cadastro de Equipamentos"));
+    ImEquipamento = makeButton(app::MenuIcon::Equipment,
+                               QStringLiteral("Cadastro de Equipamentos"));
     ImMarca = makeButton(app::MenuIcon::Brand, QStringLiteral("Cadastro de Marcas"));
     ImModelo = makeButton(app::MenuIcon::Model, QStringLiteral("Cadastro de Modelos"));
     ImConfiguracoes = makeButton(app::MenuIcon::Settings,

@@ -41,9 +41,9 @@ Counts countsInDatabase(ShellFixture &shell)
     fb::Transaction transaction(*attachment);
     transaction.start();
     fb::Statement select(transaction,
-                         QStringLiteral("SELECT C.DESCRICAO, COUNT(*) FROM OS O JOIN CONDICAO C "
-                                        "ON C.CODCONDICAO = O.CODCONDICAO WHERE O.FINALIZADA = 'N' "
-                                        "GROUP BY C.DESCRICAO"));
+                         QStringLiteral("SELECT C.DESCRICAO, COUNT(*) FROM OS O "
+                                        "JOIN CONDICAO C ON C.CODCONDICAO = O.CODCONDICAO "
+                                        "WHERE O.FINALIZADA = 'N' GROUP BY C.DESCRICAO"));
     select.execute();
     Counts counts;
     while (select.fetch())

@@ -10,6 +10,7 @@
 #include "data/UDmAssistencia.h"
 #include "data/UDmAuxiliar.h"
 #include "platform/system/IniFile.h"
+#include "platform/system/TerminationSignals.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/UData.h"
@@ -120,5 +121,6 @@ int Startup::run()
     if (!start())
         return 0;
     m_pesqOs->show();
+    sys::quitEventLoopOnTerminationSignals();
     return QApplication::exec();
 }

@@ -10,9 +10,17 @@ FB_LIB=/usr/lib/x86_64-linux-gnu/firebird/3.0
 FB_SERVER=/usr/sbin/firebird
 SECURITY_TEMPLATE=/var/lib/firebird/3.0/system/security3.fdb
 
+port_open() {
+    (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
+}
+
 start() {
     local dir=$1 port=$2 password=$3
     stop "$dir" 2>/dev/null || true
+    if port_open "$port"; then
+        echo "Port $port is already in use" >&2
+        return 1
+    fi
     rm -rf "$dir"
     mkdir -p "$dir/lock"
     for entry in firebird.msg intl plugins UDF lib; do
@@ -36,7 +44,10 @@ SQL
     FIREBIRD=$dir FIREBIRD_LOCK=$dir/lock nohup "$FB_SERVER" > "$dir/server.log" 2>&1 &
     echo $! > "$dir/server.pid"
     for _ in $(seq 1 50); do
-        if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+        if ! kill -0 "$(cat "$dir/server.pid")" 2>/dev/null; then
+            break
+        fi
+        if port_open "$port"; then
             return 0
         fi
         sleep 0.2

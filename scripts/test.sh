@@ -7,6 +7,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 server_dir="$root/build/fbserver"
 port=${DORVANE_TEST_PORT:-3055}
+while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do
+    port=$((port + 1))
+done
 password=$(head -c 12 /dev/urandom | od -An -tx1 | tr -d ' \n')
 "$root/scripts/firebird-server.sh" start "$server_dir" "$port" "$password"
 trap '"$root/scripts/firebird-server.sh" stop "$server_dir"' EXIT

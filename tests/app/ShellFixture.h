@@ -59,10 +59,7 @@ public:
     void connectModules()
     {
         m_main = std::make_unique<TDmAssistencia>();
-        fb::ConnectParams params;
-        params.database = m_db.path();
-        params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
-        m_main->connectTo(params);
+        m_main->connectTo(m_db.connectParams());
         m_auxiliar = std::make_unique<TDmAuxiliar>(*m_main);
         app::installModuleHooks(*m_auxiliar);
         m_auxiliar->setUp();

@@ -64,14 +64,6 @@ ALTER SEQUENCE GEN_MAODEOBRA RESTART WITH 100;
 ALTER SEQUENCE GEN_TABELASSIMPLES RESTART WITH 100;
 )";
 
-fb::ConnectParams paramsFor(const TestDatabase &db)
-{
-    fb::ConnectParams params;
-    params.database = db.path();
-    params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
-    return params;
-}
-
 /// A fresh database with the seed, both data modules connected and scripted
 /// message boxes.
 struct Fixture
@@ -84,7 +76,7 @@ struct Fixture
     Fixture()
     {
         db.run(QString::fromUtf8(kSeed));
-        dm.connectTo(paramsFor(db));
+        dm.connectTo(db.connectParams());
         aux = std::make_unique<TDmAuxiliar>(dm);
         aux->setMessageHook([](const QString &text) { ui::dialogs().information(text); });
     }
@@ -552,7 +544,7 @@ void TestCatalogForms::screenshots()
 {
     TestDatabase db(TestDatabase::Content::Demo);
     TDmAssistencia dm;
-    dm.connectTo(paramsFor(db));
+    dm.connectTo(db.connectParams());
     TDmAuxiliar aux(dm);
 
     TFPesqEquipamento equipamentos(dm);

@@ -58,14 +58,6 @@ INSERT INTO DETALHESPRODUTOS (CODPRODUTO, NOMECOMERCIAL, COMPOSICAO)
     VALUES (3, 'Tinta Laser Max', 'Carbono');
 )";
 
-fb::ConnectParams paramsFor(const TestDatabase &db)
-{
-    fb::ConnectParams params;
-    params.database = db.path();
-    params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
-    return params;
-}
-
 QByteArray pngOf(const QColor &colour)
 {
     QImage image(64, 48, QImage::Format_RGB32);
@@ -96,7 +88,7 @@ struct Fixture
                         {{QStringLiteral("FOTO"), pngOf(QColor(0x3A, 0x6E, 0xA5))}});
             db.transaction().commitRetaining();
         }
-        dm.connectTo(paramsFor(db));
+        dm.connectTo(db.connectParams());
         aux = std::make_unique<TDmAuxiliar>(dm);
     }
 };

@@ -39,14 +39,6 @@ INSERT INTO PRODUTOS (CODPRODUTO, DESCRICAO, CODUNIDADE, PRECOVENDA, STATUS)
     VALUES (602, 'Cabo de força', 501, 20, 'A');
 )";
 
-fb::ConnectParams paramsFor(const TestDatabase &db)
-{
-    fb::ConnectParams params;
-    params.database = db.path();
-    params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
-    return params;
-}
-
 QVariant scalar(TDmAssistencia &dm, const QString &sql, const QVariantMap &params = {})
 {
     return fb::selectValue(dm.TsAssistencia(), sql, params);
@@ -61,7 +53,7 @@ struct Fixture
     Fixture()
     {
         db.run(QString::fromUtf8(Seed));
-        dm.connectTo(paramsFor(db));
+        dm.connectTo(db.connectParams());
     }
 
     /// A new order, posted and back in edit, as the editor leaves it.
@@ -136,7 +128,7 @@ void TestDmAssistencia::failedConnectionLeavesModuleUnconnected()
 {
     TestDatabase db;
     TDmAssistencia dm;
-    fb::ConnectParams params = paramsFor(db);
+    fb::ConnectParams params = db.connectParams();
     params.database = db.folder() + QStringLiteral("/nao-existe.fdb");
     try {
         dm.connectTo(params);
@@ -151,7 +143,7 @@ void TestDmAssistencia::failedConnectionLeavesModuleUnconnected()
     QVERIFY_THROWS_EXCEPTION(fb::Error, dm.QOs->open());
 
     // The same module connects once the settings are right.
-    dm.connectTo(paramsFor(db));
+    dm.connectTo(db.connectParams());
     QVERIFY(dm.isConnected());
 }
 
@@ -165,7 +157,7 @@ void TestDmAssistencia::connectsWithTheIniSettings()
     sys::IniFile ini(db.folder() + QStringLiteral("/VELMARO.Ini"));
     ini.writeString(QStringLiteral("DADOS"), QStringLiteral("IP"), QString());
     ini.writeString(QStringLiteral("DADOS"), QStringLiteral("SENHA"),
-                    sys::scramble(paramsFor(db).password));
+                    sys::scramble(db.connectParams().password));
     ini.writeString(QStringLiteral("DADOS"), QStringLiteral("TIPOSERVIDOR"), QStringLiteral("L"));
     ini.writeString(QStringLiteral("DADOS"), QStringLiteral("DIR"), db.folder());
 
@@ -177,7 +169,7 @@ void TestDmAssistencia::connectsWithTheIniSettings()
     QCOMPARE(aux.codUsuarioLogado().toInt(), 11);
 
     // After a reconnection the auxiliary module runs on the new transactions.
-    dm.connectTo(paramsFor(db));
+    dm.connectTo(db.connectParams());
     QVERIFY(!aux.QUsuarioLogado->isOpen());
     aux.RegistraEstacao(QStringLiteral("SEM-CADASTRO"));
     QCOMPARE(aux.codFuncionarioLogado().toInt(), 202);

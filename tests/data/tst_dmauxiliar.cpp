@@ -40,14 +40,6 @@ INSERT INTO RELATORIOS (CODRELATORIO, NOME, TIPO) VALUES (901, 'Ordem padrão', 
 INSERT INTO RELATORIOS (CODRELATORIO, NOME, TIPO) VALUES (902, 'Etiqueta', 'ETIQUETA');
 )";
 
-fb::ConnectParams paramsFor(const TestDatabase &db)
-{
-    fb::ConnectParams params;
-    params.database = db.path();
-    params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
-    return params;
-}
-
 struct Fixture
 {
     TestDatabase db;
@@ -58,7 +50,7 @@ struct Fixture
     explicit Fixture(const QString &extra = {})
     {
         db.run(QString::fromUtf8(Seed) + extra);
-        dm.connectTo(paramsFor(db));
+        dm.connectTo(db.connectParams());
         aux.setMessageHook([this](const QString &text) { messages << text; });
     }
 

@@ -79,6 +79,11 @@ void TestDatabase::run(const QString &script)
     dbscript::runScript(*m_attachment, script);
 }
 
+fb::ConnectParams TestDatabase::connectParams() const
+{
+    return paramsFor(m_path);
+}
+
 std::unique_ptr<fb::Attachment> TestDatabase::connectAgain() const
 {
     return fb::Attachment::connect(paramsFor(m_path));

@@ -26,6 +26,8 @@ public:
 
     /// Runs an SQL script (statements ended by ";") and commits it.
     void run(const QString &script);
+    /// What a data module needs to connect to this database.
+    fb::ConnectParams connectParams() const;
     /// Another connection to the same file (to see what others see).
     std::unique_ptr<fb::Attachment> connectAgain() const;
 

@@ -4,6 +4,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Dataset.h"
+#include "platform/fb/Error.h"
 #include "platform/fb/Statement.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/DbCheckBox.h"
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void autoEditStartsEditingWhenThePersonTypes();
     void everyControlWritesItsField();
     void badInputIsReportedAndKeptBeforeAKeyAction();
+    void aFailingChangeHandlerIsShownNotFatal();
 };
 
 void TestDbControls::editShowsTheRecordAndNeverEditsByItself()
@@ -256,6 +258,29 @@ void TestDbControls::badInputIsReportedAndKeptBeforeAKeyAction()
     QCOMPARE(QApplication::focusWidget(), number);
     QCOMPARE(number->text(), QStringLiteral("12x"));
     QCOMPARE(f.query[QStringLiteral("VALOR")].asDouble(), 10.5);
+}
+
+void TestDbControls::aFailingChangeHandlerIsShownNotFatal()
+{
+    Fixture f;
+    ScriptedDialogs dialogs;
+    f.query.fieldByName(QStringLiteral("ATIVO"))->onChange([](data::Field &) {
+        throw fb::Error(QStringLiteral("Ativação recusada"));
+    });
+    ui::FormBase form;
+    auto layout = new QFormLayout(&form);
+    auto active = new ui::DbCheckBox(QStringLiteral("Ativo"), &form);
+    layout->addRow(QString(), active);
+    active->bind(&f.source, QStringLiteral("ATIVO"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    f.query.edit();
+    QVERIFY(active->isChecked());
+    QTest::mouseClick(active, Qt::LeftButton, {}, active->rect().center());
+    QCOMPARE(dialogs.lastText(), QString::fromUtf8("Ativação recusada"));
+    QCOMPARE(active->isChecked(),
+             f.query.fieldByName(QStringLiteral("ATIVO"))->asString() == QLatin1String("S"));
 }
 
 QTEST_MAIN(TestDbControls)

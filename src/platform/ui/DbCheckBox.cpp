@@ -1,5 +1,7 @@
 #include "platform/ui/DbCheckBox.h"
 
+#include "platform/ui/Dialogs.h"
+
 #include "platform/data/Field.h"
 
 namespace ui {
@@ -38,7 +40,9 @@ void DbCheckBox::onClicked(bool checked)
         readField();
         return;
     }
-    m_link.write(checked ? m_checked : m_unchecked);
+    // A field's change handlers may refuse the value; show why and undo the tick.
+    if (!guarded([&] { m_link.write(checked ? m_checked : m_unchecked); }))
+        readField();
 }
 
 } // namespace ui

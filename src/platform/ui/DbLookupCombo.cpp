@@ -1,5 +1,7 @@
 #include "platform/ui/DbLookupCombo.h"
 
+#include "platform/ui/Dialogs.h"
+
 #include "platform/data/Dataset.h"
 
 namespace ui {
@@ -80,7 +82,10 @@ void DbLookupCombo::onActivated(int index)
             readField();
             return;
         }
-        m_link.write(key);
+        if (!guarded([&] { m_link.write(key); })) {
+            readField();
+            return;
+        }
     }
     Q_EMIT keyChosen(key);
 }

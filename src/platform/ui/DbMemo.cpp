@@ -1,5 +1,7 @@
 #include "platform/ui/DbMemo.h"
 
+#include "platform/ui/Dialogs.h"
+
 #include "platform/data/Field.h"
 
 #include <QScopeGuard>
@@ -44,7 +46,8 @@ void DbMemo::onTextChanged()
         return;
     }
     const QString text = toPlainText();
-    m_link.write(text.isEmpty() ? QVariant() : QVariant(text));
+    if (!guarded([&] { m_link.write(text.isEmpty() ? QVariant() : QVariant(text)); }))
+        readField();
 }
 
 } // namespace ui

@@ -175,7 +175,7 @@ void TDmAssistencia::BaixaEstoqueOs(const QString &tipoMovimento, const Progress
         progress(done, total);
     for (QItensOs->first(); !QItensOs->eof(); QItensOs->next()) {
         Dataset &line = *QItensOs;
-        if (line[QStringLiteral("BAIXADO")].asString() != QLatin1String("S")) {
+        if (line[QStringLiteral("BAIXADO")].asString() == QLatin1String("N")) {
             postStockMovement(*m_tsAssistencia,
                               {line[QStringLiteral("CODPRODUTO")].value(),
                                line[QStringLiteral("CODUNIDADE")].value(),

@@ -54,8 +54,8 @@ public:
 
     /// Called with (done, total) before the first line and after each line.
     using ProgressCallback = std::function<void(int done, int total)>;
-    /// Takes the current order's part lines not yet written off through
-    /// SPALTERAESTOQUE and marks them BAIXADO = "S". Kinds "CO" and "CE" add
+    /// Takes the current order's part lines marked BAIXADO = "N" through
+    /// SPALTERAESTOQUE and marks them "S"; other flags are left alone. Kinds "CO" and "CE" add
     /// stock, "VE" and "CS" remove it; any other kind throws before any change.
     void BaixaEstoqueOs(const QString &tipoMovimento, const ProgressCallback &progress = {});
 

@@ -71,7 +71,7 @@ struct Fixture
     }
 
     void addPart(int product, double qtd, double valor,
-                 const QString &baixado = QStringLiteral("N"))
+                 const QVariant &baixado = QStringLiteral("N"))
     {
         dm.QItensOs->append();
         Dataset &line = *dm.QItensOs;
@@ -349,12 +349,13 @@ void TestDmAssistencia::stockWriteOffMovesStockOnce()
     const int order = f.newOrder();
     f.addPart(601, 3, 100);
     f.addPart(602, 5, 20, QStringLiteral("S")); // already written off: never moves
+    f.addPart(602, 7, 20, QVariant());           // no flag is not "N": never moves
 
     QList<QPair<int, int>> steps;
     f.dm.BaixaEstoqueOs(kind, [&steps](int done, int total) { steps << qMakePair(done, total); });
     f.dm.BaixaEstoqueOs(kind);
 
-    QCOMPARE(steps, (QList<QPair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
+    QCOMPARE(steps, (QList<QPair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
     QCOMPARE(scalar(f.dm, QStringLiteral("SELECT COUNT(*) FROM MOVESTOQUE")).toInt(), 1);
     QCOMPARE(scalar(f.dm, QStringLiteral("SELECT CODFUNCIONARIO FROM MOVESTOQUE")).toInt(), 201);
     QCOMPARE(scalar(f.dm, QStringLiteral("SELECT CODFILIAL FROM MOVESTOQUE")).toInt(), 2);

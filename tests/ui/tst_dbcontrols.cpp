@@ -78,6 +78,7 @@ private Q_SLOTS:
     void everyControlWritesItsField();
     void badInputIsReportedAndKeptBeforeAKeyAction();
     void aFailingChangeHandlerIsShownNotFatal();
+    void aHandlerRefusingTypedTextIsShownOnLeaving();
 };
 
 void TestDbControls::editShowsTheRecordAndNeverEditsByItself()
@@ -281,6 +282,37 @@ void TestDbControls::aFailingChangeHandlerIsShownNotFatal()
     QCOMPARE(dialogs.lastText(), QString::fromUtf8("Ativação recusada"));
     QCOMPARE(active->isChecked(),
              f.query.fieldByName(QStringLiteral("ATIVO"))->asString() == QLatin1String("S"));
+}
+
+void TestDbControls::aHandlerRefusingTypedTextIsShownOnLeaving()
+{
+    Fixture f;
+    ScriptedDialogs dialogs;
+    f.query.fieldByName(QStringLiteral("NOME"))->onChange([](data::Field &) {
+        throw fb::Error(QStringLiteral("Nome recusado"));
+    });
+    ui::FormBase form;
+    auto layout = new QFormLayout(&form);
+    auto name = new ui::DbEdit(&form);
+    auto other = new ui::DbEdit(&form);
+    layout->addRow(QStringLiteral("Nome:"), name);
+    layout->addRow(QStringLiteral("Obs:"), other);
+    name->bind(&f.source, QStringLiteral("NOME"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    // Typing puts the old value back, which the handler refuses again; that
+    // waits, as bad input does, until the person leaves the box.
+    f.query.edit();
+    name->setFocus();
+    name->end(false);
+    QTest::keyClicks(name, QStringLiteral("x"));
+    QVERIFY(dialogs.shown().isEmpty());
+    QCOMPARE(f.query[QStringLiteral("NOME")].asString(), QStringLiteral("Ana"));
+    QTest::keyClick(name, Qt::Key_Tab);
+    QCOMPARE(dialogs.texts(), QStringList{"Nome recusado"});
+    QCOMPARE(QApplication::focusWidget(), name);
+    QCOMPARE(name->text(), QStringLiteral("Anax"));
 }
 
 QTEST_MAIN(TestDbControls)

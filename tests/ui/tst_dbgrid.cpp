@@ -1,5 +1,6 @@
 #include "support/ModalDriver.h"
 #include "support/Screenshot.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
 #include "platform/data/DataSource.h"
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void missingLayoutFileChangesNothing();
     void widthsThePersonSetSurviveAReopen();
     void currentRowAndCursorFollowEachOther();
+    void aRowItsDetailCannotFollowIsShown();
     void enterAndDoubleClickActivateARow();
     void alternateRowsOnThePaleBlue();
     void columnEditorShowsHidesMovesAndRenames();
@@ -144,6 +146,38 @@ void TestDbGrid::currentRowAndCursorFollowEachOther()
     f.query.last();
     QCOMPARE(f.grid.currentIndex().row(), kRows - 1);
     QCOMPARE(f.grid.model()->rowCount(), kRows);
+}
+
+void TestDbGrid::aRowItsDetailCannotFollowIsShown()
+{
+    Fixture f;
+    // The detail divides by N, and the database refuses it for item 3.
+    f.db.run(QStringLiteral("CREATE TABLE PARTE (ID INTEGER, N INTEGER);"
+                            "INSERT INTO PARTE VALUES (2, 5);"
+                            "INSERT INTO PARTE VALUES (3, 0);"));
+    data::Dataset detail(QStringLiteral("QParte"), &f.db.transaction());
+    detail.setSql({QStringLiteral("SELECT 10 / N AS X FROM PARTE WHERE ID = :ID")});
+    detail.setMasterSource(&f.source);
+    detail.open();
+    ScriptedDialogs dialogs;
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+
+    const auto clickRow = [&f](int row) {
+        const QRect cell = f.grid.visualRect(f.grid.model()->index(row, 1));
+        QTest::mouseClick(f.grid.viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    clickRow(2);
+    QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Error).size(), 1);
+    QVERIFY2(dialogs.lastText().contains(QStringLiteral("divide by zero")),
+             qPrintable(dialogs.lastText()));
+    QCOMPARE(f.grid.currentIndex().row(), f.query.recNo() - 1);
+
+    clickRow(1);
+    QCOMPARE(f.query.recNo(), 2);
+    QCOMPARE(f.grid.currentIndex().row(), 1);
+    QCOMPARE(detail[QStringLiteral("X")].asInteger(), 2);
+    QCOMPARE(dialogs.shown().size(), 1);
 }
 
 void TestDbGrid::enterAndDoubleClickActivateARow()

@@ -59,8 +59,14 @@ void BoundLineEdit::onTextEdited()
     // A box typed over passes through values nobody meant ("31/03" on the way
     // to "31/02"); while the input does not convert the field keeps its value
     // from before the typing.
-    if (!written)
+    if (written)
+        return;
+    try {
         m_link.write(m_before);
+    } catch (const std::exception &) {
+        // The value is back; a change handler that refuses it again is
+        // reported by commit(), as the typed value would be.
+    }
 }
 
 bool BoundLineEdit::commit()

@@ -1,6 +1,7 @@
 #include "platform/ui/DbGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/GridLayout.h"
 
 #include <QHeaderView>
@@ -116,8 +117,12 @@ void DbGrid::onCurrentRowChanged(const QModelIndex &current)
     if (m_syncing || !current.isValid() || !m_source || !m_source->dataset())
         return;
     data::Dataset *dataset = m_source->dataset();
-    if (dataset->isOpen() && dataset->recNo() != current.row() + 1)
-        dataset->setRecNo(current.row() + 1);
+    if (!dataset->isOpen() || dataset->recNo() == current.row() + 1)
+        return;
+    // A row that cannot be posted, or a detail that cannot follow, refuses the
+    // move; the grid then shows where the cursor really is.
+    if (!guarded([dataset, &current] { dataset->setRecNo(current.row() + 1); }))
+        followCursor();
 }
 
 void DbGrid::followCursor()

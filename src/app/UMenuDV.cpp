@@ -35,7 +35,9 @@ QString term(const QString &column)
     data::Dataset *conf = DmAssistencia ? DmAssistencia->QConf : nullptr;
     if (!conf || !conf->isOpen() || conf->isEmpty())
         return {};
-    return conf->fieldByName(column)->asString();
+    // Shown on every activation, where an error box would activate it again.
+    const data::Field *field = conf->findField(column);
+    return field ? field->asString() : QString();
 }
 
 bool connected()
@@ -261,7 +263,7 @@ void TFMenuDV::MnMOClick()
 
 void TFMenuDV::MnClientesClick()
 {
-    app::openSiblingProgram(app::customerProgram(), accessAllowed);
+    ui::guarded([] { app::openSiblingProgram(app::customerProgram(), accessAllowed); });
 }
 
 void TFMenuDV::MnContasReceberClick()
@@ -271,16 +273,18 @@ void TFMenuDV::MnContasReceberClick()
         if (DmAuxiliar && DmAuxiliar->temUsuarioLogado())
             codUsuario = DmAuxiliar->codUsuarioLogado().toInt();
     });
-    app::openSiblingProgram(app::receivablesProgram(codUsuario), accessAllowed);
+    ui::guarded([codUsuario] {
+        app::openSiblingProgram(app::receivablesProgram(codUsuario), accessAllowed);
+    });
 }
 
 void TFMenuDV::MnConfiguracoesClick()
 {
     if (!connected())
         return;
-    {
+    ui::guarded([this] {
         TFConf dialog(this);
         dialog.exec();
-    }
+    });
     AplicaTermos();
 }

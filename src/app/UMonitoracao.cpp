@@ -103,12 +103,18 @@ void TFMonitoracao::TimerAtualizaTimer()
 {
     if (!m_osSituacao)
         return;
+    // The error box waits for a person while the timer would go on firing and
+    // pile up boxes; the clock stands still until it is answered.
+    const bool running = TimerAtualiza->isActive();
+    TimerAtualiza->stop();
     ui::guarded([this] {
         m_osSituacao->close();
         m_osSituacao->open();
         m_osSituacao->fetchAll();
     });
     rebuildChart();
+    if (running)
+        TimerAtualiza->start();
 }
 
 QList<QPair<QString, int>> TFMonitoracao::chartValues() const

@@ -24,6 +24,14 @@ namespace {
 
 const QString kTabelasSimples = QStringLiteral("Tabelas Simples");
 
+// A check the database cannot answer refuses; the error box says why.
+bool accessAllowed(TDmAuxiliar &aux, const QString &acao)
+{
+    bool allowed = false;
+    ui::guarded([&] { allowed = aux.VerificaAcesso(kTabelasSimples, acao); });
+    return allowed;
+}
+
 } // namespace
 
 TFPesqTabSimples::TFPesqTabSimples(TDmAuxiliar &aux, const QString &tipo,
@@ -130,7 +138,7 @@ void TFPesqTabSimples::search(const QString &text)
 
 void TFPesqTabSimples::BtnNovoClick()
 {
-    if (!m_aux.VerificaAcesso(kTabelasSimples, QStringLiteral("Cadastrar")))
+    if (!accessAllowed(m_aux, QStringLiteral("Cadastrar")))
         return;
     data::Dataset &dataset = *m_aux.QTabelasSimples;
     if (!ui::guarded([&] {
@@ -151,7 +159,7 @@ void TFPesqTabSimples::BtnAlterarClick()
 {
     if (m_panel->isListEmpty())
         return;
-    if (!m_aux.VerificaAcesso(kTabelasSimples, QStringLiteral("Alterar")))
+    if (!accessAllowed(m_aux, QStringLiteral("Alterar")))
         return;
     if (ui::guarded([this] { m_aux.QTabelasSimples->edit(); }))
         runEditForm();

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void siblingProgramsGetTheirArgument_data();
     void siblingProgramsGetTheirArgument();
     void siblingProgramFailures();
+    void siblingProgramWhenTheAccessCheckFails();
     void closingTheMenuClosesMonitoring();
 };
 
@@ -330,6 +331,30 @@ void TestMenu::siblingProgramFailures()
              QStringList{"Usuário não autorizado a  (Acessar)  (Clientes)"});
     QTest::qWait(300);
     QVERIFY(!QFile::exists(path + QStringLiteral(".arg")));
+}
+
+void TestMenu::siblingProgramWhenTheAccessCheckFails()
+{
+    ShellFixture shell;
+    shell.db().run(QStringLiteral("DROP PROCEDURE SPVERIFICAACESSO;"));
+    shell.connectModules();
+    ScriptedDialogs dialogs;
+    const QString clientes = shell.programFolder() + QStringLiteral("/Clientes");
+    const QString contas = shell.programFolder() + QStringLiteral("/Contasreceber");
+    writeFakeProgram(clientes, true);
+    writeFakeProgram(contas, true);
+    shell.auxiliar().SelecionaUsuario(QStringLiteral("CODUSUARIO"), 2);
+
+    TFMenuDV menu;
+    menu.MnClientes->trigger();
+    menu.MnContasReceber->trigger();
+    const QStringList errors = dialogs.texts(ScriptedDialogs::Kind::Error);
+    QCOMPARE(errors.size(), 2);
+    for (const QString &error : errors)
+        QVERIFY2(error.contains(QStringLiteral("SPVERIFICAACESSO")), qPrintable(error));
+    QTest::qWait(300);
+    QVERIFY(!QFile::exists(clientes + QStringLiteral(".arg")));
+    QVERIFY(!QFile::exists(contas + QStringLiteral(".arg")));
 }
 
 void TestMenu::closingTheMenuClosesMonitoring()

@@ -4,6 +4,7 @@
 #include "app/UMenuDV.h"
 #include "app/UMonitoracao.h"
 #include "platform/data/DataSource.h"
+#include "platform/data/Dataset.h"
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
 #include "platform/system/IniFile.h"
@@ -25,6 +26,7 @@ class TestMonitoracao : public QObject
 
 private Q_SLOTS:
     void countsFollowTheDatabaseOnEveryRefresh();
+    void aFailedRefreshIsShownOnceAndTheClockGoesOn();
     void defaultPlacement_data();
     void defaultPlacement();
     void sitsBesideTheMenuWithoutStoredPlace();
@@ -75,6 +77,20 @@ Counts chartCounts(const TFMonitoracao &window)
     return counts;
 }
 
+/// Notes whether the refresh timer runs while each error box is up.
+class TimerWatchingDialogs : public ScriptedDialogs
+{
+public:
+    QTimer *timer = nullptr;
+    QList<bool> runningDuringError;
+
+    void error(const QString &text) override
+    {
+        runningDuringError.append(timer && timer->isActive());
+        ScriptedDialogs::error(text);
+    }
+};
+
 } // namespace
 
 void TestMonitoracao::countsFollowTheDatabaseOnEveryRefresh()
@@ -110,6 +126,34 @@ void TestMonitoracao::countsFollowTheDatabaseOnEveryRefresh()
              countOf(before, QStringLiteral("Aguardando orçamento")));
     QCOMPARE(chartCounts(window), after);
     QVERIFY(dialogs.shown().isEmpty());
+}
+
+void TestMonitoracao::aFailedRefreshIsShownOnceAndTheClockGoesOn()
+{
+    ShellFixture shell;
+    shell.db().run(QStringLiteral("CREATE TABLE SITUACAO (DESCRICAO VARCHAR(30), N INTEGER);"
+                                  "INSERT INTO SITUACAO VALUES ('Em análise', 2);"));
+    // The count divides by N: a zero makes the database refuse the refresh.
+    data::Dataset counts(QStringLiteral("QOsSituacao"), &shell.db().transaction());
+    counts.setSql({QStringLiteral("SELECT DESCRICAO, 10 / N AS QTD FROM SITUACAO")});
+    TimerWatchingDialogs dialogs;
+    TFMonitoracao window(&counts, nullptr);
+    dialogs.timer = window.TimerAtualiza;
+    QCOMPARE(window.chartValues(), (Counts{{QStringLiteral("Em análise"), 5}}));
+
+    shell.db().run(QStringLiteral("UPDATE SITUACAO SET N = 0;"));
+    window.TimerAtualizaTimer();
+    QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Error).size(), 1);
+    QVERIFY2(dialogs.lastText().contains(QStringLiteral("divide by zero")),
+             qPrintable(dialogs.lastText()));
+    QCOMPARE(dialogs.runningDuringError, QList<bool>{false});
+    QVERIFY(window.TimerAtualiza->isActive());
+    QVERIFY(window.chartValues().isEmpty());
+
+    shell.db().run(QStringLiteral("UPDATE SITUACAO SET N = 5;"));
+    window.TimerAtualizaTimer();
+    QCOMPARE(window.chartValues(), (Counts{{QStringLiteral("Em análise"), 2}}));
+    QCOMPARE(dialogs.shown().size(), 1);
 }
 
 void TestMonitoracao::defaultPlacement_data()

@@ -154,6 +154,7 @@ private Q_SLOTS:
     void simpleTableDeleteAfterQuestion_data();
     void simpleTableDeleteAfterQuestion();
     void simpleTableAccessRefused();
+    void simpleTableAccessCheckFailing();
     void simpleTableEditClose_data();
     void simpleTableEditClose();
     void screenshots();
@@ -474,6 +475,32 @@ void TestCatalogForms::simpleTableAccessRefused()
     QTest::keyClick(form.panel()->grid(), Qt::Key_F4);
     QVERIFY(edit.ran());
     QCOMPARE(f.dialogs.shown().size(), 1);
+}
+
+void TestCatalogForms::simpleTableAccessCheckFailing()
+{
+    Fixture f;
+    f.db.run(QStringLiteral("DROP PROCEDURE SPVERIFICAACESSO;"));
+    f.aux->SelecionaUsuario(QStringLiteral("CODUSUARIO"), 7);
+    f.aux->AbreTabelaSimples(QString(), QStringLiteral("DEFEITOS"));
+    TFPesqTabSimples form(*f.aux, QStringLiteral("DEFEITOS"), QStringLiteral("Defeitos"));
+    showActive(&form);
+
+    // A check that cannot be answered refuses, and says why.
+    ModalDriver never([](QWidget *modal) { modal->close(); }, 300);
+    QTest::keyClick(form.panel()->searchBox(), Qt::Key_F2);
+    QTest::keyClick(form.panel()->grid(), Qt::Key_F4);
+    const QStringList errors = f.dialogs.texts(ScriptedDialogs::Kind::Error);
+    QCOMPARE(errors.size(), 2);
+    for (const QString &error : errors)
+        QVERIFY2(error.contains(QStringLiteral("SPVERIFICAACESSO")), qPrintable(error));
+    QCOMPARE(f.aux->QTabelasSimples->state(), data::DatasetState::Browse);
+    QTest::qWait(350);
+    QVERIFY(!never.ran());
+
+    form.panel()->searchBox()->setText(QStringLiteral("Tela"));
+    QTest::keyClick(form.panel()->searchBox(), Qt::Key_Return);
+    QCOMPARE(gridColumn(form.panel()->grid(), 1), QStringList{"Tela quebrada"});
 }
 
 void TestCatalogForms::simpleTableEditClose_data()

@@ -1,6 +1,7 @@
 #include "ModalDriver.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -24,6 +25,9 @@ void ModalDriver::poll()
         m_timer.stop();
         m_modal = modal;
         m_ran = true;
+        // A busy machine shows the window before it activates it; keys and focus
+        // checks need it active.
+        QTest::qWaitForWindowActive(modal);
         m_callback(modal);
         return;
     }

@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolButton>
@@ -111,8 +112,11 @@ TFMenuDV::TFMenuDV(QWidget *parent)
     bindKey(Qt::Key_F3, [this] { MnMarcasClick(); });
 
     setCentralWidget(createPanel());
-    statusBar()->showMessage(
+    // A widget, not a message: hovering a menu item would clear a message for good.
+    LbAtalhos = new QLabel(
         QStringLiteral("=>Clientes F2  =>  Marcas Ctrl+M =>  Modelos Ctrl+O  =>  O.S. F6"));
+    LbAtalhos->setContentsMargins(4, 0, 4, 0);
+    statusBar()->addWidget(LbAtalhos);
     statusBar()->setSizeGripEnabled(false);
 
     connect(MnEquipamentos, &QAction::triggered, this, &TFMenuDV::MnEquipamentosClick);
@@ -131,7 +135,8 @@ TFMenuDV::TFMenuDV(QWidget *parent)
     connect(ImMaoDeObra, &QToolButton::clicked, this, &TFMenuDV::MnMOClick);
     connect(ImCondicoes, &QToolButton::clicked, this, &TFMenuDV::MnCondicoesClick);
 
-    setFixedSize(sizeHint());
+    // Fits the terms again whenever the settings change them.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QAction *TFMenuDV::addItem(QMenu *menu, const QString &caption, const QKeySequence &shortcut)

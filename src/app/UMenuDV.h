@@ -46,6 +46,7 @@ public:
     ui::DbLabel *LbEquipamento;
     ui::DbLabel *LbMarca;
     ui::DbLabel *LbModelo;
+    QLabel *LbAtalhos;
 
     /// The monitoring window this menu closes when it closes.
     void setMonitoringWindow(QWidget *monitoring) { m_monitoring = monitoring; }

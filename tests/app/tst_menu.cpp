@@ -18,7 +18,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStatusBar>
+#include <QLabel>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -132,7 +133,11 @@ void TestMenu::itemsKeysAndTexts()
         QCOMPARE(action->shortcut().toString(), key);
     QCOMPARE(menu.MnMO->text(), QStringLiteral("Mão de Obra"));
     QCOMPARE(menu.MnRelOsPorMO->text(), QStringLiteral("O.S. Por mão de obra"));
-    QCOMPARE(menu.statusBar()->currentMessage(),
+    // Hovering a menu item sends its empty status tip; the key line stays.
+    QStatusTipEvent hover{QString()};
+    QApplication::sendEvent(&menu, &hover);
+    QVERIFY(menu.LbAtalhos->isVisible());
+    QCOMPARE(menu.LbAtalhos->text(),
              QStringLiteral("=>Clientes F2  =>  Marcas Ctrl+M =>  Modelos Ctrl+O  =>  O.S. F6"));
 
     // The terms come from the open settings row, as the labels beside the buttons.
@@ -206,7 +211,7 @@ void TestMenu::savedTermsRenameItemsAtOnce()
             return;
         }
         focusOnCondition = conf->CbCondicaoInicial->hasFocus();
-        replaceText(conf->EdEquipamento, QStringLiteral("Aparelho"));
+        replaceText(conf->EdEquipamento, QStringLiteral("Aparelhos para conserto"));
         replaceText(conf->EdMarca, QStringLiteral("Fabricante"));
         replaceText(conf->EdModelo, QString());
         conf->CbComFotoLateral->click();
@@ -217,15 +222,17 @@ void TestMenu::savedTermsRenameItemsAtOnce()
     QVERIFY(focusOnCondition);
     QVERIFY(dialogs.texts(ScriptedDialogs::Kind::Error).isEmpty());
 
-    QCOMPARE(menu.MnEquipamentos->text(), QStringLiteral("Aparelho"));
+    QCOMPARE(menu.MnEquipamentos->text(), QStringLiteral("Aparelhos para conserto"));
     QCOMPARE(menu.MnMarcas->text(), QStringLiteral("Fabricante"));
+    // The window grows with a longer term instead of cutting its label.
+    QTRY_VERIFY(menu.LbEquipamento->width() >= menu.LbEquipamento->sizeHint().width());
     QCOMPARE(menu.MnModelos->text(), QString());
     QCOMPARE(menu.ImMarca->toolTip(), QStringLiteral("Cadastro de Fabricante"));
     QCOMPARE(menu.ImModelo->toolTip(), QStringLiteral("Cadastro de "));
 
     // Committed: another connection sees it.
     const QStringList stored = storedSettings(shell);
-    QCOMPARE(stored.mid(0, 2), (QStringList{"Aparelho", "Fabricante"}));
+    QCOMPARE(stored.mid(0, 2), (QStringList{"Aparelhos para conserto", "Fabricante"}));
     QVERIFY(stored.at(2).isEmpty());
     QCOMPARE(stored.at(3), QStringLiteral("B"));
     QVERIFY(!shell.main().QCondicao->isOpen());

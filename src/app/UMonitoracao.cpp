@@ -13,6 +13,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QScreen>
 #include <QTimer>
 #include <QValueAxis>
@@ -35,6 +36,8 @@ TFMonitoracao::TFMonitoracao(data::Dataset *osSituacao, QWidget *menuWindow, QWi
     GridSituacao->setDataSource(m_source);
     GridSituacao->setColumns({{QStringLiteral("DESCRICAO"), QStringLiteral("Situação"), 180},
                               {QStringLiteral("QTD"), QStringLiteral("Qtd"), 50}});
+    // The count takes what the names leave, so no blank strip follows the columns.
+    GridSituacao->horizontalHeader()->setStretchLastSection(true);
 
     auto *chart = new QChart;
     chart->legend()->hide();

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void rightPasswordLogsThatUserIn_data();
     void rightPasswordLogsThatUserIn();
     void unknownLoginCannotSkipToThePassword();
+    void passwordAloneIsCheckedForTheWorkstationUser();
     void emptyUsersTableLetsAnybodyIn();
     void escapeAsksBeforeLeaving();
 };
@@ -114,6 +115,24 @@ void TestLogin::unknownLoginCannotSkipToThePassword()
     QCOMPARE(login.result(), 0);
     QCOMPARE(login.LbAjuda->text(), QStringLiteral("Usuário não cadastrado"));
     QVERIFY(login.EdLogin->hasFocus());
+}
+
+void TestLogin::passwordAloneIsCheckedForTheWorkstationUser()
+{
+    // The workstation is bound to admin (1); juliana's password is not his.
+    ShellFixture shell;
+    shell.connectModules();
+    ScriptedDialogs dialogs;
+    TFLogin login;
+    login.show();
+    login.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&login));
+    typeAndEnter(login.EdSenha, QStringLiteral("tec2024"));
+    QVERIFY(login.isVisible());
+    QCOMPARE(login.LbAjuda->text(), QStringLiteral("Senha Inválida!"));
+    typeAndEnter(login.EdSenha, QStringLiteral("dorvane"));
+    QCOMPARE(login.result(), int(QDialog::Accepted));
+    QCOMPARE(DmAuxiliar->codUsuarioLogado().toInt(), 1);
 }
 
 void TestLogin::emptyUsersTableLetsAnybodyIn()

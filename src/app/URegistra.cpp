@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,11 +39,14 @@ TFRegistra::TFRegistra(sys::IniFile &ini, QWidget *parent)
     EdSenha->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     EdSenha->setProperty(ui::FormKeys::kTakesEnter, true);
 
-    auto *tipo = new QGroupBox(QStringLiteral("Tipo de Servidor"), this);
+    // One row like the other fields; the shared parent keeps the choice exclusive.
+    auto *tipo = new QWidget(this);
     CbWindows = new QRadioButton(QStringLiteral("Windows"), tipo);
     CbLinux = new QRadioButton(QStringLiteral("Linux"), tipo);
     CbWindows->setChecked(true);
     auto *tipoLayout = new QHBoxLayout(tipo);
+    tipoLayout->setContentsMargins(0, 0, 0, 0);
+    tipoLayout->setSpacing(16);
     tipoLayout->addWidget(CbWindows);
     tipoLayout->addWidget(CbLinux);
     tipoLayout->addStretch();
@@ -72,7 +74,7 @@ TFRegistra::TFRegistra(sys::IniFile &ini, QWidget *parent)
     addRow(1, QStringLiteral("Unidade"), CbUnidade);
     addRow(2, QStringLiteral("IP do Servidor"), EdIp);
     addRow(3, QStringLiteral("Senha do Banco de Dados"), EdSenha);
-    fields->addWidget(tipo, 4, 1);
+    addRow(4, QStringLiteral("Tipo de Servidor"), tipo);
     addRow(5, QStringLiteral("Diretório no Linux"), EdDiretorio);
     fields->setColumnMinimumWidth(1, 240);
 

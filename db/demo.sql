@@ -67,7 +67,7 @@ INSERT INTO TABELASSIMPLES (CODTABELASIMPLES, DESCRICAO, TIPO)
 
 INSERT INTO CONFASSISTENCIA (CODCONF, CONDICAOINICIAL, CONDICAOFINALIZADA, EQUIPAMENTO, MARCA,
                              MODELO, NRSERIE, CODIGOCONTABIL, CODFILIAL, PESQUISAPROD)
-VALUES (1, 1, 6, 'Equipamento', 'Marca', 'Modelo', 'Nº Série', '1.1.01', 1, 'N');
+VALUES (1, 1, 6, 'Equipamento', 'Marca', 'Modelo', 'Nº Série', '1.1.01', 1, 'S');
 
 -- Chart of accounts, payment plans
 

@@ -148,14 +148,14 @@ void TDmAssistencia::createCatalogs()
          "CODIGOCONTABIL CODFILIAL PESQUISAPROD",
          "GEN_CONFASSISTENCIA"},
         {&QPlanosdeContas, &DsPlanosdeContas, "QPlanosdeContas",
-         "SELECT * FROM PLANOSDECONTAS WHERE TIPO='P' AND FINANCEIRO='E'", "ORDER BY DESCRICAO",
+         "SELECT * FROM PLANOSDECONTAS WHERE TIPO ='P' AND FINANCEIRO='E'", "ORDER BY DESCRICAO",
          nullptr, nullptr, nullptr},
         {&QPlanosPgto, &DsPlanosPgto, "QPlanosPgto",
          "SELECT * FROM PLANOSPAGAMENTO WHERE STATUS='A'", "ORDER BY DESCRICAO", nullptr,
          nullptr, nullptr},
         {&QDias, &DsDias, "QDias", "SELECT * FROM DIAS WHERE CODPLANOPGTO=:CODPLANOPGTO", nullptr,
          nullptr, nullptr, nullptr},
-        {&QFiliais, &DsFiliais, "QFiliais", "SELECT * FROM FILIAIS", nullptr, nullptr, nullptr,
+        {&QFiliais, &DsFiliais, "QFiliais", "select * from FILIAIS", nullptr, nullptr, nullptr,
          nullptr},
     };
     for (const Catalog &c : catalogs) {

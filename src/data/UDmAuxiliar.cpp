@@ -65,8 +65,7 @@ TDmAuxiliar::TDmAuxiliar(TDmAssistencia &main, QObject *parent)
         {QStringLiteral("SELECT * FROM SPVERIFICAACESSO (:USUARIO, :TABELA, :ACAO)")});
 
     QOsSituacao = makeDataset(QStringLiteral("QOsSituacao"), &DsOsSituacao);
-    QOsSituacao->setSql({QStringLiteral("SELECT C.DESCRICAO, COUNT(*) AS QTD"),
-                         QStringLiteral("FROM OS O"),
+    QOsSituacao->setSql({QStringLiteral("SELECT C.DESCRICAO, COUNT(*) AS QTD FROM OS O"),
                          QStringLiteral("JOIN CONDICAO C ON C.CODCONDICAO = O.CODCONDICAO"),
                          QStringLiteral("WHERE O.FINALIZADA ='N'"),
                          QStringLiteral("GROUP BY C.DESCRICAO")});

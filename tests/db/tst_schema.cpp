@@ -557,7 +557,7 @@ void TstSchema::demoShopIsComplete()
         "SELECT EQUIPAMENTO, MARCA, MODELO, NRSERIE, PESQUISAPROD FROM CONFASSISTENCIA"));
     QCOMPARE(settings.size(), 1);
     QCOMPARE(settings[0][3].toString(), QStringLiteral("Nº Série"));
-    QCOMPARE(settings[0][4].toString(), QStringLiteral("N"));
+    QCOMPARE(settings[0][4].toString(), QStringLiteral("S"));
 
     // Stored password form: each code plus CODUSUARIO, modulo 256.
     const Rows admin = select(tr, QStringLiteral(

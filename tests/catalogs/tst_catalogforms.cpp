@@ -93,10 +93,14 @@ struct Fixture
     }
 };
 
+/// Every row of the list's query: the list itself fetches only as far as it
+/// has laid out, which a busy machine may not have done yet.
 QStringList gridColumn(ui::DbGrid *grid, int column)
 {
     QStringList values;
     QAbstractItemModel *model = grid->model();
+    while (model->canFetchMore({}))
+        model->fetchMore({});
     for (int row = 0; row < model->rowCount(); ++row)
         values.append(model->index(row, column).data().toString());
     return values;
@@ -234,9 +238,9 @@ void TestCatalogForms::f5DoesNothing()
     std::unique_ptr<CatalogSearchForm> form(make(f.dm));
     showActive(form.get());
     const int rows = form->dataset().recordCount();
-    ModalDriver driver([](QWidget *modal) { modal->close(); }, 300);
+    ModalDriver driver([](QWidget *modal) { modal->close(); });
     QTest::keyClick(form->panel()->grid(), Qt::Key_F5);
-    QTest::qWait(350);
+    QCoreApplication::processEvents(); // anything the key left for later
     QVERIFY(!driver.ran());
     QVERIFY(form->isVisible());
     QCOMPARE(form->dataset().state(), data::DatasetState::Browse);
@@ -445,7 +449,7 @@ void TestCatalogForms::simpleTableDeleteAfterQuestion()
         QCOMPARE(f.dialogs.texts(ScriptedDialogs::Kind::Question),
                  QStringList{"Excluir Arquivo?"});
         QCOMPARE(f.dialogs.shown().first().caption, QStringLiteral("Atenção"));
-        QCOMPARE(form.panel()->grid()->model()->rowCount(), left);
+        QCOMPARE(gridColumn(form.panel()->grid(), 0).size(), left);
     }
     QCOMPARE(f.committed(QStringLiteral("SELECT COUNT(*) FROM TABELASSIMPLES "
                                         "WHERE TIPO = 'DEFEITOS'"))
@@ -461,14 +465,16 @@ void TestCatalogForms::simpleTableAccessRefused()
     TFPesqTabSimples form(*f.aux, QStringLiteral("DEFEITOS"), QStringLiteral("Defeitos"));
     showActive(&form);
 
-    ModalDriver never([](QWidget *modal) { modal->close(); }, 300);
-    QTest::keyClick(form.panel()->searchBox(), Qt::Key_F2);
-    QCOMPARE(f.dialogs.texts(),
-             QStringList{"Usuário não autorizado a  (Cadastrar)  (Tabelas Simples)"});
-    QCOMPARE(f.aux->QTabelasSimples->state(), data::DatasetState::Browse);
-    QCOMPARE(form.panel()->grid()->model()->rowCount(), 3);
-    QTest::qWait(350);
-    QVERIFY(!never.ran());
+    {
+        ModalDriver never([](QWidget *modal) { modal->close(); });
+        QTest::keyClick(form.panel()->searchBox(), Qt::Key_F2);
+        QCOMPARE(f.dialogs.texts(),
+                 QStringList{"Usuário não autorizado a  (Cadastrar)  (Tabelas Simples)"});
+        QCOMPARE(f.aux->QTabelasSimples->state(), data::DatasetState::Browse);
+        QCOMPARE(gridColumn(form.panel()->grid(), 0).size(), 3);
+        QCoreApplication::processEvents(); // anything the key left for later
+        QVERIFY(!never.ran());
+    }
 
     // The same user may change entries.
     ModalDriver edit([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); });
@@ -487,7 +493,7 @@ void TestCatalogForms::simpleTableAccessCheckFailing()
     showActive(&form);
 
     // A check that cannot be answered refuses, and says why.
-    ModalDriver never([](QWidget *modal) { modal->close(); }, 300);
+    ModalDriver never([](QWidget *modal) { modal->close(); });
     QTest::keyClick(form.panel()->searchBox(), Qt::Key_F2);
     QTest::keyClick(form.panel()->grid(), Qt::Key_F4);
     const QStringList errors = f.dialogs.texts(ScriptedDialogs::Kind::Error);
@@ -495,7 +501,7 @@ void TestCatalogForms::simpleTableAccessCheckFailing()
     for (const QString &error : errors)
         QVERIFY2(error.contains(QStringLiteral("SPVERIFICAACESSO")), qPrintable(error));
     QCOMPARE(f.aux->QTabelasSimples->state(), data::DatasetState::Browse);
-    QTest::qWait(350);
+    QCoreApplication::processEvents(); // anything the key left for later
     QVERIFY(!never.ran());
 
     form.panel()->searchBox()->setText(QStringLiteral("Tela"));

@@ -99,11 +99,16 @@ void showActive(QWidget *window)
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
+/// Every row of the list's query: the list itself fetches only as far as it
+/// has laid out, which a busy machine may not have done yet.
 QStringList gridColumn(ui::DbGrid *grid, int column)
 {
     QStringList values;
-    for (int row = 0; row < grid->model()->rowCount(); ++row)
-        values.append(grid->model()->index(row, column).data().toString());
+    QAbstractItemModel *model = grid->model();
+    while (model->canFetchMore({}))
+        model->fetchMore({});
+    for (int row = 0; row < model->rowCount(); ++row)
+        values.append(model->index(row, column).data().toString());
     return values;
 }
 

@@ -26,8 +26,10 @@ void ModalDriver::poll()
         m_modal = modal;
         m_ran = true;
         // A busy machine shows the window before it activates it; keys and focus
-        // checks need it active.
-        QTest::qWaitForWindowActive(modal);
+        // checks need it active. qWaitForWindowActive() would not do: it counts a
+        // dialog as active while its parent window still is.
+        if (!QTest::qWaitFor([modal] { return QApplication::activeWindow() == modal; }))
+            qWarning("ModalDriver: %s was never activated", modal->metaObject()->className());
         m_callback(modal);
         return;
     }

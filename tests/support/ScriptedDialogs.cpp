@@ -56,7 +56,7 @@ ui::Dialogs::Answer ScriptedDialogs::questionYesNoCancel(const QString &text)
 
 void ScriptedDialogs::information(const QString &text)
 {
-    m_shown.append({Kind::Information, QStringLiteral("Informação"), text});
+    m_shown.append({Kind::Information, questionCaption(), text});
 }
 
 void ScriptedDialogs::message(const QString &text)

@@ -1,8 +1,10 @@
+#include "support/ModalDriver.h"
 #include "support/ScriptedDialogs.h"
 
 #include "platform/fb/Error.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QMessageBox>
 #include <QTest>
 
 class TestDialogs : public QObject
@@ -14,6 +16,8 @@ private Q_SLOTS:
     void inputBoxesAnswerOrCancel();
     void guardedShowsTheErrorsOwnText();
     void theScriptLeavesWithItsScope();
+    void messageBoxesCarryTheirCaption_data();
+    void messageBoxesCarryTheirCaption();
 };
 
 void TestDialogs::questionsAreAnsweredInOrderAndRecorded()
@@ -76,6 +80,37 @@ void TestDialogs::theScriptLeavesWithItsScope()
         QCOMPARE(&ui::Dialogs::instance(), &outer);
     }
     QCOMPARE(&ui::Dialogs::instance(), boxes);
+}
+
+void TestDialogs::messageBoxesCarryTheirCaption_data()
+{
+    QTest::addColumn<bool>("asking");
+    QTest::newRow("refusal") << false;
+    QTest::newRow("question") << true;
+}
+
+void TestDialogs::messageBoxesCarryTheirCaption()
+{
+    QFETCH(bool, asking);
+    const QString text =
+        QStringLiteral("Usuário não autorizado a  (Cadastrar)  (Tabelas Simples)");
+    QString caption;
+    QString shown;
+    ModalDriver driver([&](QWidget *modal) {
+        auto box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        caption = box->windowTitle();
+        shown = box->text();
+        box->close();
+    });
+    if (asking) {
+        QVERIFY(!ui::dialogs().question(text));
+    } else {
+        ui::dialogs().information(text);
+    }
+    QVERIFY(driver.ran());
+    QCOMPARE(caption, QStringLiteral("Atenção"));
+    QCOMPARE(shown, text);
 }
 
 QTEST_MAIN(TestDialogs)

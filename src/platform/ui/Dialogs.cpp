@@ -51,7 +51,7 @@ public:
 
     void information(const QString &text) override
     {
-        QMessageBox::information(dialogParent(), QStringLiteral("Informação"), text);
+        QMessageBox::information(dialogParent(), questionCaption(), text);
     }
 
     void message(const QString &text) override

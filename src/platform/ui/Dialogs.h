@@ -28,7 +28,7 @@ public:
     virtual bool question(const QString &text) = 0;
     /// Yes/No/Cancel question with the caption "Atenção" (close questions).
     virtual Answer questionYesNoCancel(const QString &text) = 0;
-    /// An information box.
+    /// An information box with the caption "Atenção" (refusals).
     virtual void information(const QString &text) = 0;
     /// A plain message box with the program's title.
     virtual void message(const QString &text) = 0;

@@ -24,7 +24,7 @@ bool ProductSearchCascade::isWholeNumber(const QString &text)
                           [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
-ProductSearchCascade::Outcome ProductSearchCascade::run(const QString &typed) const
+ProductSearchCascade::Outcome ProductSearchCascade::run(const QString &text) const
 {
     Outcome outcome;
     auto search = [&](const QString &pesquisa, const char *tipo, bool ordered) {
@@ -34,8 +34,6 @@ ProductSearchCascade::Outcome ProductSearchCascade::run(const QString &typed) co
         return outcome.found;
     };
 
-    // A scanner may send a trailing blank or line end; it is never part of a code.
-    const QString text = typed.trimmed();
     if (text.isEmpty()) {
         search(QStringLiteral("%%"), "DE", true);
         return outcome;

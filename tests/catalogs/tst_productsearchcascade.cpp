@@ -84,8 +84,9 @@ void TestProductSearchCascade::cascade_data()
         << QList<int>{};
     QTest::newRow("empty lists every active product by description")
         << "" << QStringList{"DE"} << QStringList{"%%"} << QList<int>{6, 2, 5, 7, 1, 3};
-    QTest::newRow("blanks around a code are not part of it")
-        << " TN12 \n" << QStringList{"CB", "RE"} << QStringList{"TN12"} << QList<int>{3};
+    QTest::newRow("a blank typed is part of the text")
+        << "imp " << QStringList{"CB", "RE", "DE", "NC", "CP"} << QStringList{"%imp %"}
+        << QList<int>{};
 }
 
 void TestProductSearchCascade::cascade()

@@ -41,7 +41,7 @@ TFBuscaProduto::TFBuscaProduto(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *pa
     m_grid->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("Código"), 70},
                         {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 300},
                         {QStringLiteral("PRECOVENDA"), QStringLiteral("Valor"), 90},
-                        {QStringLiteral("UNIDADE"), QStringLiteral("U.M."), 80},
+                        {QStringLiteral("UNIDADE"), QStringLiteral("U.M."), 100},
                         {QStringLiteral("REFERENCIA"), QStringLiteral("Ref."), 70},
                         {QStringLiteral("CODBARRAS"), QStringLiteral("Cód. Barras"), 120}});
     m_grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);

@@ -34,8 +34,8 @@ TFEscolhaCondicao::TFEscolhaCondicao(TDmAssistencia &dm, QWidget *parent)
               searchByDescription(*m_dm.QCondicao, kTable, text);
           },
           this))
-    , m_confirmar(new QPushButton(QStringLiteral("Confirmar"), this))
-    , m_cancelar(new QPushButton(QStringLiteral("Cancelar"), this))
+    , m_confirmar(new QPushButton(QStringLiteral("Confirmar  Enter"), this))
+    , m_cancelar(new QPushButton(QStringLiteral("Cancelar  Esc"), this))
 {
     setWindowTitle(QStringLiteral("Condição"));
     setSizeable(true);
@@ -48,8 +48,6 @@ TFEscolhaCondicao::TFEscolhaCondicao(TDmAssistencia &dm, QWidget *parent)
     m_cancelar->setObjectName(QStringLiteral("BtnCancelar"));
     m_confirmar->setFocusPolicy(Qt::NoFocus);
     m_cancelar->setFocusPolicy(Qt::NoFocus);
-    m_confirmar->setText(QStringLiteral("Confirmar  Enter"));
-    m_cancelar->setText(QStringLiteral("Cancelar  Esc"));
 
     auto buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -1,3 +1,4 @@
+#include "catalogs/CatalogEditForm.h"
 #include "catalogs/CatalogSearchPanel.h"
 #include "catalogs/UCaDTabSimples.h"
 #include "catalogs/UEquipamentos.h"
@@ -150,6 +151,7 @@ private Q_SLOTS:
     void editEscapeLeavesCatalog_data();
     void editEscapeLeavesCatalog();
     void editSaveIsDurable();
+    void editSaveRefusedStaysInEdit();
     void closingShowsWholeCatalog();
     void equipmentTitleIsConfiguredTerm();
     void chooseCondition();
@@ -307,6 +309,32 @@ void TestCatalogForms::editSaveIsDurable()
                                         "WHERE DESCRICAO = 'Troca de tela' AND CODMO > 0"))
                  .toDouble(),
              150.5);
+}
+
+void TestCatalogForms::editSaveRefusedStaysInEdit()
+{
+    Fixture f;
+    f.db.run(QStringLiteral("ALTER TABLE MARCA ADD CONSTRAINT CK_MARCA_TESTE "
+                            "CHECK (DESCRICAO <> 'Recusada');"));
+    TFPesqMarcas form(f.dm);
+    showActive(&form);
+    ModalDriver driver(closing([&f](QWidget *modal) {
+        auto edit = qobject_cast<CatalogEditForm *>(modal);
+        QVERIFY(edit);
+        QTest::keyClicks(edit->descricao(), QStringLiteral("Recusada"));
+        QTest::keyClick(edit->descricao(), Qt::Key_F6);
+        const QStringList errors = f.dialogs.texts(ScriptedDialogs::Kind::Error);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("CK_MARCA_TESTE")),
+                 qPrintable(errors.first()));
+        QVERIFY(edit->isVisible());
+        QVERIFY(f.dm.QMarcas->isEditing());
+        QCOMPARE(edit->descricao()->text(), QStringLiteral("Recusada"));
+        QTest::keyClick(edit->descricao(), Qt::Key_Escape);
+    }));
+    QTest::keyClick(form.panel()->searchBox(), Qt::Key_F2);
+    QVERIFY(driver.ran());
+    QCOMPARE(gridColumn(form.panel()->grid(), 1), QStringList{"Tecnobras"});
 }
 
 void TestCatalogForms::closingShowsWholeCatalog()

@@ -4,6 +4,7 @@
 #include "catalogs/UPesquisaProd.h"
 #include "catalogs/UPesquisaProdComFotoA.h"
 #include "catalogs/UPesquisaProdComFotoB.h"
+#include "platform/ui/Dialogs.h"
 
 #include <memory>
 
@@ -16,7 +17,9 @@ Window windowFor(const QString &setting)
         return Window::PhotoA;
     if (kind == QLatin1String("B"))
         return Window::PhotoB;
-    return Window::Plain;
+    if (kind.isEmpty() || kind == QLatin1String("S"))
+        return Window::Plain;
+    return Window::None;
 }
 
 void showProductSearch(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
@@ -32,6 +35,11 @@ void showProductSearch(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
     case Window::PhotoB:
         form = std::make_unique<TFPesquisaProdComFotoB>(dm, aux, parent);
         break;
+    case Window::None:
+        ui::Dialogs::instance().message(QString::fromUtf8(
+            "A pesquisa de produtos não está configurada: escolha Simples, Com Foto ou "
+            "Com Foto Lateral nas Configurações."));
+        return;
     }
     form->exec();
 }

@@ -314,6 +314,7 @@ void TestProductForms::settingChoosesWindow_data()
     QTest::newRow("empty") << "" << "TFPesquisaProd";
     QTest::newRow("A") << "A" << "TFPesquisaProdComFotoA";
     QTest::newRow("B") << "B" << "TFPesquisaProdComFotoB";
+    QTest::newRow("names no window") << "N" << "";
 }
 
 void TestProductForms::settingChoosesWindow()
@@ -331,6 +332,7 @@ void TestProductForms::settingChoosesWindow()
     }));
     productsearch::showProductSearch(f.dm, *f.aux);
     QCOMPARE(shown, window);
+    QCOMPARE(f.dialogs.texts().isEmpty(), !window.isEmpty());
 }
 
 void TestProductForms::pickerReturnsProduct()

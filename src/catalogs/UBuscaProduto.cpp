@@ -1,6 +1,7 @@
 #include "catalogs/UBuscaProduto.h"
 
 #include "catalogs/FormHeading.h"
+#include "catalogs/PickerButtons.h"
 #include "catalogs/ProductSearchRun.h"
 
 #include "data/UDmAssistencia.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/FormKeys.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -45,20 +45,11 @@ TFBuscaProduto::TFBuscaProduto(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *pa
                         {QStringLiteral("REFERENCIA"), QStringLiteral("Ref."), 70},
                         {QStringLiteral("CODBARRAS"), QStringLiteral("Cód. Barras"), 120}});
     m_grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    m_confirmar->setObjectName(QStringLiteral("BtnConfirmar"));
-    m_cancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    m_confirmar->setFocusPolicy(Qt::NoFocus);
-    m_cancelar->setFocusPolicy(Qt::NoFocus);
-
-    auto buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_confirmar);
-    buttons->addWidget(m_cancelar);
     auto layout = new QVBoxLayout(this);
     layout->addWidget(new FormHeading(QStringLiteral("Selecione o Produto"), this));
     layout->addWidget(m_search);
     layout->addWidget(m_grid, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(catalogs::pickerButtons(m_confirmar, m_cancelar));
 
     bindKey(Qt::Key_F3, [this] {
         m_search->setFocus();

@@ -3,6 +3,7 @@
 #include "catalogs/CatalogSearch.h"
 #include "catalogs/CatalogSearchPanel.h"
 #include "catalogs/FormHeading.h"
+#include "catalogs/PickerButtons.h"
 
 #include "data/UDmAssistencia.h"
 #include "platform/data/DataSource.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,20 +44,10 @@ TFEscolhaCondicao::TFEscolhaCondicao(TDmAssistencia &dm, QWidget *parent)
         {{QStringLiteral("CODCONDICAO"), QStringLiteral("Código"), 70},
          {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 300}});
     m_panel->setStretchColumn(1);
-    m_confirmar->setObjectName(QStringLiteral("BtnConfirmar"));
-    m_cancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    m_confirmar->setFocusPolicy(Qt::NoFocus);
-    m_cancelar->setFocusPolicy(Qt::NoFocus);
-
-    auto buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_confirmar);
-    buttons->addWidget(m_cancelar);
-
     auto layout = new QVBoxLayout(this);
     layout->addWidget(new FormHeading(QStringLiteral("Condição"), this));
     layout->addWidget(m_panel, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(catalogs::pickerButtons(m_confirmar, m_cancelar));
 
     bindKey(Qt::Key_F3, [this] { m_panel->runSearch(); });
     connect(m_confirmar, &QPushButton::clicked, this, &TFEscolhaCondicao::accept);

@@ -2,8 +2,6 @@
 
 #include "platform/fb/Error.h"
 
-#include <QSize>
-
 namespace data {
 
 namespace {
@@ -58,6 +56,7 @@ void DatasetModel::setColumns(const QVector<GridColumn> &columns)
     m_autoColumns = false;
     beginResetModel();
     m_columns = columns;
+    mapColumns();
     endResetModel();
 }
 
@@ -69,10 +68,16 @@ void DatasetModel::resetColumns()
 
 int DatasetModel::fieldIndexOfColumn(int column) const
 {
-    if (!m_dataset || column < 0 || column >= m_columns.size())
-        return -1;
-    const Field *field = m_dataset->findField(m_columns.at(column).fieldName);
-    return field ? field->index() : -1;
+    return m_fieldIndexes.value(column, -1);
+}
+
+void DatasetModel::mapColumns()
+{
+    m_fieldIndexes.clear();
+    for (const GridColumn &column : std::as_const(m_columns)) {
+        const Field *field = m_dataset ? m_dataset->findField(column.fieldName) : nullptr;
+        m_fieldIndexes.append(field ? field->index() : -1);
+    }
 }
 
 int DatasetModel::rowCount(const QModelIndex &parent) const
@@ -137,8 +142,6 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
     const GridColumn &column = m_columns.at(section);
     if (role == Qt::DisplayRole)
         return column.title.isEmpty() ? column.fieldName : column.title;
-    if (role == Qt::SizeHintRole)
-        return QSize(column.width, 0);
     return {};
 }
 
@@ -175,6 +178,7 @@ void DatasetModel::reset()
             }
         }
     }
+    mapColumns();
     endResetModel();
 }
 

@@ -64,7 +64,10 @@ private:
     QVariant cellData(const QModelIndex &index, int role) const;
 
     QPointer<Dataset> m_dataset;
+    void mapColumns();
+
     QVector<GridColumn> m_columns;
+    QVector<int> m_fieldIndexes; ///< per column, its field's index (or -1): cells ask often
     bool m_autoColumns = true;
     int m_rows = 0;
     int m_batchSize = 256;

@@ -28,8 +28,6 @@ DbGrid::DbGrid(QWidget *parent)
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setHighlightSections(false);
-    // The model's size hints carry widths only; the titles need their height.
-    horizontalHeader()->setMinimumHeight(fontMetrics().height() + 10);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {

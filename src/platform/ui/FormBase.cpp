@@ -1,6 +1,5 @@
 #include "platform/ui/FormBase.h"
 
-#include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowPosition.h"
 
 #include <QKeyEvent>
@@ -25,13 +24,8 @@ void FormBase::bindKey(QKeyCombination key, std::function<void()> action)
 
 void FormBase::setVisible(bool visible)
 {
-    if (m_remembers) {
-        if (visible && !isVisible()) {
-            restoreWindowGeometry(this, formName(this), defaultPosition(), m_sizeable);
-        } else if (!visible && isVisible()) {
-            guarded([this] { writeWindowGeometry(formName(this), this, m_sizeable); });
-        }
-    }
+    if (m_remembers)
+        keepWindowGeometry(this, visible, [this] { return defaultPosition(); }, m_sizeable);
     QDialog::setVisible(visible);
 }
 

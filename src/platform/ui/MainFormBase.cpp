@@ -1,6 +1,5 @@
 #include "platform/ui/MainFormBase.h"
 
-#include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowPosition.h"
 
 namespace ui {
@@ -23,13 +22,8 @@ void MainFormBase::bindKey(QKeyCombination key, std::function<void()> action)
 
 void MainFormBase::setVisible(bool visible)
 {
-    if (m_remembers) {
-        if (visible && !isVisible()) {
-            restoreWindowGeometry(this, formName(this), defaultPosition(), m_sizeable);
-        } else if (!visible && isVisible()) {
-            guarded([this] { writeWindowGeometry(formName(this), this, m_sizeable); });
-        }
-    }
+    if (m_remembers)
+        keepWindowGeometry(this, visible, [this] { return defaultPosition(); }, m_sizeable);
     QMainWindow::setVisible(visible);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/WindowPosition.h"
 
 #include "platform/system/IniFile.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QWidget>
 
@@ -73,6 +74,15 @@ QString formName(const QWidget *form)
     if (className.startsWith(QLatin1String("TF")))
         return className.mid(1);
     return {};
+}
+
+void keepWindowGeometry(QWidget *window, bool visible,
+                        const std::function<std::optional<QPoint>()> &fallback, bool withSize)
+{
+    if (visible && !window->isVisible())
+        restoreWindowGeometry(window, formName(window), fallback(), withSize);
+    else if (!visible && window->isVisible())
+        guarded([&] { writeWindowGeometry(formName(window), window, withSize); });
 }
 
 } // namespace ui

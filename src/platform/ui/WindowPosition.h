@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -26,6 +27,11 @@ void writeWindowGeometry(const QString &formName, const QWidget *window, bool wi
 /// stored (no fallback: Qt places it); sizes it when \a withSize and stored.
 void restoreWindowGeometry(QWidget *window, const QString &formName,
                            const std::optional<QPoint> &fallback, bool withSize);
+
+/// For a form's setVisible(): restores the stored place (or \a fallback's) as the
+/// window is about to show and saves it as the window hides.
+void keepWindowGeometry(QWidget *window, bool visible,
+                        const std::function<std::optional<QPoint>()> &fallback, bool withSize);
 
 /// The name a form is remembered by: its objectName, else its class name
 /// without the leading "T" for classes named "TF..." (TFPesqOs -> FPesqOs).

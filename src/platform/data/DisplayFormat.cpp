@@ -1,5 +1,7 @@
 #include "platform/data/DisplayFormat.h"
 
+#include "platform/money/DigitGrouping.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -97,18 +99,6 @@ NumberPattern parsePattern(const QString &section)
     return pattern;
 }
 
-QString groupThousands(const QString &digits)
-{
-    QString out;
-    const int length = int(digits.size());
-    for (int i = 0; i < length; ++i) {
-        if (i > 0 && (length - i) % 3 == 0)
-            out += QLatin1Char('.');
-        out += digits.at(i);
-    }
-    return out;
-}
-
 QString generalFormat(double value)
 {
     QString text = QString::number(value, 'g', 15);
@@ -152,7 +142,7 @@ QString formatNumber(double value, const QString &format)
     while (integer.size() < pattern.integerDigits)
         integer.prepend(QLatin1Char('0'));
     if (pattern.grouping)
-        integer = groupThousands(integer);
+        integer = money::groupThousands(integer);
 
     QString text = pattern.prefix + integer;
     if (!decimals.isEmpty())

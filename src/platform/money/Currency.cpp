@@ -1,5 +1,7 @@
 #include "Currency.h"
 
+#include "platform/money/DigitGrouping.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -98,18 +100,6 @@ Decimal shortestDecimal(double value)
     if (negative)
         decimal.digits = -decimal.digits;
     return decimal;
-}
-
-QString groupThousands(const QString &digits)
-{
-    QString grouped;
-    const int count = int(digits.size());
-    for (int i = 0; i < count; ++i) {
-        if (i > 0 && (count - i) % 3 == 0)
-            grouped += QLatin1Char('.');
-        grouped += digits.at(i);
-    }
-    return grouped;
 }
 
 } // namespace

@@ -8,6 +8,13 @@ namespace {
 const QString kReadSection = QStringLiteral("Dados");
 const QString kWriteSection = QStringLiteral("DADOS");
 
+/// An installation setting: the environment variable when set and not empty.
+QString environmentOr(const char *variable, const QString &fallback)
+{
+    const QString value = qEnvironmentVariable(variable);
+    return value.isEmpty() ? fallback : value;
+}
+
 } // namespace
 
 ConnectionSettings readConnectionSettings(const sys::IniFile &ini)
@@ -24,10 +31,7 @@ ConnectionSettings readConnectionSettings(const sys::IniFile &ini)
 
 QString designTimeDatabasePath()
 {
-    const QString fromEnvironment = qEnvironmentVariable("DORVANE_DESIGN_DB");
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
-    return QStringLiteral("H:\\Velmaro\\Dados\\VELMARO.GDB");
+    return environmentOr("DORVANE_DESIGN_DB", QStringLiteral("H:\\Velmaro\\Dados\\VELMARO.GDB"));
 }
 
 QString databasePath(const ConnectionSettings &settings, const QString &designTimePath)
@@ -53,10 +57,7 @@ fb::ConnectParams connectParams(const ConnectionSettings &settings,
 
 QString defaultDatabasePassword()
 {
-    const QString fromEnvironment = qEnvironmentVariable("DORVANE_DEFAULT_DB_PASSWORD");
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
-    return QStringLiteral("masterkey");
+    return environmentOr("DORVANE_DEFAULT_DB_PASSWORD", QStringLiteral("masterkey"));
 }
 
 void writeInstallation(sys::IniFile &ini, const InstallationChoices &choices)

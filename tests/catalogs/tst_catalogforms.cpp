@@ -15,6 +15,7 @@
 #include "support/Screenshot.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/WidgetSteps.h"
 
 #include "data/UDmAssistencia.h"
 #include "data/UDmAuxiliar.h"
@@ -93,37 +94,6 @@ struct Fixture
         return fb::selectValue(transaction, sql);
     }
 };
-
-/// Every row of the list's query: the list itself fetches only as far as it
-/// has laid out, which a busy machine may not have done yet.
-QStringList gridColumn(ui::DbGrid *grid, int column)
-{
-    QStringList values;
-    QAbstractItemModel *model = grid->model();
-    while (model->canFetchMore({}))
-        model->fetchMore({});
-    for (int row = 0; row < model->rowCount(); ++row)
-        values.append(model->index(row, column).data().toString());
-    return values;
-}
-
-void showActive(QWidget *window)
-{
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
-/// Runs \a steps on a modal window and closes it when a failed check left it
-/// open, so a failure does not leave the test waiting.
-std::function<void(QWidget *)> closing(std::function<void(QWidget *)> steps)
-{
-    return [steps](QWidget *modal) {
-        QPointer<QWidget> window(modal);
-        steps(modal);
-        if (auto dialog = qobject_cast<QDialog *>(window.data()); dialog && dialog->isVisible())
-            dialog->reject();
-    };
-}
 
 using SearchFactory = std::function<CatalogSearchForm *(TDmAssistencia &)>;
 

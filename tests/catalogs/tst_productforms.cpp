@@ -11,6 +11,7 @@
 #include "support/Screenshot.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/WidgetSteps.h"
 
 #include "data/UDmAssistencia.h"
 #include "data/UDmAuxiliar.h"
@@ -92,35 +93,6 @@ struct Fixture
         aux = std::make_unique<TDmAuxiliar>(dm);
     }
 };
-
-void showActive(QWidget *window)
-{
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
-/// Every row of the list's query: the list itself fetches only as far as it
-/// has laid out, which a busy machine may not have done yet.
-QStringList gridColumn(ui::DbGrid *grid, int column)
-{
-    QStringList values;
-    QAbstractItemModel *model = grid->model();
-    while (model->canFetchMore({}))
-        model->fetchMore({});
-    for (int row = 0; row < model->rowCount(); ++row)
-        values.append(model->index(row, column).data().toString());
-    return values;
-}
-
-std::function<void(QWidget *)> closing(std::function<void(QWidget *)> steps)
-{
-    return [steps](QWidget *modal) {
-        QPointer<QWidget> window(modal);
-        steps(modal);
-        if (auto dialog = qobject_cast<QDialog *>(window.data()); dialog && dialog->isVisible())
-            dialog->reject();
-    };
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "support/ModalDriver.h"
+#include "support/WidgetSteps.h"
 
 #include "platform/system/IniFile.h"
 #include "platform/ui/FormBase.h"
@@ -63,12 +64,6 @@ class TFFormaTeste : public ui::FormBase
 {
     Q_OBJECT
 };
-
-void showActive(QWidget *window)
-{
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
 
 } // namespace
 

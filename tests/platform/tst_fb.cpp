@@ -1,6 +1,7 @@
 #include "platform/fb/Attachment.h"
 #include "platform/fb/Error.h"
 #include "platform/fb/ParamParser.h"
+#include "platform/fb/Savepoint.h"
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
 
@@ -163,6 +164,32 @@ private Q_SLOTS:
         Statement update(tr, QStringLiteral("UPDATE T SET NOME = 'x' WHERE ID >= 20"));
         update.execute();
         QCOMPARE(update.affectedRows(), 2);
+        tr.rollback();
+    }
+
+    void savepointsUndoOnlyTheirOwnWork()
+    {
+        Transaction tr(*m_db);
+        const QString ids = QStringLiteral("SELECT LIST(ID, ',') FROM (SELECT ID FROM T "
+                                           "WHERE ID BETWEEN 30 AND 39 ORDER BY ID)");
+        execute(tr, QStringLiteral("INSERT INTO T (ID) VALUES (30)"));
+        {
+            Savepoint outer(tr);
+            execute(tr, QStringLiteral("INSERT INTO T (ID) VALUES (31)"));
+            {
+                Savepoint inner(tr);
+                execute(tr, QStringLiteral("INSERT INTO T (ID) VALUES (32)"));
+            } // not released: 32 goes
+            execute(tr, QStringLiteral("INSERT INTO T (ID) VALUES (33)"));
+            outer.release();
+        }
+        QCOMPARE(selectValue(tr, ids).toString(), QStringLiteral("30,31,33"));
+        {
+            Savepoint failed(tr);
+            execute(tr, QStringLiteral("DELETE FROM T WHERE ID >= 30"));
+            failed.rollback();
+        }
+        QCOMPARE(selectValue(tr, ids).toString(), QStringLiteral("30,31,33"));
         tr.rollback();
     }
 

@@ -145,6 +145,26 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
     return {};
 }
 
+Qt::ItemFlags DatasetModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (m_editable && editedField(index))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+Field *DatasetModel::editedField(const QModelIndex &index) const
+{
+    if (!m_dataset || !index.isValid() || m_dataset->isReadOnly())
+        return nullptr;
+    Field *field = m_dataset->field(fieldIndexOfColumn(index.column()));
+    if (field && field->lookup())
+        field = m_dataset->findField(field->lookup()->keyField);
+    if (!field || field->isCalculated() || field->isReadOnly())
+        return nullptr;
+    return field;
+}
+
 bool DatasetModel::canFetchMore(const QModelIndex &parent) const
 {
     return !parent.isValid() && !m_fetchFailed && m_dataset && m_dataset->isOpen()

@@ -47,10 +47,18 @@ public:
     /// Background for alternate rows (odd record numbers); invalid for none.
     void setAlternateRowColour(const QColor &colour) { m_alternate = colour; }
 
+    /// Cells of writable fields may be edited in place (off by default). A
+    /// lookup column is editable when its key field is.
+    void setEditable(bool editable) { m_editable = editable; }
+    bool isEditable() const { return m_editable; }
+    /// The field a cell writes: the column's own, or a lookup's key field.
+    Field *editedField(const QModelIndex &index) const;
+
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool canFetchMore(const QModelIndex &parent) const override;
     void fetchMore(const QModelIndex &parent) override;
 
@@ -72,6 +80,7 @@ private:
     int m_rows = 0;
     int m_batchSize = 256;
     bool m_fetchFailed = false;
+    bool m_editable = false;
     RowColour m_rowTextColour;
     QColor m_alternate;
     QList<QMetaObject::Connection> m_connections;

@@ -21,11 +21,12 @@ public:
     double value() const; ///< 0 when empty or not a number
     void setValue(double value);
     bool isBlank() const;
+    /// Why the text is not an amount; empty when it is one (or blank).
+    QString inputError() const override;
 
 protected:
     void showField(data::Field *field) override;
     void writeField() override;
-    QString inputError() const override;
 
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;

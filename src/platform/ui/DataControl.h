@@ -16,8 +16,8 @@ public:
     virtual bool commit() = 0;
 };
 
-/// Commits the data control that has the focus in \a window (or contains the
-/// focus widget); true when there is none or it committed.
+/// Commits the data controls that have the focus in \a window or contain the
+/// focus widget; true when there is none or all committed.
 bool commitFocusedControl(QWidget *window);
 
 } // namespace ui

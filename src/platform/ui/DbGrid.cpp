@@ -1,12 +1,15 @@
 #include "platform/ui/DbGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/ui/DbGridDelegate.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridLayout.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace ui {
 
@@ -53,6 +56,89 @@ void DbGrid::setDataSource(data::DataSource *source)
     }) << connect(source, &data::DataSource::recordChanged, this, &DbGrid::followCursor);
     applyWidths();
     followCursor();
+}
+
+void DbGrid::setEditable(bool editable)
+{
+    m_model->setEditable(editable);
+    if (editable && !m_delegate) {
+        m_delegate = new DbGridDelegate(*m_model, this);
+        setItemDelegate(m_delegate);
+        connect(m_delegate, &DbGridDelegate::cellRefused, this, &DbGrid::reopenRefusedCell);
+        connect(m_delegate, &DbGridDelegate::cellWritten, this,
+                [this] { m_appendedUntouched = false; });
+    }
+    setEditTriggers(editable ? QAbstractItemView::AnyKeyPressed
+                                   | QAbstractItemView::EditKeyPressed
+                                   | QAbstractItemView::DoubleClicked
+                                   | QAbstractItemView::SelectedClicked
+                             : QAbstractItemView::NoEditTriggers);
+}
+
+bool DbGrid::isEditable() const
+{
+    return m_model->isEditable();
+}
+
+void DbGrid::editCurrentCell()
+{
+    const QModelIndex index = currentIndex();
+    if (!index.isValid() || !(m_model->flags(index) & Qt::ItemIsEditable))
+        return;
+    edit(index);
+    if (auto *combo = qobject_cast<QComboBox *>(m_delegate ? m_delegate->openEditor() : nullptr))
+        combo->showPopup();
+}
+
+bool DbGrid::commit()
+{
+    QWidget *editor = m_delegate ? m_delegate->openEditor() : nullptr;
+    if (state() != EditingState || !editor)
+        return true;
+    m_refused = false;
+    m_committing = true;
+    Q_EMIT m_delegate->commitData(editor);
+    m_committing = false;
+    if (m_refused)
+        return false;
+    Q_EMIT m_delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+void DbGrid::appendRow()
+{
+    data::Dataset *dataset = m_source ? m_source->dataset() : nullptr;
+    if (!dataset || !dataset->isOpen() || dataset->isReadOnly())
+        return;
+    const int column = qMax(0, currentIndex().column());
+    if (guarded([dataset] { dataset->append(); })) {
+        m_appendedUntouched = true;
+        setCurrentIndex(m_model->index(dataset->recNo() - 1, column));
+    }
+}
+
+void DbGrid::reopenRefusedCell(const QModelIndex &index, const QString &typed,
+                               const QString &message)
+{
+    m_refused = true;
+    if (m_committing) {
+        // An action waits on this cell: say why now; the editor stays open.
+        dialogs().error(message);
+        return;
+    }
+    // The view closes the editor after this returns, perhaps because the window
+    // is closing: tell and reopen afterwards, and only on a window still shown.
+    const QPersistentModelIndex cell(index);
+    QTimer::singleShot(0, this, [this, cell, typed, message] {
+        if (!isVisible())
+            return;
+        dialogs().error(message);
+        if (!cell.isValid() || state() == EditingState)
+            return;
+        setCurrentIndex(cell);
+        m_delegate->reopenWith(cell, typed);
+        edit(cell);
+    });
 }
 
 QVector<data::GridColumn> DbGrid::columns() const
@@ -117,6 +203,19 @@ void DbGrid::onCurrentRowChanged(const QModelIndex &current)
     data::Dataset *dataset = m_source->dataset();
     if (!dataset->isOpen() || dataset->recNo() == current.row() + 1)
         return;
+    if (m_appendedUntouched && dataset->state() == data::DatasetState::Insert) {
+        // A row appended and left without a value is dropped, not posted.
+        m_appendedUntouched = false;
+        const int row = current.row() + 1;
+        if (guarded([dataset, row] {
+                dataset->cancel();
+                dataset->setRecNo(row);
+            }))
+            return;
+        followCursor();
+        return;
+    }
+    m_appendedUntouched = false;
     // A row that cannot be posted, or a detail that cannot follow, refuses the
     // move; the grid then shows where the cursor really is.
     if (!guarded([dataset, &current] { dataset->setRecNo(current.row() + 1); }))
@@ -144,6 +243,15 @@ void DbGrid::followCursor()
 
 void DbGrid::keyPressEvent(QKeyEvent *event)
 {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (m_appendsRows && plain && state() != EditingState
+        && (event->key() == Qt::Key_Insert
+            || (event->key() == Qt::Key_Down && currentIndex().row() == m_model->rowCount() - 1
+                && !m_model->canFetchMore({})))) {
+        appendRow();
+        event->accept();
+        return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (currentIndex().isValid())
@@ -157,7 +265,9 @@ void DbGrid::keyPressEvent(QKeyEvent *event)
 void DbGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QTableView::mouseDoubleClickEvent(event);
-    if (indexAt(event->position().toPoint()).isValid())
+    const QModelIndex index = indexAt(event->position().toPoint());
+    // In an editable cell the double click opens the editor instead.
+    if (index.isValid() && !(m_model->flags(index) & Qt::ItemIsEditable))
         Q_EMIT recordActivated();
 }
 

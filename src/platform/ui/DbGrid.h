@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/DatasetModel.h"
+#include "platform/ui/DataControl.h"
 
 #include <QHash>
 #include <QPointer>
@@ -10,11 +11,17 @@ namespace data { class DataSource; }
 
 namespace ui {
 
-/// A read-only list over a dataset: rows fetched as it scrolls, alternate rows
-/// on the house pale blue with black text, whole-row selection, the current
-/// row and the dataset's cursor following each other; Enter or a double click
-/// on a row emits recordActivated(). Column layouts go to and come from files.
-class DbGrid : public QTableView
+/// A list over a dataset: rows fetched as it scrolls, alternate rows on the
+/// house pale blue with black text, whole-row selection, the current row and
+/// the dataset's cursor following each other; Enter or a double click on a row
+/// emits recordActivated(). Column layouts go to and come from files.
+///
+/// Read only unless setEditable(): then typing, F2 or a double click on a cell
+/// of a writable field edits it in place, the record goes into edit, and it is
+/// posted (and written through) when the grid leaves the row.
+class DbGridDelegate;
+
+class DbGrid : public QTableView, public DataControl
 {
     Q_OBJECT
 
@@ -34,6 +41,17 @@ public:
     /// One column per field of the dataset.
     void resetColumns();
 
+    /// Cells of writable fields may be edited in place.
+    void setEditable(bool editable);
+    bool isEditable() const;
+    /// Down on the last row and Insert append a record; one left untouched is
+    /// dropped when the grid leaves it.
+    void setAppendsRows(bool appends) { m_appendsRows = appends; }
+    /// Opens the editor of the current cell (a lookup column drops its list down).
+    void editCurrentCell();
+    /// Writes the cell being edited, if any; false when its value was refused.
+    bool commit() override;
+
     /// Saves the current layout; throws sys::FileError.
     void saveLayout(const QString &path) const;
     /// Takes the layout of the file; false (columns unchanged) when it is missing.
@@ -51,8 +69,16 @@ private:
     void onSectionResized(int section, int oldSize, int newSize);
     void onCurrentRowChanged(const QModelIndex &current);
     void followCursor();
+    void appendRow();
+    void reopenRefusedCell(const QModelIndex &index, const QString &typed,
+                           const QString &message);
 
     data::DatasetModel *m_model;
+    DbGridDelegate *m_delegate = nullptr;
+    bool m_appendsRows = false;
+    bool m_appendedUntouched = false;
+    bool m_refused = false;
+    bool m_committing = false;
     QPointer<data::DataSource> m_source;
     QHash<QString, int> m_widths; // widths the person gave, by field
     bool m_applying = false;

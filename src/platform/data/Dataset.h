@@ -38,7 +38,9 @@ enum class DatasetState { Inactive, Browse, Edit, Insert };
 /// connected to them may throw (Qt ends the program), so a detail's failure
 /// to follow its master is thrown by the master's own call instead.
 ///
-/// Moving the cursor, refresh and append post a record still in edit first.
+/// Moving the cursor, refresh and append post a record still in edit first
+/// (a refused post stops the move). remove() on a record in edit cancels the
+/// edit first, with its events, and deletes the row as stored.
 class Dataset : public QObject
 {
     Q_OBJECT
@@ -145,7 +147,8 @@ public:
     void edit();
     void post();
     void cancel();
-    /// Deletes the current record (write-through as for post).
+    /// Deletes the current record (write-through as for post). On a record in
+    /// edit, cancels first; on a record in insert, only cancels.
     void remove();
     /// Writes pending cached changes through the UpdateSql.
     void applyUpdates();

@@ -11,6 +11,7 @@
 #include "platform/fb/Transaction.h"
 
 #include <QDate>
+#include <QScopeGuard>
 #include <QTime>
 
 TDmAssistencia *DmAssistencia = nullptr;
@@ -33,7 +34,12 @@ TDmAssistencia::TDmAssistencia(QObject *parent)
 
 TDmAssistencia::~TDmAssistencia()
 {
-    disconnect();
+    try {
+        disconnect();
+    } catch (...) {
+        // The connection is gone all the same, and its uncommitted work with it;
+        // a module being destroyed has nobody left to tell.
+    }
     if (DmAssistencia == this)
         DmAssistencia = nullptr;
 }
@@ -72,13 +78,16 @@ void TDmAssistencia::disconnect()
     if (!m_db)
         return;
     Q_EMIT aboutToDisconnect();
+    // The transactions and the connection go even when a dataset complains
+    // while it leaves them; its complaint then reaches the caller.
+    const auto dropConnection = qScopeGuard([this] {
+        m_tsTabSimples.reset();
+        m_tsCadSimples.reset();
+        m_tsAssistencia.reset();
+        m_db.reset();
+    });
     // Cursors and statements belong to the transactions, so they go first.
-    for (Dataset *dataset : std::as_const(m_datasets))
-        dataset->setTransaction(nullptr);
-    m_tsTabSimples.reset();
-    m_tsCadSimples.reset();
-    m_tsAssistencia.reset();
-    m_db.reset();
+    data::detachAll(m_datasets);
 }
 
 void TDmAssistencia::requireConnection() const
@@ -220,19 +229,25 @@ void TDmAssistencia::MostraDadosOs(int codOs)
     QDescricaoDadosOs->close();
     QDadosOs->setParam(QStringLiteral("CODOS"), codOs);
     QDescricaoDadosOs->setParam(QStringLiteral("CODOS"), codOs);
-    QDadosOs->open();
-    QDescricaoDadosOs->open();
-    struct Closer
-    {
-        TDmAssistencia *dm;
-        ~Closer()
-        {
-            dm->QDescricaoDadosOs->close();
-            dm->QDadosOs->close();
+    const auto closeSummary = [this] {
+        QDescricaoDadosOs->close();
+        QDadosOs->close();
+    };
+    try {
+        QDadosOs->open();
+        QDescricaoDadosOs->open();
+        if (m_showOrderData)
+            m_showOrderData();
+    } catch (...) {
+        try {
+            closeSummary();
+        } catch (...) {
+            // What stopped the summary is the error to report, not this one.
         }
-    } closer{this};
-    if (m_showOrderData)
-        m_showOrderData();
+        throw;
+    }
+    // Outside any destructor, so a failure to close reaches the caller.
+    closeSummary();
 }
 
 QList<int> TDmAssistencia::PesquisaDescricao(const QString &texto)

@@ -36,7 +36,9 @@ public:
     void connectFromIni(const sys::IniFile &ini);
     /// Connects, then opens QUsuarios and QConf. Throws fb::Error on failure.
     void connectTo(const fb::ConnectParams &params);
-    /// Closes every dataset, rolls back what was not committed and disconnects.
+    /// Closes every dataset, dropping edits in progress, rolls back what was not
+    /// committed and disconnects. Disconnects also when a dataset's handler throws
+    /// while closing; that error is thrown afterwards.
     void disconnect();
     bool isConnected() const { return m_db != nullptr; }
 

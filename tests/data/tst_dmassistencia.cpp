@@ -112,6 +112,8 @@ private Q_SLOTS:
     void closingChainFollowsTheMovement();
     void cashEntryIsOnePerMovementKindAndForm();
     void orderSummaryAndDescriptionSearch();
+    void orderSummaryErrorsReachTheCaller();
+    void leavingTheConnectionNeverEndsTheProgram();
 };
 
 void TestDmAssistencia::connectionOpensUsersAndSettings()
@@ -484,6 +486,78 @@ void TestDmAssistencia::orderSummaryAndDescriptionSearch()
     QCOMPARE(f.dm.PesquisaDescricao(QStringLiteral("O'Neil")), QList<int>{order});
     QVERIFY(f.dm.PesquisaDescricao(QStringLiteral("%x%")).isEmpty());
     QVERIFY(f.dm.PesquisaDescricao(QStringLiteral("' OR 1=1 --")).isEmpty());
+}
+
+void TestDmAssistencia::orderSummaryErrorsReachTheCaller()
+{
+    Fixture f;
+    const int order = f.newOrder();
+    f.dm.QOs->post();
+    bool refuseClose = true;
+    f.dm.QDescricaoDadosOs->beforeClose([&](Dataset &) {
+        if (refuseClose)
+            throw fb::Error(QStringLiteral("Não fecha"));
+    });
+
+    // The window fails and the summary refuses to close: the window's error arrives.
+    f.dm.setShowOrderDataHook([] { throw fb::Error(QStringLiteral("Janela falhou")); });
+    try {
+        f.dm.MostraDadosOs(order);
+        QFAIL("the window's failure was lost");
+    } catch (const fb::Error &error) {
+        QCOMPARE(error.message(), QStringLiteral("Janela falhou"));
+    }
+
+    refuseClose = false;
+    f.dm.setShowOrderDataHook([] {});
+    f.dm.MostraDadosOs(order);
+    QVERIFY(!f.dm.QDescricaoDadosOs->isOpen());
+
+    // Only the closing fails: that error reaches the caller.
+    refuseClose = true;
+    try {
+        f.dm.MostraDadosOs(order);
+        QFAIL("a failure to close was lost");
+    } catch (const fb::Error &error) {
+        QCOMPARE(error.message(), QString::fromUtf8("Não fecha"));
+    }
+}
+
+void TestDmAssistencia::leavingTheConnectionNeverEndsTheProgram()
+{
+    TestDatabase db;
+    db.run(QString::fromUtf8(Seed));
+    {
+        TDmAssistencia dm;
+        TDmAuxiliar aux(dm);
+        dm.connectTo(db.connectParams());
+        // An installment left half typed: posting it is refused for its
+        // required fields, and nothing may try while the module goes.
+        dm.QContasPagarReceber->open();
+        dm.QParcelas->open();
+        dm.QParcelas->append();
+
+        bool refuse = true;
+        dm.QOs->beforeClose([&](Dataset &) {
+            if (refuse)
+                throw fb::Error(QStringLiteral("Não fecha"));
+        });
+        dm.QOs->open();
+        QVERIFY_THROWS_EXCEPTION(fb::Error, dm.disconnect());
+        QVERIFY(!dm.isConnected());
+        QVERIFY(!dm.QParcelas->isOpen());
+        QVERIFY(!aux.QUsuarios->isOpen());
+        QCOMPARE(aux.QUsuarios->transaction(), nullptr);
+
+        dm.connectTo(db.connectParams());
+        dm.QOs->open();
+        dm.QContasPagarReceber->open();
+        dm.QParcelas->open();
+        dm.QParcelas->append();
+    } // both modules go with the refusing handler and the half-typed installment
+    QCOMPARE(fb::selectValue(db.transaction(), QStringLiteral("SELECT COUNT(*) FROM PARCELASCONTAS"))
+                 .toInt(),
+             0);
 }
 
 QTEST_GUILESS_MAIN(TestDmAssistencia)

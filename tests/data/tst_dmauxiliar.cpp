@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <stdexcept>
+
 using data::Dataset;
 
 namespace {
@@ -307,6 +309,16 @@ void TestDmAuxiliar::productSearchKeepsActiveAndRestoresBusyOnError()
     QCOMPARE((*f.aux.QBuscaProduto)[QStringLiteral("CODPRODUTO")].asInteger(), 601);
     QVERIFY(!f.aux.BuscaProduto(QStringLiteral("602"), 1));
     QVERIFY(!f.aux.BuscaProduto(QString(), 1));
+
+    // A hook failing while it restores never hides the search's own outcome.
+    f.aux.setBusyHook([](bool on) {
+        if (!on)
+            throw std::runtime_error("cursor");
+    });
+    QVERIFY(f.aux.PesquisaProduto(QStringLiteral("601"), QStringLiteral("CO"), 1));
+    QVERIFY_THROWS_EXCEPTION(fb::Error,
+                             f.aux.PesquisaProduto(QStringLiteral("x"), QStringLiteral("DE"), 1,
+                                                   {}, QStringLiteral("AND P.NAOEXISTE = 1")));
 }
 
 void TestDmAuxiliar::openOrdersNoticeOnlyWithOpenOrders()

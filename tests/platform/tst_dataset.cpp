@@ -321,6 +321,46 @@ private Q_SLOTS:
         QCOMPARE(countIn(*m_tx, "1 = 1").toInt(), 1);
     }
 
+    void leavingTheTransactionAlwaysDetaches()
+    {
+        seedOrders();
+        auto master = orders();
+        DataSource masterSource(master.get());
+        Dataset detail(QStringLiteral("QTstItens"), m_tx.get());
+        detail.setSql({QStringLiteral("SELECT * FROM TSTITENS WHERE CODOS = :CODOS")});
+        detail.setUpdateSql(UpdateSql::forTable(QStringLiteral("TSTITENS"), {"CODITEM"},
+                                                {"CODITEM", "CODOS", "DESCRICAO"}));
+        detail.setMasterSource(&masterSource);
+        bool refuse = true;
+        master->beforeClose([&](Dataset &) {
+            if (refuse)
+                throw fb::Error(QStringLiteral("Não fecha"));
+        });
+        master->open();
+        detail.open();
+        detail.edit();
+        detail["DESCRICAO"].setValue(QStringLiteral("Nunca gravada"));
+
+        try {
+            detachAll({master.get(), &detail});
+            QFAIL("the handler's refusal was lost");
+        } catch (const fb::Error &error) {
+            QCOMPARE(error.message(), QString::fromUtf8("Não fecha"));
+        }
+        QVERIFY(!master->isOpen());
+        QVERIFY(!detail.isOpen());
+        QCOMPARE(master->transaction(), nullptr);
+        QCOMPARE(detail.transaction(), nullptr);
+        // The detail went first, so its edit was dropped rather than posted.
+        QCOMPARE(fb::selectValue(*m_tx, "SELECT COUNT(*) FROM TSTITENS "
+                                        "WHERE DESCRICAO = 'Nunca gravada'").toInt(), 0);
+
+        refuse = false;
+        master->setTransaction(m_tx.get());
+        master->open();
+        QCOMPARE(master->recordCount(), 2);
+    }
+
     void cachedChangesWaitForApplyUpdates()
     {
         auto ds = orders();

@@ -4,6 +4,7 @@
 #include "platform/data/Params.h"
 #include "platform/data/UpdateSql.h"
 
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -51,6 +52,10 @@ public:
     ~Dataset() override;
 
     QString name() const { return objectName(); }
+    /// Closes the dataset (dropping an edit in progress) and drops its statements,
+    /// which belong to the old transaction. Even when a handler throws while
+    /// closing, the dataset ends closed on the new transaction; the error is
+    /// thrown afterwards.
     void setTransaction(fb::Transaction *transaction);
     fb::Transaction *transaction() const { return m_transaction; }
 
@@ -202,5 +207,11 @@ private:
     std::vector<Handler> m_onNewRecord, m_beforePost, m_afterPost, m_beforeDelete,
         m_afterDelete, m_afterScroll, m_afterOpen, m_beforeClose, m_afterCancel;
 };
+
+/// Takes every dataset of \a datasets off its transaction, the last first: a
+/// detail listed after its master is closed before it, so it posts nothing into
+/// a transaction about to go. Edits in progress are dropped. Every dataset ends
+/// detached; then the first error met, if any, is thrown.
+void detachAll(const QList<Dataset *> &datasets);
 
 } // namespace data

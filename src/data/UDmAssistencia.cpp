@@ -6,6 +6,7 @@
 #include "data/StockWriteOff.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Dataset.h"
+#include "platform/data/SavepointScope.h"
 #include "platform/fb/Error.h"
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
@@ -178,25 +179,30 @@ void TDmAssistencia::BaixaEstoqueOs(const QString &tipoMovimento, const Progress
         QItensOs->open();
     const QVariant branch = currentOrderValue(QStringLiteral("CODFILIAL"));
     const QVariant employee = m_loggedEmployee ? m_loggedEmployee() : QVariant();
+    // A line still being typed is the order's own work, not the write-off's:
+    // it is saved before the savepoint, so a failed write-off keeps it.
+    QItensOs->post();
     const int total = QItensOs->recordCount();
-    int done = 0;
-    if (progress)
-        progress(done, total);
-    for (QItensOs->first(); !QItensOs->eof(); QItensOs->next()) {
-        Dataset &line = *QItensOs;
-        if (line[QStringLiteral("BAIXADO")].asString() == QLatin1String("N")) {
-            postStockMovement(*m_tsAssistencia,
-                              {line[QStringLiteral("CODPRODUTO")].value(),
-                               line[QStringLiteral("CODUNIDADE")].value(),
-                               line[QStringLiteral("QTD")].value()},
-                              branch, employee, sign);
-            QItensOs->edit();
-            line[QStringLiteral("BAIXADO")].setValue(QStringLiteral("S"));
-            QItensOs->post();
-        }
+    data::runInSavepoint(*m_tsAssistencia, {QItensOs, QSpitensOs, QTotalOs}, [&] {
+        int done = 0;
         if (progress)
-            progress(++done, total);
-    }
+            progress(done, total);
+        for (QItensOs->first(); !QItensOs->eof(); QItensOs->next()) {
+            Dataset &line = *QItensOs;
+            if (line[QStringLiteral("BAIXADO")].asString() == QLatin1String("N")) {
+                postStockMovement(*m_tsAssistencia,
+                                  {line[QStringLiteral("CODPRODUTO")].value(),
+                                   line[QStringLiteral("CODUNIDADE")].value(),
+                                   line[QStringLiteral("QTD")].value()},
+                                  branch, employee, sign);
+                QItensOs->edit();
+                line[QStringLiteral("BAIXADO")].setValue(QStringLiteral("S"));
+                QItensOs->post();
+            }
+            if (progress)
+                progress(++done, total);
+        }
+    });
 }
 
 void TDmAssistencia::LancaCaixa(const QString &descricao, const QString &tipoMov,

@@ -87,6 +87,16 @@ void Dataset::setGenerator(const QString &keyField, const QString &generator)
     d->generator = generator;
 }
 
+QString Dataset::generator() const
+{
+    return d->generator;
+}
+
+QString Dataset::generatorKeyField() const
+{
+    return d->keyField;
+}
+
 void Dataset::setMasterSource(DataSource *master)
 {
     if (master == m_master)

@@ -78,6 +78,8 @@ public:
     bool writeThrough() const { return m_writeThrough; }
     /// On append, \a keyField takes GEN_ID(\a generator, 1).
     void setGenerator(const QString &keyField, const QString &generator);
+    QString generator() const;
+    QString generatorKeyField() const;
     bool isReadOnly() const { return !m_updateSql.has_value(); }
 
     // --- master-detail ------------------------------------------------------

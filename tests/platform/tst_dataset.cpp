@@ -53,6 +53,18 @@ private:
         return ds;
     }
 
+    /// The lines of the order current in \a master, written through.
+    std::unique_ptr<Dataset> itemsOf(DataSource &master)
+    {
+        auto ds = std::make_unique<Dataset>(QStringLiteral("QTstItens"), m_tx.get());
+        ds->setSql({QStringLiteral("SELECT * FROM TSTITENS WHERE CODOS = :CODOS"),
+                    QStringLiteral("ORDER BY CODITEM")});
+        ds->setUpdateSql(UpdateSql::forTable(QStringLiteral("TSTITENS"), {"CODITEM"},
+                                             {"CODITEM", "CODOS", "DESCRICAO"}));
+        ds->setMasterSource(&master);
+        return ds;
+    }
+
     void seedOrders()
     {
         m_db->run(QStringLiteral(
@@ -256,19 +268,14 @@ private Q_SLOTS:
         seedOrders();
         auto master = orders();
         DataSource masterSource(master.get());
-        Dataset detail(QStringLiteral("QTstItens"), m_tx.get());
-        detail.setSql({QStringLiteral("SELECT * FROM TSTITENS WHERE CODOS = :CODOS"),
-                       QStringLiteral("ORDER BY CODITEM")});
-        detail.setUpdateSql(UpdateSql::forTable(QStringLiteral("TSTITENS"), {"CODITEM"},
-                                                {"CODITEM", "CODOS", "DESCRICAO"}));
-        detail.setMasterSource(&masterSource);
+        auto detail = itemsOf(masterSource);
         master->open();
-        detail.open();
-        detail.edit();
-        detail["DESCRICAO"].setValue(QStringLiteral("Cabo novo"));
+        detail->open();
+        detail->edit();
+        (*detail)["DESCRICAO"].setValue(QStringLiteral("Cabo novo"));
         master->next();
-        QCOMPARE(detail.state(), DatasetState::Browse);
-        QCOMPARE(detail["DESCRICAO"].asString(), QStringLiteral("Fusivel"));
+        QCOMPARE(detail->state(), DatasetState::Browse);
+        QCOMPARE((*detail)["DESCRICAO"].asString(), QStringLiteral("Fusivel"));
 
         m_tx->commitRetaining();
         auto other = m_db->connectAgain();
@@ -326,31 +333,27 @@ private Q_SLOTS:
         seedOrders();
         auto master = orders();
         DataSource masterSource(master.get());
-        Dataset detail(QStringLiteral("QTstItens"), m_tx.get());
-        detail.setSql({QStringLiteral("SELECT * FROM TSTITENS WHERE CODOS = :CODOS")});
-        detail.setUpdateSql(UpdateSql::forTable(QStringLiteral("TSTITENS"), {"CODITEM"},
-                                                {"CODITEM", "CODOS", "DESCRICAO"}));
-        detail.setMasterSource(&masterSource);
+        auto detail = itemsOf(masterSource);
         bool refuse = true;
         master->beforeClose([&](Dataset &) {
             if (refuse)
                 throw fb::Error(QStringLiteral("Não fecha"));
         });
         master->open();
-        detail.open();
-        detail.edit();
-        detail["DESCRICAO"].setValue(QStringLiteral("Nunca gravada"));
+        detail->open();
+        detail->edit();
+        (*detail)["DESCRICAO"].setValue(QStringLiteral("Nunca gravada"));
 
         try {
-            detachAll({master.get(), &detail});
+            detachAll({master.get(), detail.get()});
             QFAIL("the handler's refusal was lost");
         } catch (const fb::Error &error) {
             QCOMPARE(error.message(), QString::fromUtf8("Não fecha"));
         }
         QVERIFY(!master->isOpen());
-        QVERIFY(!detail.isOpen());
+        QVERIFY(!detail->isOpen());
         QCOMPARE(master->transaction(), nullptr);
-        QCOMPARE(detail.transaction(), nullptr);
+        QCOMPARE(detail->transaction(), nullptr);
         // The detail went first, so its edit was dropped rather than posted.
         QCOMPARE(fb::selectValue(*m_tx, "SELECT COUNT(*) FROM TSTITENS "
                                         "WHERE DESCRICAO = 'Nunca gravada'").toInt(), 0);
@@ -389,30 +392,27 @@ private Q_SLOTS:
         seedOrders();
         auto master = orders();
         DataSource masterSource(master.get());
-        Dataset detail(QStringLiteral("QTstItens"), m_tx.get());
-        detail.setSql({QStringLiteral("SELECT * FROM TSTITENS WHERE CODOS = :CODOS"),
-                       QStringLiteral("ORDER BY CODITEM")});
-        detail.setMasterSource(&masterSource);
+        auto detail = itemsOf(masterSource);
         master->open();
-        detail.open();
-        QCOMPARE(detail.recordCount(), 2);
+        detail->open();
+        QCOMPARE(detail->recordCount(), 2);
 
         master->next();
-        QCOMPARE(detail.params().value("CODOS").toInt(), 2);
-        QCOMPARE(detail.recordCount(), 1);
-        QCOMPARE(detail["DESCRICAO"].asString(), QStringLiteral("Fusivel"));
+        QCOMPARE(detail->params().value("CODOS").toInt(), 2);
+        QCOMPARE(detail->recordCount(), 1);
+        QCOMPARE((*detail)["DESCRICAO"].asString(), QStringLiteral("Fusivel"));
 
         master->append();
-        QCOMPARE(detail.params().value("CODOS").toInt(), (*master)["CODOS"].asInteger());
-        QVERIFY(detail.isEmpty());
+        QCOMPARE(detail->params().value("CODOS").toInt(), (*master)["CODOS"].asInteger());
+        QVERIFY(detail->isEmpty());
 
         master->cancel();
-        QCOMPARE(detail.recordCount(), 1);
+        QCOMPARE(detail->recordCount(), 1);
         master->refresh();
         QCOMPARE(master->recNo(), 2);
-        QCOMPARE(detail.recordCount(), 1);
+        QCOMPARE(detail->recordCount(), 1);
         master->close();
-        QVERIFY(detail.isEmpty());
+        QVERIFY(detail->isEmpty());
     }
 
     void detailFailureReachesTheMastersCaller()
@@ -420,16 +420,14 @@ private Q_SLOTS:
         seedOrders();
         auto master = orders();
         DataSource masterSource(master.get());
-        Dataset detail(QStringLiteral("QTstItens"), m_tx.get());
-        detail.setSql({QStringLiteral("SELECT * FROM TSTITENS WHERE CODOS = :CODOS")});
-        detail.setMasterSource(&masterSource);
+        auto detail = itemsOf(masterSource);
         bool refuse = false;
-        detail.afterOpen([&](Dataset &) {
+        detail->afterOpen([&](Dataset &) {
             if (refuse)
                 throw fb::Error(QStringLiteral("Itens indisponíveis"));
         });
         master->open();
-        detail.open();
+        detail->open();
         refuse = true;
         try {
             master->next();
@@ -440,7 +438,7 @@ private Q_SLOTS:
         QCOMPARE((*master)["CODOS"].asInteger(), 2);
         refuse = false;
         master->prior();
-        QCOMPARE(detail.recordCount(), 2);
+        QCOMPARE(detail->recordCount(), 2);
     }
 
     void lookupFieldShowsTheOtherDatasetsValue()

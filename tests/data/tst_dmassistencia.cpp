@@ -655,9 +655,8 @@ void TestDmAssistencia::leavingTheConnectionNeverEndsTheProgram()
         dm.QParcelas->open();
         dm.QParcelas->append();
     } // both modules go with the refusing handler and the half-typed installment
-    QCOMPARE(fb::selectValue(db.transaction(), QStringLiteral("SELECT COUNT(*) FROM PARCELASCONTAS"))
-                 .toInt(),
-             0);
+    const QString installments = QStringLiteral("SELECT COUNT(*) FROM PARCELASCONTAS");
+    QCOMPARE(fb::selectValue(db.transaction(), installments).toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestDmAssistencia)

@@ -84,8 +84,8 @@ private Q_SLOTS:
         m_itens->setUpdateSql(UpdateSql::forTable("TSTITENS", {"CODITEM"},
                                                   {"CODITEM", "CODOS", "DESCRICAO"}));
         m_itens->setGenerator(QStringLiteral("CODITEM"), QStringLiteral("GEN_TSTITENS"));
-        m_itens->onNewRecord([this](Dataset &line) { line["CODOS"].setValue((*m_os)["CODOS"]
-                                                                                .value()); });
+        m_itens->onNewRecord(
+            [this](Dataset &line) { line["CODOS"].setValue((*m_os)["CODOS"].value()); });
         m_itens->setMasterSource(m_dsOs.get());
         m_os->open();
         m_itens->open();

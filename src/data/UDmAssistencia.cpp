@@ -6,11 +6,13 @@
 #include "data/StockWriteOff.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Dataset.h"
+#include "platform/data/SavepointScope.h"
 #include "platform/fb/Error.h"
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
 
 #include <QDate>
+#include <QScopeGuard>
 #include <QTime>
 
 TDmAssistencia *DmAssistencia = nullptr;
@@ -33,7 +35,12 @@ TDmAssistencia::TDmAssistencia(QObject *parent)
 
 TDmAssistencia::~TDmAssistencia()
 {
-    disconnect();
+    try {
+        disconnect();
+    } catch (...) {
+        // The connection is gone all the same, and its uncommitted work with it;
+        // a module being destroyed has nobody left to tell.
+    }
     if (DmAssistencia == this)
         DmAssistencia = nullptr;
 }
@@ -72,13 +79,16 @@ void TDmAssistencia::disconnect()
     if (!m_db)
         return;
     Q_EMIT aboutToDisconnect();
+    // The transactions and the connection go even when a dataset complains
+    // while it leaves them; its complaint then reaches the caller.
+    const auto dropConnection = qScopeGuard([this] {
+        m_tsTabSimples.reset();
+        m_tsCadSimples.reset();
+        m_tsAssistencia.reset();
+        m_db.reset();
+    });
     // Cursors and statements belong to the transactions, so they go first.
-    for (Dataset *dataset : std::as_const(m_datasets))
-        dataset->setTransaction(nullptr);
-    m_tsTabSimples.reset();
-    m_tsCadSimples.reset();
-    m_tsAssistencia.reset();
-    m_db.reset();
+    data::detachAll(m_datasets);
 }
 
 void TDmAssistencia::requireConnection() const
@@ -169,25 +179,30 @@ void TDmAssistencia::BaixaEstoqueOs(const QString &tipoMovimento, const Progress
         QItensOs->open();
     const QVariant branch = currentOrderValue(QStringLiteral("CODFILIAL"));
     const QVariant employee = m_loggedEmployee ? m_loggedEmployee() : QVariant();
+    // A line still being typed is the order's own work, not the write-off's:
+    // it is saved before the savepoint, so a failed write-off keeps it.
+    QItensOs->post();
     const int total = QItensOs->recordCount();
-    int done = 0;
-    if (progress)
-        progress(done, total);
-    for (QItensOs->first(); !QItensOs->eof(); QItensOs->next()) {
-        Dataset &line = *QItensOs;
-        if (line[QStringLiteral("BAIXADO")].asString() == QLatin1String("N")) {
-            postStockMovement(*m_tsAssistencia,
-                              {line[QStringLiteral("CODPRODUTO")].value(),
-                               line[QStringLiteral("CODUNIDADE")].value(),
-                               line[QStringLiteral("QTD")].value()},
-                              branch, employee, sign);
-            QItensOs->edit();
-            line[QStringLiteral("BAIXADO")].setValue(QStringLiteral("S"));
-            QItensOs->post();
-        }
+    data::runInSavepoint(*m_tsAssistencia, {QItensOs, QSpitensOs, QTotalOs}, [&] {
+        int done = 0;
         if (progress)
-            progress(++done, total);
-    }
+            progress(done, total);
+        for (QItensOs->first(); !QItensOs->eof(); QItensOs->next()) {
+            Dataset &line = *QItensOs;
+            if (line[QStringLiteral("BAIXADO")].asString() == QLatin1String("N")) {
+                postStockMovement(*m_tsAssistencia,
+                                  {line[QStringLiteral("CODPRODUTO")].value(),
+                                   line[QStringLiteral("CODUNIDADE")].value(),
+                                   line[QStringLiteral("QTD")].value()},
+                                  branch, employee, sign);
+                QItensOs->edit();
+                line[QStringLiteral("BAIXADO")].setValue(QStringLiteral("S"));
+                QItensOs->post();
+            }
+            if (progress)
+                progress(++done, total);
+        }
+    });
 }
 
 void TDmAssistencia::LancaCaixa(const QString &descricao, const QString &tipoMov,
@@ -220,19 +235,25 @@ void TDmAssistencia::MostraDadosOs(int codOs)
     QDescricaoDadosOs->close();
     QDadosOs->setParam(QStringLiteral("CODOS"), codOs);
     QDescricaoDadosOs->setParam(QStringLiteral("CODOS"), codOs);
-    QDadosOs->open();
-    QDescricaoDadosOs->open();
-    struct Closer
-    {
-        TDmAssistencia *dm;
-        ~Closer()
-        {
-            dm->QDescricaoDadosOs->close();
-            dm->QDadosOs->close();
+    const auto closeSummary = [this] {
+        QDescricaoDadosOs->close();
+        QDadosOs->close();
+    };
+    try {
+        QDadosOs->open();
+        QDescricaoDadosOs->open();
+        if (m_showOrderData)
+            m_showOrderData();
+    } catch (...) {
+        try {
+            closeSummary();
+        } catch (...) {
+            // What stopped the summary is the error to report, not this one.
         }
-    } closer{this};
-    if (m_showOrderData)
-        m_showOrderData();
+        throw;
+    }
+    // Outside any destructor, so a failure to close reaches the caller.
+    closeSummary();
 }
 
 QList<int> TDmAssistencia::PesquisaDescricao(const QString &texto)

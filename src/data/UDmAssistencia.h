@@ -36,7 +36,9 @@ public:
     void connectFromIni(const sys::IniFile &ini);
     /// Connects, then opens QUsuarios and QConf. Throws fb::Error on failure.
     void connectTo(const fb::ConnectParams &params);
-    /// Closes every dataset, rolls back what was not committed and disconnects.
+    /// Closes every dataset, dropping edits in progress, rolls back what was not
+    /// committed and disconnects. Disconnects also when a dataset's handler throws
+    /// while closing; that error is thrown afterwards.
     void disconnect();
     bool isConnected() const { return m_db != nullptr; }
 
@@ -57,6 +59,8 @@ public:
     /// Takes the current order's part lines marked BAIXADO = "N" through
     /// SPALTERAESTOQUE and marks them "S"; other flags are left alone. Kinds "CO" and "CE" add
     /// stock, "VE" and "CS" remove it; any other kind throws before any change.
+    /// All in one savepoint: when a line fails, stock and flags are as before,
+    /// the order's earlier uncommitted work stays, and the line datasets reread.
     void BaixaEstoqueOs(const QString &tipoMovimento, const ProgressCallback &progress = {});
 
     /// Writes the cash-register entry of (movement, kind, form): the existing

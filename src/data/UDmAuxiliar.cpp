@@ -27,8 +27,14 @@ public:
     }
     ~BusyScope()
     {
-        if (m_hook)
+        if (!m_hook)
+            return;
+        try {
             m_hook(false);
+        } catch (...) {
+            // The cursor is cosmetic; the operation's own outcome must reach
+            // the caller, and nothing may leave a destructor.
+        }
     }
     BusyScope(const BusyScope &) = delete;
     BusyScope &operator=(const BusyScope &) = delete;
@@ -122,11 +128,7 @@ TDmAuxiliar::TDmAuxiliar(TDmAssistencia &main, QObject *parent)
     m_catalogDatasets << QVerificaAcesso << QRelatorios << QPesquisaProdutos << QBuscaProduto;
 
     connect(&m_main, &TDmAssistencia::connected, this, &TDmAuxiliar::setUp);
-    connect(&m_main, &TDmAssistencia::aboutToDisconnect, this, [this] {
-        for (Dataset *dataset : std::as_const(m_mainDatasets) + m_catalogDatasets)
-            dataset->setTransaction(nullptr);
-        QTabelasSimples->setTransaction(nullptr);
-    });
+    connect(&m_main, &TDmAssistencia::aboutToDisconnect, this, [this] { detach(); });
     m_main.setLoggedEmployeeProvider([this] { return codFuncionarioLogado(); });
     if (m_main.isConnected())
         setUp();
@@ -137,8 +139,7 @@ TDmAuxiliar::TDmAuxiliar(TDmAssistencia &main, QObject *parent)
 TDmAuxiliar::~TDmAuxiliar()
 {
     m_main.setLoggedEmployeeProvider({});
-    for (Dataset *dataset : std::as_const(m_mainDatasets) + m_catalogDatasets)
-        dataset->setTransaction(nullptr);
+    detach();
     if (DmAuxiliar == this)
         DmAuxiliar = nullptr;
 }
@@ -147,9 +148,21 @@ Dataset *TDmAuxiliar::makeDataset(const QString &name, data::DataSource **source
 {
     auto *dataset = new Dataset(name, nullptr, this);
     fieldrules::install(*dataset);
+    m_datasets << dataset;
     *source = new data::DataSource(dataset, this);
     (*source)->setObjectName(QStringLiteral("Ds") + name.mid(1));
     return dataset;
+}
+
+void TDmAuxiliar::detach()
+{
+    try {
+        data::detachAll(m_datasets);
+    } catch (...) {
+        // Every dataset has left its transaction anyway; the main module drops
+        // the connection next, and this runs from its signal or a destructor,
+        // where nothing may throw.
+    }
 }
 
 void TDmAuxiliar::setUp()

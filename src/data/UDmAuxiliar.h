@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -137,15 +138,20 @@ public:
     data::DataSource *DsEstoqueConvertido = nullptr;
 
     TDmAssistencia &main() const { return m_main; }
+    /// Every dataset of the module, in creation order.
+    const QList<data::Dataset *> &datasets() const { return m_datasets; }
 
 private:
     data::Dataset *makeDataset(const QString &name, data::DataSource **source);
+    /// Takes every dataset off its transaction; never throws.
+    void detach();
     bool searchClients(const QString &condition, const QString &param, const QVariant &value);
     bool searchProduct(data::Dataset &dataset, const QString &pesquisa, const QString &tipo,
                        const QVariant &codFilial, const QString &ordem,
                        const QString &condicao);
 
     TDmAssistencia &m_main;
+    QList<data::Dataset *> m_datasets;
     QList<data::Dataset *> m_mainDatasets;    // on TsAssistencia
     QList<data::Dataset *> m_catalogDatasets; // on TSCadSimples
     QString m_userColumn;

@@ -39,6 +39,21 @@ INSERT INTO PRODUTOS (CODPRODUTO, DESCRICAO, CODUNIDADE, PRECOVENDA, STATUS)
     VALUES (602, 'Cabo de força', 501, 20, 'A');
 )";
 
+// The stock refuses product 603, as a real stock rule or a lost lock would.
+const char *const RefusingStock = R"(
+INSERT INTO PRODUTOS (CODPRODUTO, DESCRICAO, CODUNIDADE, PRECOVENDA, STATUS)
+    VALUES (603, 'Placa bloqueada', 501, 50, 'A');
+INSERT INTO ESTOQUE (CODPRODUTO, CODUNIDADE, CODFILIAL, QTD) VALUES (601, 501, 2, 10);
+COMMIT;
+SET TERM ^ ;
+CREATE TRIGGER TST_RECUSA_ESTOQUE FOR MOVESTOQUE BEFORE INSERT AS
+BEGIN
+    IF (NEW.CODPRODUTO = 603) THEN
+        EXCEPTION EX_ESTOQUE 'Produto 603 bloqueado no estoque';
+END^
+SET TERM ; ^
+)";
+
 QVariant scalar(TDmAssistencia &dm, const QString &sql, const QVariantMap &params = {})
 {
     return fb::selectValue(dm.TsAssistencia(), sql, params);
@@ -50,9 +65,9 @@ struct Fixture
     TestDatabase db;
     TDmAssistencia dm;
 
-    Fixture()
+    explicit Fixture(const char *extra = "")
     {
-        db.run(QString::fromUtf8(Seed));
+        db.run(QString::fromUtf8(Seed) + QString::fromUtf8(extra));
         dm.connectTo(db.connectParams());
     }
 
@@ -109,9 +124,12 @@ private Q_SLOTS:
     void stockWriteOffMovesStockOnce_data();
     void stockWriteOffMovesStockOnce();
     void stockWriteOffRefusesUnknownKind();
+    void stockWriteOffFailingHalfwayLeavesEverythingAsBefore();
     void closingChainFollowsTheMovement();
     void cashEntryIsOnePerMovementKindAndForm();
     void orderSummaryAndDescriptionSearch();
+    void orderSummaryErrorsReachTheCaller();
+    void leavingTheConnectionNeverEndsTheProgram();
 };
 
 void TestDmAssistencia::connectionOpensUsersAndSettings()
@@ -378,6 +396,90 @@ void TestDmAssistencia::stockWriteOffRefusesUnknownKind()
     QCOMPARE((*f.dm.QItensOs)[QStringLiteral("BAIXADO")].asString(), QStringLiteral("N"));
 }
 
+void TestDmAssistencia::stockWriteOffFailingHalfwayLeavesEverythingAsBefore()
+{
+    Fixture f(RefusingStock);
+    f.dm.setLoggedEmployeeProvider([] { return QVariant(201); });
+    const int order = f.newOrder();
+    Dataset &os = *f.dm.QOs;
+    os[QStringLiteral("SOLICITANTE")].setValue(QStringLiteral("Carlos"));
+    os.post();
+    f.dm.QMoOs->append();
+    (*f.dm.QMoOs)[QStringLiteral("CODMO")].setValue(301);
+    f.dm.QMoOs->post();
+    for (const auto &[product, qtd] : {std::pair{601, 1}, {602, 2}, {603, 3}, {601, 4}, {602, 5}})
+        f.addPart(product, qtd, 10);
+    f.dm.AtualizaItensOs();
+    // Typed on the header and on the last line, and not posted yet.
+    os[QStringLiteral("NRSERIE")].setValue(QStringLiteral("SN-77"));
+    f.dm.QItensOs->edit();
+    (*f.dm.QItensOs)[QStringLiteral("QTD")].setValue(6.0);
+
+    QList<int> progressed;
+    try {
+        f.dm.BaixaEstoqueOs(QStringLiteral("VE"), [&](int done, int) { progressed << done; });
+        QFAIL("the refused line was written off");
+    } catch (const fb::Error &error) {
+        QVERIFY2(error.message().contains(QLatin1String("bloqueado")), qPrintable(error.message()));
+    }
+    QCOMPARE(progressed, (QList<int>{0, 1, 2}));
+
+    const QVariantMap byOrder{{QStringLiteral("C"), order}};
+    const auto checkStored = [&](fb::Transaction &reader) {
+        const auto value = [&](const char *sql) {
+            const QString text = QString::fromLatin1(sql);
+            return fb::selectValue(reader, text, text.contains(":C") ? byOrder : QVariantMap());
+        };
+        QCOMPARE(value("SELECT QTD FROM ESTOQUE WHERE CODPRODUTO = 601").toDouble(), 10.0);
+        QVERIFY(value("SELECT QTD FROM ESTOQUE WHERE CODPRODUTO = 602").isNull());
+        QCOMPARE(value("SELECT COUNT(*) FROM MOVESTOQUE").toInt(), 0);
+        QCOMPARE(value("SELECT COUNT(*) FROM ITENSOS WHERE CODOS = :C AND BAIXADO = 'N'").toInt(),
+                 5);
+        QCOMPARE(value("SELECT COUNT(*) FROM ITENSOS WHERE CODOS = :C").toInt(), 5);
+        QCOMPARE(value("SELECT SUM(QTD) FROM ITENSOS WHERE CODOS = :C").toDouble(), 16.0);
+        QCOMPARE(value("SELECT COUNT(*) FROM MOOS WHERE CODOS = :C").toInt(), 1);
+        QCOMPARE(value("SELECT SOLICITANTE FROM OS WHERE CODOS = :C").toString(),
+                 QStringLiteral("Carlos"));
+    };
+    checkStored(f.dm.TsAssistencia());
+
+    // The module's datasets show the same, and the header keeps what was typed.
+    QCOMPARE(f.dm.QItensOs->state(), data::DatasetState::Browse);
+    QCOMPARE(f.dm.QItensOs->recordCount(), 5);
+    for (Dataset *lines : {f.dm.QItensOs, f.dm.QSpitensOs}) {
+        for (lines->first(); !lines->eof(); lines->next()) {
+            const bool part = lines != f.dm.QSpitensOs
+                              || (*lines)[QStringLiteral("TIPO")].asString() == "P";
+            if (part)
+                QCOMPARE((*lines)[QStringLiteral("BAIXADO")].asString(), QStringLiteral("N"));
+        }
+    }
+    QCOMPARE(f.dm.QMoOs->recordCount(), 1);
+    QVERIFY(os.isEditing());
+    QCOMPARE(os[QStringLiteral("NRSERIE")].asString(), QStringLiteral("SN-77"));
+    QCOMPARE(os[QStringLiteral("SOLICITANTE")].asString(), QStringLiteral("Carlos"));
+
+    // Saved, the order reaches another desk as it was before the write-off.
+    os.post();
+    f.dm.TsAssistencia().commitRetaining();
+    auto other = f.db.connectAgain();
+    fb::Transaction otherTx(*other);
+    checkStored(otherTx);
+    QCOMPARE(fb::selectValue(otherTx, QStringLiteral("SELECT NRSERIE FROM OS WHERE CODOS = :C"),
+                             byOrder).toString(),
+             QStringLiteral("SN-77"));
+
+    // Without the refused line the write-off goes through, once.
+    QVERIFY(f.dm.QItensOs->locate(QStringLiteral("CODPRODUTO"), 603));
+    f.dm.QItensOs->remove();
+    f.dm.BaixaEstoqueOs(QStringLiteral("VE"));
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT QTD FROM ESTOQUE WHERE CODPRODUTO = 601"))
+                 .toDouble(), 5.0);
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT QTD FROM ESTOQUE WHERE CODPRODUTO = 602"))
+                 .toDouble(), -8.0);
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT COUNT(*) FROM MOVESTOQUE")).toInt(), 4);
+}
+
 void TestDmAssistencia::closingChainFollowsTheMovement()
 {
     Fixture f;
@@ -484,6 +586,77 @@ void TestDmAssistencia::orderSummaryAndDescriptionSearch()
     QCOMPARE(f.dm.PesquisaDescricao(QStringLiteral("O'Neil")), QList<int>{order});
     QVERIFY(f.dm.PesquisaDescricao(QStringLiteral("%x%")).isEmpty());
     QVERIFY(f.dm.PesquisaDescricao(QStringLiteral("' OR 1=1 --")).isEmpty());
+}
+
+void TestDmAssistencia::orderSummaryErrorsReachTheCaller()
+{
+    Fixture f;
+    const int order = f.newOrder();
+    f.dm.QOs->post();
+    bool refuseClose = true;
+    f.dm.QDescricaoDadosOs->beforeClose([&](Dataset &) {
+        if (refuseClose)
+            throw fb::Error(QStringLiteral("Não fecha"));
+    });
+
+    // The window fails and the summary refuses to close: the window's error arrives.
+    f.dm.setShowOrderDataHook([] { throw fb::Error(QStringLiteral("Janela falhou")); });
+    try {
+        f.dm.MostraDadosOs(order);
+        QFAIL("the window's failure was lost");
+    } catch (const fb::Error &error) {
+        QCOMPARE(error.message(), QStringLiteral("Janela falhou"));
+    }
+
+    refuseClose = false;
+    f.dm.setShowOrderDataHook([] {});
+    f.dm.MostraDadosOs(order);
+    QVERIFY(!f.dm.QDescricaoDadosOs->isOpen());
+
+    // Only the closing fails: that error reaches the caller.
+    refuseClose = true;
+    try {
+        f.dm.MostraDadosOs(order);
+        QFAIL("a failure to close was lost");
+    } catch (const fb::Error &error) {
+        QCOMPARE(error.message(), QString::fromUtf8("Não fecha"));
+    }
+}
+
+void TestDmAssistencia::leavingTheConnectionNeverEndsTheProgram()
+{
+    TestDatabase db;
+    db.run(QString::fromUtf8(Seed));
+    {
+        TDmAssistencia dm;
+        TDmAuxiliar aux(dm);
+        dm.connectTo(db.connectParams());
+        // An installment left half typed: posting it is refused for its
+        // required fields, and nothing may try while the module goes.
+        dm.QContasPagarReceber->open();
+        dm.QParcelas->open();
+        dm.QParcelas->append();
+
+        bool refuse = true;
+        dm.QOs->beforeClose([&](Dataset &) {
+            if (refuse)
+                throw fb::Error(QStringLiteral("Não fecha"));
+        });
+        dm.QOs->open();
+        QVERIFY_THROWS_EXCEPTION(fb::Error, dm.disconnect());
+        QVERIFY(!dm.isConnected());
+        QVERIFY(!dm.QParcelas->isOpen());
+        QVERIFY(!aux.QUsuarios->isOpen());
+        QCOMPARE(aux.QUsuarios->transaction(), nullptr);
+
+        dm.connectTo(db.connectParams());
+        dm.QOs->open();
+        dm.QContasPagarReceber->open();
+        dm.QParcelas->open();
+        dm.QParcelas->append();
+    } // both modules go with the refusing handler and the half-typed installment
+    const QString installments = QStringLiteral("SELECT COUNT(*) FROM PARCELASCONTAS");
+    QCOMPARE(fb::selectValue(db.transaction(), installments).toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestDmAssistencia)

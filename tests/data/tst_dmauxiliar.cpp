@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <stdexcept>
+
 using data::Dataset;
 
 namespace {
@@ -26,6 +28,8 @@ INSERT INTO CLIENTES (CODCLIENTE, NOME, STATUS) VALUES (702, '100% Peças', 'B')
 INSERT INTO CLIENTES (CODCLIENTE, NOME, STATUS) VALUES (703, 'Oficina Central', 'I');
 INSERT INTO CLIENTES (CODCLIENTE, NOME, STATUS) VALUES (704, 'Oficina Excluída', 'X');
 INSERT INTO DOCUMENTOSCLIENTES (CODCLIENTE, CPFCNPJ) VALUES (703, '12345678901');
+INSERT INTO DOCUMENTOSCLIENTES (CODCLIENTE, CPFCNPJ) VALUES (701, '12345678000199');
+INSERT INTO DOCUMENTOSCLIENTES (CODCLIENTE, CPFCNPJ) VALUES (702, '1234567800019');
 INSERT INTO UNIDADES (CODUNIDADE, DESCRICAO, SIGLA) VALUES (501, 'Unidade', 'UN');
 INSERT INTO PRODUTOS (CODPRODUTO, DESCRICAO, CODUNIDADE, PRECOVENDA, STATUS, REFERENCIA,
     CODBARRAS) VALUES (601, 'O''NEIL CABO 10%', 501, 10, 'A', 'R601', '7890000000601');
@@ -237,6 +241,9 @@ void TestDmAuxiliar::customerSearchCascade_data()
     QTest::newRow("code") << QStringLiteral("703") << QList<int>{703};
     QTest::newRow("code of nobody falls to name") << QStringLiteral("100") << QList<int>{702};
     QTest::newRow("CPF") << QStringLiteral("12345678901") << QList<int>{703};
+    QTest::newRow("CNPJ") << QStringLiteral("12345678000199") << QList<int>{701};
+    QTest::newRow("13 characters are no document") << QStringLiteral("1234567800019")
+                                                   << QList<int>{};
     QTest::newRow("name start any case") << QStringLiteral("ofic") << QList<int>{703};
     QTest::newRow("other status never") << QStringLiteral("704") << QList<int>{};
 }
@@ -307,6 +314,16 @@ void TestDmAuxiliar::productSearchKeepsActiveAndRestoresBusyOnError()
     QCOMPARE((*f.aux.QBuscaProduto)[QStringLiteral("CODPRODUTO")].asInteger(), 601);
     QVERIFY(!f.aux.BuscaProduto(QStringLiteral("602"), 1));
     QVERIFY(!f.aux.BuscaProduto(QString(), 1));
+
+    // A hook failing while it restores never hides the search's own outcome.
+    f.aux.setBusyHook([](bool on) {
+        if (!on)
+            throw std::runtime_error("cursor");
+    });
+    QVERIFY(f.aux.PesquisaProduto(QStringLiteral("601"), QStringLiteral("CO"), 1));
+    QVERIFY_THROWS_EXCEPTION(fb::Error,
+                             f.aux.PesquisaProduto(QStringLiteral("x"), QStringLiteral("DE"), 1,
+                                                   {}, QStringLiteral("AND P.NAOEXISTE = 1")));
 }
 
 void TestDmAuxiliar::openOrdersNoticeOnlyWithOpenOrders()

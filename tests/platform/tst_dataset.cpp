@@ -53,6 +53,18 @@ private:
         return ds;
     }
 
+    /// The lines of the order current in \a master, written through.
+    std::unique_ptr<Dataset> itemsOf(DataSource &master)
+    {
+        auto ds = std::make_unique<Dataset>(QStringLiteral("QTstItens"), m_tx.get());
+        ds->setSql({QStringLiteral("SELECT * FROM TSTITENS WHERE CODOS = :CODOS"),
+                    QStringLiteral("ORDER BY CODITEM")});
+        ds->setUpdateSql(UpdateSql::forTable(QStringLiteral("TSTITENS"), {"CODITEM"},
+                                             {"CODITEM", "CODOS", "DESCRICAO"}));
+        ds->setMasterSource(&master);
+        return ds;
+    }
+
     void seedOrders()
     {
         m_db->run(QStringLiteral(
@@ -176,6 +188,182 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(fb::Error, ds->remove());
     }
 
+    void editIsPostedBeforeTheCursorLeaves_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("editedCode");
+        QTest::newRow("next") << "next" << 1;
+        QTest::newRow("prior") << "prior" << 2;
+        QTest::newRow("first") << "first" << 2;
+        QTest::newRow("last") << "last" << 1;
+        QTest::newRow("record number") << "setRecNo" << 1;
+        QTest::newRow("locate") << "locate" << 1;
+        QTest::newRow("refresh") << "refresh" << 1;
+        QTest::newRow("append") << "append" << 1;
+    }
+
+    void editIsPostedBeforeTheCursorLeaves()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, editedCode);
+        seedOrders();
+        auto ds = orders();
+        int posts = 0;
+        int cancels = 0;
+        ds->afterPost([&](Dataset &) { ++posts; });
+        ds->afterCancel([&](Dataset &) { ++cancels; });
+        ds->open();
+        QVERIFY(ds->locate(QStringLiteral("CODOS"), editedCode));
+        ds->edit();
+        (*ds)["NRSERIE"].setValue(QStringLiteral("Editado"));
+
+        const QHash<QString, std::function<void()>> actions{
+            {"next", [&] { ds->next(); }},
+            {"prior", [&] { ds->prior(); }},
+            {"first", [&] { ds->first(); }},
+            {"last", [&] { ds->last(); }},
+            {"setRecNo", [&] { ds->setRecNo(2); }},
+            {"locate", [&] { QVERIFY(ds->locate(QStringLiteral("CODOS"), 2)); }},
+            {"refresh", [&] { ds->refresh(); }},
+            {"append", [&] { ds->append(); }},
+        };
+        actions.value(action)();
+        QCOMPARE(posts, 1);
+        QCOMPARE(cancels, 0);
+        QCOMPARE(ds->state(), action == "append" ? DatasetState::Insert : DatasetState::Browse);
+        ds->cancel();
+        QCOMPARE(ds->rowValue(editedCode - 1, (*ds)["NRSERIE"].index()).toString(),
+                 QStringLiteral("Editado"));
+
+        // What another desk reads once the work is committed.
+        m_tx->commitRetaining();
+        auto other = m_db->connectAgain();
+        fb::Transaction otherTx(*other);
+        const QString serial = QStringLiteral("SELECT NRSERIE FROM TSTOS WHERE CODOS = :C");
+        QCOMPARE(fb::selectValue(otherTx, serial, {{"C", editedCode}}).toString(),
+                 QStringLiteral("Editado"));
+        QCOMPARE(fb::selectValue(otherTx, serial, {{"C", 3 - editedCode}}).toString(),
+                 editedCode == 1 ? QStringLiteral("B2") : QStringLiteral("A1"));
+    }
+
+    void refusedPostStopsTheCursor()
+    {
+        seedOrders();
+        auto ds = orders();
+        ds->open();
+        ds->edit();
+        (*ds)["NRSERIE"].setValue(QStringLiteral("Digitado"));
+        (*ds)["DEFEITO"].setText(QString());
+        QVERIFY_THROWS_EXCEPTION(fb::Error, ds->next());
+        QCOMPARE(ds->state(), DatasetState::Edit);
+        QCOMPARE(ds->recNo(), 1);
+        QCOMPARE((*ds)["NRSERIE"].asString(), QStringLiteral("Digitado"));
+        QVERIFY_THROWS_EXCEPTION(fb::Error, ds->refresh());
+        QCOMPARE(ds->state(), DatasetState::Edit);
+        QCOMPARE(countIn(*m_tx, "NRSERIE = 'Digitado'").toInt(), 0);
+    }
+
+    void detailEditIsPostedWhenItsMasterMoves()
+    {
+        seedOrders();
+        auto master = orders();
+        DataSource masterSource(master.get());
+        auto detail = itemsOf(masterSource);
+        master->open();
+        detail->open();
+        detail->edit();
+        (*detail)["DESCRICAO"].setValue(QStringLiteral("Cabo novo"));
+        master->next();
+        QCOMPARE(detail->state(), DatasetState::Browse);
+        QCOMPARE((*detail)["DESCRICAO"].asString(), QStringLiteral("Fusivel"));
+
+        m_tx->commitRetaining();
+        auto other = m_db->connectAgain();
+        fb::Transaction otherTx(*other);
+        QCOMPARE(fb::selectValue(otherTx, "SELECT DESCRICAO FROM TSTITENS WHERE CODITEM = 1")
+                     .toString(),
+                 QStringLiteral("Cabo novo"));
+    }
+
+    void removeInEditCancelsThenDeletesTheStoredRow()
+    {
+        seedOrders();
+        auto ds = orders();
+        int cancels = 0;
+        int deletes = 0;
+        QString seenByDelete;
+        ds->afterCancel([&](Dataset &) { ++cancels; });
+        ds->beforeDelete([&](Dataset &d) {
+            seenByDelete = d["NRSERIE"].asString() + QLatin1Char('/')
+                           + QString::number(int(d.state()));
+        });
+        ds->afterDelete([&](Dataset &) { ++deletes; });
+        ds->open();
+        QSignalSpy states(ds.get(), &Dataset::stateChanged);
+        QSignalSpy values(ds.get(), &Dataset::fieldChanged);
+
+        // The key and a value are typed over, then the record is deleted.
+        ds->edit();
+        (*ds)["CODOS"].setValue(50);
+        (*ds)["NRSERIE"].setValue(QStringLiteral("Digitado"));
+        values.clear();
+        ds->remove();
+        QCOMPARE(cancels, 1);
+        QCOMPARE(deletes, 1);
+        QCOMPARE(seenByDelete, QStringLiteral("A1/%1").arg(int(DatasetState::Browse)));
+        QCOMPARE(states.size(), 2);
+        QCOMPARE(states.last().first().value<DatasetState>(), DatasetState::Browse);
+        QVERIFY(!values.isEmpty());
+        QCOMPARE(countIn(*m_tx, "CODOS IN (1, 50) OR NRSERIE = 'Digitado'").toInt(), 0);
+        QCOMPARE(countIn(*m_tx, "CODOS = 2 AND NRSERIE = 'B2'").toInt(), 1);
+        QCOMPARE(ds->recordCount(), 1);
+        QCOMPARE((*ds)["CODOS"].asInteger(), 2);
+
+        // A record being inserted is only cancelled: nothing stored goes.
+        ds->append();
+        ds->remove();
+        QCOMPARE(cancels, 2);
+        QCOMPARE(deletes, 1);
+        QCOMPARE(ds->recordCount(), 1);
+        QCOMPARE(countIn(*m_tx, "1 = 1").toInt(), 1);
+    }
+
+    void leavingTheTransactionAlwaysDetaches()
+    {
+        seedOrders();
+        auto master = orders();
+        DataSource masterSource(master.get());
+        auto detail = itemsOf(masterSource);
+        bool refuse = true;
+        master->beforeClose([&](Dataset &) {
+            if (refuse)
+                throw fb::Error(QStringLiteral("Não fecha"));
+        });
+        master->open();
+        detail->open();
+        detail->edit();
+        (*detail)["DESCRICAO"].setValue(QStringLiteral("Nunca gravada"));
+
+        try {
+            detachAll({master.get(), detail.get()});
+            QFAIL("the handler's refusal was lost");
+        } catch (const fb::Error &error) {
+            QCOMPARE(error.message(), QString::fromUtf8("Não fecha"));
+        }
+        QVERIFY(!master->isOpen());
+        QVERIFY(!detail->isOpen());
+        QCOMPARE(master->transaction(), nullptr);
+        QCOMPARE(detail->transaction(), nullptr);
+        // The detail went first, so its edit was dropped rather than posted.
+        QCOMPARE(fb::selectValue(*m_tx, "SELECT COUNT(*) FROM TSTITENS "
+                                        "WHERE DESCRICAO = 'Nunca gravada'").toInt(), 0);
+
+        refuse = false;
+        master->setTransaction(m_tx.get());
+        master->open();
+        QCOMPARE(master->recordCount(), 2);
+    }
+
     void cachedChangesWaitForApplyUpdates()
     {
         auto ds = orders();
@@ -204,30 +392,27 @@ private Q_SLOTS:
         seedOrders();
         auto master = orders();
         DataSource masterSource(master.get());
-        Dataset detail(QStringLiteral("QTstItens"), m_tx.get());
-        detail.setSql({QStringLiteral("SELECT * FROM TSTITENS WHERE CODOS = :CODOS"),
-                       QStringLiteral("ORDER BY CODITEM")});
-        detail.setMasterSource(&masterSource);
+        auto detail = itemsOf(masterSource);
         master->open();
-        detail.open();
-        QCOMPARE(detail.recordCount(), 2);
+        detail->open();
+        QCOMPARE(detail->recordCount(), 2);
 
         master->next();
-        QCOMPARE(detail.params().value("CODOS").toInt(), 2);
-        QCOMPARE(detail.recordCount(), 1);
-        QCOMPARE(detail["DESCRICAO"].asString(), QStringLiteral("Fusivel"));
+        QCOMPARE(detail->params().value("CODOS").toInt(), 2);
+        QCOMPARE(detail->recordCount(), 1);
+        QCOMPARE((*detail)["DESCRICAO"].asString(), QStringLiteral("Fusivel"));
 
         master->append();
-        QCOMPARE(detail.params().value("CODOS").toInt(), (*master)["CODOS"].asInteger());
-        QVERIFY(detail.isEmpty());
+        QCOMPARE(detail->params().value("CODOS").toInt(), (*master)["CODOS"].asInteger());
+        QVERIFY(detail->isEmpty());
 
         master->cancel();
-        QCOMPARE(detail.recordCount(), 1);
+        QCOMPARE(detail->recordCount(), 1);
         master->refresh();
         QCOMPARE(master->recNo(), 2);
-        QCOMPARE(detail.recordCount(), 1);
+        QCOMPARE(detail->recordCount(), 1);
         master->close();
-        QVERIFY(detail.isEmpty());
+        QVERIFY(detail->isEmpty());
     }
 
     void detailFailureReachesTheMastersCaller()
@@ -235,16 +420,14 @@ private Q_SLOTS:
         seedOrders();
         auto master = orders();
         DataSource masterSource(master.get());
-        Dataset detail(QStringLiteral("QTstItens"), m_tx.get());
-        detail.setSql({QStringLiteral("SELECT * FROM TSTITENS WHERE CODOS = :CODOS")});
-        detail.setMasterSource(&masterSource);
+        auto detail = itemsOf(masterSource);
         bool refuse = false;
-        detail.afterOpen([&](Dataset &) {
+        detail->afterOpen([&](Dataset &) {
             if (refuse)
                 throw fb::Error(QStringLiteral("Itens indisponíveis"));
         });
         master->open();
-        detail.open();
+        detail->open();
         refuse = true;
         try {
             master->next();
@@ -255,7 +438,7 @@ private Q_SLOTS:
         QCOMPARE((*master)["CODOS"].asInteger(), 2);
         refuse = false;
         master->prior();
-        QCOMPARE(detail.recordCount(), 2);
+        QCOMPARE(detail->recordCount(), 2);
     }
 
     void lookupFieldShowsTheOtherDatasetsValue()

@@ -36,11 +36,23 @@ void Dataset::setTransaction(fb::Transaction *transaction)
 {
     if (transaction == m_transaction)
         return;
-    close();
+    std::exception_ptr error;
+    try {
+        close();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    // The cursor and the statements belong to the old transaction: they go
+    // whatever a handler said, and its error is the one the caller hears.
+    if (isOpen())
+        d->markClosed();
+    d->followerError = nullptr;
     d->select.reset();
     for (auto &writer : d->writers)
         writer.reset();
     m_transaction = transaction;
+    if (error)
+        std::rethrow_exception(error);
 }
 
 void Dataset::setSql(const QStringList &lines)
@@ -73,6 +85,16 @@ void Dataset::setGenerator(const QString &keyField, const QString &generator)
 {
     d->keyField = keyField.toUpper();
     d->generator = generator;
+}
+
+QString Dataset::generator() const
+{
+    return d->generator;
+}
+
+QString Dataset::generatorKeyField() const
+{
+    return d->keyField;
 }
 
 void Dataset::setMasterSource(DataSource *master)
@@ -113,12 +135,7 @@ void Dataset::close()
     if (!isOpen())
         return;
     d->runHandlers(m_beforeClose);
-    d->closeCursor();
-    d->pending.clear();
-    m_state = DatasetState::Inactive;
-    m_bof = m_eof = true;
-    Q_EMIT stateChanged(m_state);
-    Q_EMIT closed();
+    d->markClosed();
     d->raiseFollowerError();
 }
 
@@ -454,6 +471,16 @@ void Dataset::Private::execute()
     fetch(1);
 }
 
+void Dataset::Private::markClosed()
+{
+    closeCursor();
+    pending.clear();
+    q.m_state = DatasetState::Inactive;
+    q.m_bof = q.m_eof = true;
+    Q_EMIT q.stateChanged(q.m_state);
+    Q_EMIT q.closed();
+}
+
 void Dataset::Private::closeCursor()
 {
     if (select && select->isOpen())
@@ -590,6 +617,21 @@ QVariant Dataset::Private::lookupValue(int fieldIndex, int row) const
             return source->rowValue(r, result->index());
     }
     return {};
+}
+
+void detachAll(const QList<Dataset *> &datasets)
+{
+    std::exception_ptr first;
+    for (auto it = datasets.crbegin(); it != datasets.crend(); ++it) {
+        try {
+            (*it)->setTransaction(nullptr);
+        } catch (...) {
+            if (!first)
+                first = std::current_exception();
+        }
+    }
+    if (first)
+        std::rethrow_exception(first);
 }
 
 } // namespace data

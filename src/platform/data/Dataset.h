@@ -4,6 +4,7 @@
 #include "platform/data/Params.h"
 #include "platform/data/UpdateSql.h"
 
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -38,7 +39,9 @@ enum class DatasetState { Inactive, Browse, Edit, Insert };
 /// connected to them may throw (Qt ends the program), so a detail's failure
 /// to follow its master is thrown by the master's own call instead.
 ///
-/// Moving the cursor, refresh and append post a record still in edit first.
+/// Moving the cursor, refresh and append post a record still in edit first
+/// (a refused post stops the move). remove() on a record in edit cancels the
+/// edit first, with its events, and deletes the row as stored.
 class Dataset : public QObject
 {
     Q_OBJECT
@@ -49,6 +52,10 @@ public:
     ~Dataset() override;
 
     QString name() const { return objectName(); }
+    /// Closes the dataset (dropping an edit in progress) and drops its statements,
+    /// which belong to the old transaction. Even when a handler throws while
+    /// closing, the dataset ends closed on the new transaction; the error is
+    /// thrown afterwards.
     void setTransaction(fb::Transaction *transaction);
     fb::Transaction *transaction() const { return m_transaction; }
 
@@ -71,6 +78,8 @@ public:
     bool writeThrough() const { return m_writeThrough; }
     /// On append, \a keyField takes GEN_ID(\a generator, 1).
     void setGenerator(const QString &keyField, const QString &generator);
+    QString generator() const;
+    QString generatorKeyField() const;
     bool isReadOnly() const { return !m_updateSql.has_value(); }
 
     // --- master-detail ------------------------------------------------------
@@ -145,7 +154,8 @@ public:
     void edit();
     void post();
     void cancel();
-    /// Deletes the current record (write-through as for post).
+    /// Deletes the current record (write-through as for post). On a record in
+    /// edit, cancels first; on a record in insert, only cancels.
     void remove();
     /// Writes pending cached changes through the UpdateSql.
     void applyUpdates();
@@ -199,5 +209,11 @@ private:
     std::vector<Handler> m_onNewRecord, m_beforePost, m_afterPost, m_beforeDelete,
         m_afterDelete, m_afterScroll, m_afterOpen, m_beforeClose, m_afterCancel;
 };
+
+/// Takes every dataset of \a datasets off its transaction, the last first: a
+/// detail listed after its master is closed before it, so it posts nothing into
+/// a transaction about to go. Edits in progress are dropped. Every dataset ends
+/// detached; then the first error met, if any, is thrown.
+void detachAll(const QList<Dataset *> &datasets);
 
 } // namespace data

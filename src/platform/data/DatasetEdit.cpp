@@ -107,14 +107,13 @@ void Dataset::cancel()
 void Dataset::remove()
 {
     d->checkWritable();
-    if (m_state == DatasetState::Insert) {
+    // A record in edit is left the way cancel leaves it, events and signals
+    // included; what is deleted is the row as stored, never the typed values.
+    if (isEditing()) {
+        const bool inserting = m_state == DatasetState::Insert;
         cancel();
-        return;
-    }
-    if (m_state == DatasetState::Edit) {
-        d->buffer.clear();
-        m_state = DatasetState::Browse;
-        Q_EMIT stateChanged(m_state);
+        if (inserting)
+            return;
     }
     if (isEmpty())
         throw fb::Error(QString::fromUtf8("O conjunto de dados %1 está vazio").arg(name()));

@@ -39,6 +39,8 @@ struct Dataset::Private
     void applyFieldSettings();
     void bindSelectParams();
     void execute();
+    /// Closes the cursor and tells everyone, without running handlers.
+    void markClosed();
     void closeCursor();
     /// Fetches up to \a count rows without notifying anyone; returns how many came.
     int fetch(int count);

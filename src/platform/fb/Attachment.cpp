@@ -69,7 +69,7 @@ Attachment::~Attachment()
     if (m_attachment) {
         try {
             disconnect();
-        } catch (const Error &) {
+        } catch (...) {
             // A broken connection cannot be closed cleanly; drop the handle.
             m_attachment->release();
             m_attachment = nullptr;

@@ -33,7 +33,7 @@ Savepoint::~Savepoint()
         return;
     try {
         rollback();
-    } catch (const Error &) {
+    } catch (...) {
         // A lost connection has undone the work anyway.
     }
 }

@@ -179,7 +179,7 @@ struct Statement::Private
             return;
         try {
             checked([&](auto *s) { cursor->close(s); });
-        } catch (const Error &) {
+        } catch (...) {
             // The transaction that owned the cursor has already ended it.
             cursor->release();
         }
@@ -251,7 +251,8 @@ Statement::~Statement()
     if (d->statement) {
         try {
             checked([&](auto *s) { d->statement->free(s); });
-        } catch (const Error &) {
+        } catch (...) {
+            // A lost connection cannot free it on the server; drop the handle.
             d->statement->release();
         }
     }

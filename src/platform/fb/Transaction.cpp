@@ -17,7 +17,8 @@ Transaction::~Transaction()
         return;
     try {
         rollback();
-    } catch (const Error &) {
+    } catch (...) {
+        // A lost connection has ended it on the server; drop the handle.
         m_transaction->release();
     }
 }
@@ -96,7 +97,7 @@ TransactionGuard::~TransactionGuard()
         return;
     try {
         m_transaction.rollbackRetaining();
-    } catch (const Error &) {
+    } catch (...) {
         // The error that brought us here is the one worth reporting.
     }
 }

@@ -1,3 +1,5 @@
+#include "support/FileSteps.h"
+
 #include "ScriptRunner.h"
 
 #include "platform/fb/Attachment.h"
@@ -9,7 +11,6 @@
 #include <QTest>
 
 #include <csignal>
-#include <sys/stat.h>
 #include <unistd.h>
 
 /// The real program, started as a person starts it, in a process of its own
@@ -91,26 +92,6 @@ private:
     QProcess m_process;
     QByteArray m_stderr;
 };
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-struct stat fileStatus(const QString &path)
-{
-    struct stat status = {};
-    ::stat(QFile::encodeName(path).constData(), &status);
-    return status;
-}
 
 /// True when \a bytes are the pieces with a whole number between each two.
 bool matchesWithNumbers(const QByteArray &bytes, const QList<QByteArray> &pieces)

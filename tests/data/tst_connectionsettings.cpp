@@ -1,3 +1,4 @@
+#include "support/FileSteps.h"
 #include "support/Unprivileged.h"
 
 #include "data/ConnectionSettings.h"
@@ -294,13 +295,10 @@ void tst_ConnectionSettings::failedConnectionSaysWhatHappened()
     } else {
         content = keys;
     }
-    if (kind == QLatin1String("folder")) {
+    if (kind == QLatin1String("folder"))
         QVERIFY(QDir().mkdir(path));
-    } else {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
+    else
+        writeFile(path, content);
     if (kind == QLatin1String("mode 0000"))
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0), 0);
 

@@ -1,3 +1,4 @@
+#include "support/FileSteps.h"
 #include "support/Unprivileged.h"
 
 #include "platform/system/FileReplacement.h"
@@ -9,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,20 +20,6 @@ template<qsizetype N>
 QByteArray raw(const char (&text)[N])
 {
     return QByteArray(text, N - 1);
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-struct stat fileStatus(const QString &path)
-{
-    struct stat status = {};
-    ::stat(QFile::encodeName(path).constData(), &status);
-    return status;
 }
 
 // What sys::FileError says, or "ok" when the call went through.
@@ -90,13 +76,6 @@ private Q_SLOTS:
     void scrambleRoundTrip_data();
     void scrambleRoundTrip();
     void scrambleShiftIsStable();
-
-private:
-    static QByteArray fileBytes(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 };
 
 void tst_SystemIni::absentFileReadsDefaultsAndCreatesNothing()

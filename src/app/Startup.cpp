@@ -3,11 +3,10 @@
 #include "ModuleHooks.h"
 #include "ULogin.h"
 #include "UMenuDV.h"
+#include "UMonitoracao.h"
 #include "UPesqOs.h"
 #include "URegistra.h"
 #include "USplash.h"
-
-#include "UMonitoracao.h"
 
 #include "data/UDmAssistencia.h"
 #include "data/UDmAuxiliar.h"

@@ -45,7 +45,6 @@ IniDocument::Line IniDocument::parseLine(qsizetype start, qsizetype contentEnd,
                                          qsizetype end) const
 {
     Line line;
-    line.start = start;
     line.contentEnd = contentEnd;
     line.end = end;
 

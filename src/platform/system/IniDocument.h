@@ -36,7 +36,6 @@ private:
     enum class Kind { Blank, Comment, Section, Key, Other };
     struct Line
     {
-        qsizetype start = 0;      ///< first byte of the line
         qsizetype contentEnd = 0; ///< where its line ending starts
         qsizetype end = 0;        ///< after its line ending
         Kind kind = Kind::Other;

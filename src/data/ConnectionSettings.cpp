@@ -84,15 +84,21 @@ fb::ConnectParams connectParams(const ConnectionSettings &settings,
 QString connectionFailureText(const QString &iniPath, const ConnectionSettings &settings,
                               const QString &database, const QString &engineText)
 {
+    // The engine names the file too: shortened the same way, so no line runs
+    // off the box.
+    const QString shownDatabase = shortened(database, 100);
+    const QString engine = database.isEmpty()
+        ? engineText
+        : QString(engineText).replace(database, shownDatabase);
     QStringList lines{QStringLiteral("Não foi possível abrir o banco de dados."),
-                      QStringLiteral("Banco de dados: %1").arg(shortened(database, 200)),
+                      QStringLiteral("Banco de dados: %1").arg(shownDatabase),
                       QStringLiteral("Arquivo de configuração: %1")
                           .arg(QDir::toNativeSeparators(iniPath))};
     const QString reason = defaultPathReason(settings.serverType);
     if (!reason.isEmpty())
         lines << reason;
     lines << QString() << QStringLiteral("Mensagem do banco de dados: %1")
-                              .arg(shortened(engineText, 1000));
+                              .arg(shortened(engine, 1000));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -211,8 +211,9 @@ void tst_SystemIni::writeChangesOnlyItsLine_data()
                                         "linha sem igual\r\n; nulo\0 no meio\r\n"
                                         "[Clientes]\r\nFPesqClientes=7\r\n"
                                         "[TOPO]\r\nFPesqOs=42\r\nFPesqOs=99\r\n");
-    QTest::newRow("spelling and spaces kept") << raw("[topo]\nfpesqos = 1 \t\n") << raw("TOPO")
-                                              << raw("FPesqOs") << raw("[topo]\nfpesqos = 42 \t\n");
+    QTest::newRow("spelling and spaces kept")
+        << raw("[topo]\nfpesqos = 1 \t\n") << raw("TOPO") << raw("FPesqOs")
+        << raw("[topo]\nfpesqos = 42 \t\n");
     QTest::newRow("empty value") << raw("[Dados]\nIP=\nDIR=x") << raw("Dados") << raw("IP")
                                  << raw("[Dados]\nIP=42\nDIR=x");
     QTest::newRow("commented key left alone") << raw("[TOPO]\n;A=1\nA=2\n") << raw("TOPO")
@@ -403,8 +404,8 @@ void tst_SystemIni::unreadableFileIsNamed()
                                     .split(QLatin1Char('|'));
     QCOMPARE(results.size(), 4);
     QCOMPARE(results.at(0), QStringLiteral("exists"));
-    const QString expected = QStringLiteral("Não foi possível ler o arquivo de configuração %1: %2")
-                                 .arg(path, reason);
+    const QString expected =
+        QStringLiteral("Não foi possível ler o arquivo de configuração %1: %2").arg(path, reason);
     QVERIFY2(results.at(1).startsWith(expected), qPrintable(results.at(1)));
     QCOMPARE(results.at(2), QStringLiteral("default"));
     QCOMPARE(results.at(3), results.at(1));

@@ -46,19 +46,24 @@ QByteArray readAll(int fd, int *error)
     }
 }
 
+// Anything at the path, even what cannot be looked into, is there.
+bool isThere(int statResult)
+{
+    return statResult == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
 FileContent readFile(const QString &path)
 {
     FileContent content;
     const QByteArray name = QFile::encodeName(path);
     struct stat status = {};
-    if (::stat(name.constData(), &status) != 0) {
-        const int error = errno;
-        content.exists = error != ENOENT && error != ENOTDIR;
+    const int statResult = ::stat(name.constData(), &status);
+    content.exists = isThere(statResult);
+    if (statResult != 0) {
         if (content.exists)
-            content.problem = systemErrorText(error);
+            content.problem = systemErrorText(errno);
         return content;
     }
-    content.exists = true;
     if (S_ISDIR(status.st_mode)) {
         content.problem = systemErrorText(EISDIR);
         return content;
@@ -113,7 +118,8 @@ IniFile::IniFile(const QString &path)
 
 bool IniFile::exists() const
 {
-    return readFile(m_path).exists;
+    struct stat status = {};
+    return isThere(::stat(QFile::encodeName(m_path).constData(), &status));
 }
 
 void IniFile::checkReadable() const

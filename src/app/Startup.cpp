@@ -3,12 +3,14 @@
 #include "ModuleHooks.h"
 #include "ULogin.h"
 #include "UMenuDV.h"
+#include "UMonitoracao.h"
 #include "UPesqOs.h"
 #include "URegistra.h"
 #include "USplash.h"
 
 #include "data/UDmAssistencia.h"
 #include "data/UDmAuxiliar.h"
+#include "platform/fb/EngineSignals.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/TerminationSignals.h"
 #include "platform/ui/BusyCursor.h"
@@ -16,7 +18,17 @@
 #include "platform/ui/UData.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QProgressBar>
+#include <QTimer>
+
+namespace {
+
+// Off unless asked for (QT_LOGGING_RULES="dorvane.startup.info=true"): the
+// stages on standard error, to see where a start-up stops.
+Q_LOGGING_CATEGORY(lcStartup, "dorvane.startup", QtWarningMsg)
+
+} // namespace
 
 Startup::Startup() = default;
 
@@ -42,6 +54,7 @@ TFSplash *Startup::splash() const
 
 void Startup::step(const QString &stage)
 {
+    qCInfo(lcStartup).noquote() << stage;
     if (!m_splash)
         return;
     m_splash->advance(stage);
@@ -95,6 +108,8 @@ bool Startup::createMainModule()
     step(QStringLiteral("Conectando ao banco de dados..."));
     // Without a connection the program still opens: the error says what to fix.
     ui::guarded([&ini, this] { m_dmAssistencia->connectFromIni(ini); });
+    if (sys::terminationRequested())
+        return false;
     step(QStringLiteral("Abrindo as tabelas..."));
     return true;
 }
@@ -118,9 +133,25 @@ bool Startup::registerAndLogin()
 
 int Startup::run()
 {
-    if (!start())
-        return 0;
-    m_pesqOs->show();
-    sys::quitEventLoopOnTerminationSignals();
-    return QApplication::exec();
+    // Before the first connection, so that the engine calls these handlers.
+    sys::endOnTerminationSignals();
+    fb::leaveTerminationSignalsToTheProgram();
+    if (start() && !sys::terminationRequested()) {
+        m_pesqOs->show();
+        QTimer::singleShot(0, [] { qCInfo(lcStartup) << "Em execução"; });
+        QApplication::exec();
+    }
+    closeWindows();
+    return 0;
+}
+
+void Startup::closeWindows()
+{
+    // Hidden as a person would close them, each window keeps its place.
+    if (m_pesqOs && m_pesqOs->monitoringWindow())
+        m_pesqOs->monitoringWindow()->hide();
+    if (m_menu)
+        m_menu->hide();
+    if (m_pesqOs)
+        m_pesqOs->hide();
 }

@@ -25,7 +25,8 @@ public:
     /// Everything before the event loop. False when the person chose to leave
     /// (installation dialog cancelled, login left): the program ends.
     bool start();
-    /// start(), then the event loop until the main window closes.
+    /// start(), then the event loop until the main window closes or SIGTERM
+    /// or SIGINT arrives (also during start-up); then the windows close.
     int run();
 
     /// Called after each step of the gauge with its new value (for watching).
@@ -46,6 +47,7 @@ private:
     void step(const QString &stage);
     bool createMainModule();
     bool registerAndLogin();
+    void closeWindows();
 
     std::function<void(int)> m_stepObserver;
     QPointer<TFSplash> m_splash;

@@ -187,7 +187,7 @@ QString TFMonitoracao::layoutPath() const
 
 void TFMonitoracao::saveState()
 {
-    ui::guarded([this] {
+    ui::guardedQuietly([this] {
         if (isVisible())
             ui::writeWindowGeometry(ui::formName(this), this, true);
         GridSituacao->saveLayout(layoutPath());

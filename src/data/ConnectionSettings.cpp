@@ -3,6 +3,9 @@
 #include "platform/system/IniFile.h"
 #include "platform/system/Scramble.h"
 
+#include <QDir>
+#include <QLocale>
+
 namespace {
 
 const QString kReadSection = QStringLiteral("Dados");
@@ -13,6 +16,29 @@ QString environmentOr(const char *variable, const QString &fallback)
 {
     const QString value = qEnvironmentVariable(variable);
     return value.isEmpty() ? fallback : value;
+}
+
+/// A text of any length cut to about \a limit characters, keeping both ends
+/// and saying how long it was (a 1 MB "DIR" must not fill the screen).
+QString shortened(const QString &text, qsizetype limit)
+{
+    if (text.size() <= limit)
+        return text;
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    return text.left(limit * 2 / 3) + QStringLiteral("…") + text.right(limit / 3)
+           + QStringLiteral(" (%1 caracteres)").arg(brazil.toString(qlonglong(text.size())));
+}
+
+/// Why the path is the default one, or empty when the INI chose it.
+QString defaultPathReason(const QString &serverType)
+{
+    if (serverType == QLatin1String("W") || serverType == QLatin1String("L"))
+        return {};
+    const QString reason = serverType.isEmpty()
+        ? QStringLiteral("\"TIPOSERVIDOR\" não está na seção [Dados]")
+        : QStringLiteral("\"TIPOSERVIDOR\" vale \"%1\", e não \"W\" nem \"L\"")
+              .arg(shortened(serverType, 20));
+    return reason + QStringLiteral(": foi usado o caminho padrão.");
 }
 
 } // namespace
@@ -53,6 +79,27 @@ fb::ConnectParams connectParams(const ConnectionSettings &settings,
     params.user = QStringLiteral("SYSDBA");
     params.password = sys::unscramble(settings.scrambledPassword);
     return params;
+}
+
+QString connectionFailureText(const QString &iniPath, const ConnectionSettings &settings,
+                              const QString &database, const QString &engineText)
+{
+    // The engine names the file too: shortened the same way, so no line runs
+    // off the box.
+    const QString shownDatabase = shortened(database, 100);
+    const QString engine = database.isEmpty()
+        ? engineText
+        : QString(engineText).replace(database, shownDatabase);
+    QStringList lines{QStringLiteral("Não foi possível abrir o banco de dados."),
+                      QStringLiteral("Banco de dados: %1").arg(shownDatabase),
+                      QStringLiteral("Arquivo de configuração: %1")
+                          .arg(QDir::toNativeSeparators(iniPath))};
+    const QString reason = defaultPathReason(settings.serverType);
+    if (!reason.isEmpty())
+        lines << reason;
+    lines << QString() << QStringLiteral("Mensagem do banco de dados: %1")
+                              .arg(shortened(engine, 1000));
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString defaultDatabasePassword()

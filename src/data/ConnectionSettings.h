@@ -34,6 +34,12 @@ QString databasePath(const ConnectionSettings &settings, const QString &designTi
 fb::ConnectParams connectParams(const ConnectionSettings &settings,
                                 const QString &designTimePath);
 
+/// What a failed connection tells the user: the database it tried, the INI
+/// file it read, why the path is the default one when it is, and then the
+/// engine's own text. Very long texts are shortened; the password never shows.
+QString connectionFailureText(const QString &iniPath, const ConnectionSettings &settings,
+                              const QString &database, const QString &engineText);
+
 /// What the installation dialog collected.
 struct InstallationChoices
 {

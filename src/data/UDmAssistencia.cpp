@@ -10,6 +10,7 @@
 #include "platform/fb/Error.h"
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
+#include "platform/system/IniFile.h"
 
 #include <QDate>
 #include <QScopeGuard>
@@ -47,7 +48,16 @@ TDmAssistencia::~TDmAssistencia()
 
 void TDmAssistencia::connectFromIni(const sys::IniFile &ini)
 {
-    connectTo(connectParams(readConnectionSettings(ini), designTimeDatabasePath()));
+    ini.checkReadable();
+    const ConnectionSettings settings = readConnectionSettings(ini);
+    const fb::ConnectParams params = connectParams(settings, designTimeDatabasePath());
+    try {
+        connectTo(params);
+    } catch (const fb::Error &error) {
+        throw fb::Error(connectionFailureText(ini.path(), settings, params.database,
+                                              error.message()),
+                        error.sqlCode(), error.gdsCode());
+    }
 }
 
 void TDmAssistencia::connectTo(const fb::ConnectParams &params)

@@ -32,7 +32,9 @@ public:
     ~TDmAssistencia() override;
 
     /// Forms the database path from the INI's "Dados" section and connects.
-    /// Throws fb::Error with the database's text; the module stays unconnected.
+    /// Throws sys::FileError when the INI cannot be read, fb::Error naming the
+    /// database and the INI before the database's text; the module stays
+    /// unconnected.
     void connectFromIni(const sys::IniFile &ini);
     /// Connects, then opens QUsuarios and QConf. Throws fb::Error on failure.
     void connectTo(const fb::ConnectParams &params);

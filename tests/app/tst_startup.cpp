@@ -12,7 +12,9 @@
 #include "platform/system/IniFile.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +29,7 @@ private Q_SLOTS:
     void installationComesFirstAndItsKeysConnect();
     void cancellingInstallationEndsStartup();
     void failedConnectionShowsDatabaseTextAndGoesOn();
+    void unreadableIniIsNamedAndNotReinstalled();
     void loginOnlyWhenWorkstationAsks_data();
     void loginOnlyWhenWorkstationAsks();
     void leavingLoginEndsStartup();
@@ -179,6 +182,24 @@ void TestStartup::failedConnectionShowsDatabaseTextAndGoesOn()
     QFile after(shell.iniPath());
     after.open(QIODevice::ReadOnly);
     QCOMPARE(after.readAll(), content);
+}
+
+void TestStartup::unreadableIniIsNamedAndNotReinstalled()
+{
+    ShellFixture shell;
+    QVERIFY(QDir().mkdir(shell.iniPath()));
+
+    ScriptedDialogs dialogs;
+    Startup startup;
+    ModalDriver driver([](QWidget *modal) { modal->close(); }, 1500);
+    QVERIFY(startup.start());
+    QVERIFY2(!driver.ran(), "no installation dialog for a file that is there");
+    QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Error),
+             QStringList{QStringLiteral("Não foi possível ler o arquivo de configuração %1: "
+                                        "é uma pasta, não um arquivo.")
+                             .arg(shell.iniPath())});
+    QVERIFY(!DmAssistencia->isConnected());
+    QVERIFY(QFileInfo(shell.iniPath()).isDir());
 }
 
 void TestStartup::loginOnlyWhenWorkstationAsks_data()

@@ -1,12 +1,21 @@
+#include "support/FileSteps.h"
+#include "support/Unprivileged.h"
+
 #include "data/ConnectionSettings.h"
+#include "data/UDmAssistencia.h"
 #include "platform/fb/Attachment.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Scramble.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class tst_ConnectionSettings : public QObject
 {
@@ -20,6 +29,8 @@ private Q_SLOTS:
     void installationAddress_data();
     void installationAddress();
     void installedSettingsConnect();
+    void failedConnectionSaysWhatHappened_data();
+    void failedConnectionSaysWhatHappened();
 
 private:
     static QStringList keyLines(const QString &path)
@@ -211,6 +222,105 @@ void tst_ConnectionSettings::installedSettingsConnect()
     QCOMPARE(params.database, createParams.database);
     const std::unique_ptr<fb::Attachment> attachment = fb::Attachment::connect(params);
     QVERIFY(attachment->isConnected());
+}
+
+void tst_ConnectionSettings::failedConnectionSaysWhatHappened_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("expected"); // parts of the message; %INI% is the file
+    const QString lead = QStringLiteral("Não foi possível abrir o banco de dados.\n");
+    const QString iniLine = QStringLiteral("\nArquivo de configuração: %INI%\n");
+    const QString engine = QStringLiteral("\nMensagem do banco de dados: ");
+    const QString unreadable = QStringLiteral("Não foi possível ler o arquivo de configuração "
+                                              "%INI%: ");
+    QTest::newRow("garbage INI")
+        << "garbage"
+        << QStringList{lead, QStringLiteral("Banco de dados: ") + designTimeDatabasePath(),
+                       iniLine,
+                       QStringLiteral("\"TIPOSERVIDOR\" não está na seção [Dados]: foi usado o "
+                                      "caminho padrão.\n"),
+                       engine};
+    QTest::newRow("1 MB DIR")
+        << "long dir"
+        << QStringList{lead, QStringLiteral("Banco de dados: /aaaa"),
+                       QStringLiteral("aaaa/velmaro/dados/velmaro.gdb (%1 caracteres)\n")
+                           .arg(QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                    .toString(qlonglong(1 + (1 << 20) + 26))),
+                       iniLine, engine};
+    QTest::newRow("unknown server type")
+        << "type X"
+        << QStringList{lead, iniLine, QStringLiteral("\"TIPOSERVIDOR\" vale \"X\", e não \"W\" "
+                                                     "nem \"L\": foi usado o caminho padrão."),
+                       engine};
+    QTest::newRow("server refuses the password")
+        << "server" << QStringList{lead, QStringLiteral("Banco de dados: 127.0.0.1/"), iniLine,
+                                   engine};
+    QTest::newRow("INI is a folder")
+        << "folder" << QStringList{unreadable + QStringLiteral("é uma pasta, não um arquivo.")};
+    QTest::newRow("INI in UTF-16") << "utf16"
+                                   << QStringList{unreadable + QStringLiteral("está gravado em "
+                                                                              "UTF-16")};
+    QTest::newRow("INI without permission")
+        << "mode 0000" << QStringList{unreadable + QStringLiteral("sem permissão.")};
+}
+
+void tst_ConnectionSettings::failedConnectionSaysWhatHappened()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, expected);
+    const QString server = qEnvironmentVariable("DORVANE_TEST_SERVER");
+    if (kind == QLatin1String("server") && server.isEmpty())
+        QSKIP("no test server: run through scripts/test.sh");
+
+    QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ReadOther
+                                          | QFile::ExeOther);
+    const QString path = dir.filePath(QStringLiteral("VELMARO.Ini"));
+    const QByteArray password("segredo-da-loja");
+    const QByteArray keys = "[Dados]\r\nSENHA=" + sys::scramble(password) + "\r\n";
+    QByteArray content;
+    if (kind == QLatin1String("garbage")) {
+        QRandomGenerator random(8);
+        for (int i = 0; i < 4096; ++i)
+            content.append(char(random.bounded(1, 256)));
+    } else if (kind == QLatin1String("long dir")) {
+        content = keys + "TIPOSERVIDOR=L\r\nDIR=/" + QByteArray(1 << 20, 'a') + "\r\n";
+    } else if (kind == QLatin1String("type X")) {
+        content = keys + "TIPOSERVIDOR=X\r\n";
+    } else if (kind == QLatin1String("server")) {
+        content = keys + "IP=" + server.toLatin1() + ":\r\nTIPOSERVIDOR=L\r\n"
+                  "DIR=" + QFile::encodeName(dir.path()) + "\r\n";
+    } else if (kind == QLatin1String("utf16")) {
+        content = QByteArray("\xFF\xFE[\0D\0a\0d\0o\0s\0]\0", 16);
+    } else {
+        content = keys;
+    }
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    else
+        writeFile(path, content);
+    if (kind == QLatin1String("mode 0000"))
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0), 0);
+
+    TDmAssistencia dm;
+    const auto attempt = [&dm, &path] {
+        try {
+            dm.connectFromIni(sys::IniFile(path));
+            return QStringLiteral("connected");
+        } catch (const std::exception &error) {
+            return ui::errorText(error);
+        }
+    };
+    const QString message = kind == QLatin1String("mode 0000") ? runUnprivileged(attempt)
+                                                               : attempt();
+    for (const QString &part : std::as_const(expected)) {
+        QVERIFY2(message.contains(QString(part).replace(QStringLiteral("%INI%"), path)),
+                 qPrintable(QStringLiteral("%1\n-- in --\n%2").arg(part, message.left(2000))));
+    }
+    QVERIFY2(message.size() < 2000, qPrintable(message.left(2000)));
+    QVERIFY(!message.contains(QString::fromLatin1(password)));
+    QVERIFY(!message.contains(QString::fromLatin1(sys::scramble(password))));
+    QVERIFY(!dm.isConnected());
 }
 
 QTEST_GUILESS_MAIN(tst_ConnectionSettings)

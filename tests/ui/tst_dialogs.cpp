@@ -1,10 +1,13 @@
 #include "support/ModalDriver.h"
+#include "support/Screenshot.h"
 #include "support/ScriptedDialogs.h"
 
+#include "data/ConnectionSettings.h"
 #include "platform/fb/Error.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 
 class TestDialogs : public QObject
@@ -18,6 +21,7 @@ private Q_SLOTS:
     void theScriptLeavesWithItsScope();
     void messageBoxesCarryTheirCaption_data();
     void messageBoxesCarryTheirCaption();
+    void connectionErrorFitsTheScreen();
 };
 
 void TestDialogs::questionsAreAnsweredInOrderAndRecorded()
@@ -111,6 +115,31 @@ void TestDialogs::messageBoxesCarryTheirCaption()
     QVERIFY(driver.ran());
     QCOMPARE(caption, QStringLiteral("Atenção"));
     QCOMPARE(shown, text);
+}
+
+void TestDialogs::connectionErrorFitsTheScreen()
+{
+    // A path the engine still takes, named again in the engine's own text.
+    ConnectionSettings settings;
+    settings.serverType = QStringLiteral("L");
+    settings.dir = QLatin1Char('/') + QString(250, QLatin1Char('a'));
+    const QString database = databasePath(settings, designTimeDatabasePath());
+    const QString text = connectionFailureText(
+        QStringLiteral("/home/loja/.config/velmaro/VELMARO.Ini"), settings, database,
+        QStringLiteral("I/O error during \"open\" operation for file \"%1\"\n"
+                       "-Error while trying to open file\n-No such file or directory")
+            .arg(database));
+    QRect box;
+    ModalDriver driver([&box](QWidget *modal) {
+        QVERIFY(QTest::qWaitForWindowExposed(modal));
+        box = modal->frameGeometry();
+        QVERIFY(!saveScreenshot(modal, QStringLiteral("ui_erro_conexao")).isEmpty());
+        modal->close();
+    });
+    ui::dialogs().error(text);
+    QVERIFY(driver.ran());
+    QVERIFY2(box.width() <= QGuiApplication::primaryScreen()->availableGeometry().width(),
+             qPrintable(QString::number(box.width())));
 }
 
 QTEST_MAIN(TestDialogs)

@@ -1,4 +1,5 @@
 #include "support/ModalDriver.h"
+#include "support/ScriptedDialogs.h"
 #include "support/WidgetSteps.h"
 
 #include "platform/system/IniFile.h"
@@ -6,9 +7,11 @@
 #include "platform/ui/FormOpen.h"
 #include "platform/ui/MainFormBase.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +84,7 @@ private Q_SLOTS:
     void mainFormClosesOnEscape();
     void positionStoredOrDefault();
     void sizeableWindowKeepsItsSize();
+    void unsavedPositionGoesToStandardError();
     void formNameComesFromObjectOrClassName();
     void formIsOpen();
 
@@ -231,6 +235,23 @@ void TestFormBase::sizeableWindowKeepsItsSize()
     again.show();
     QCOMPARE(again.pos(), QPoint(200, 150));
     QCOMPARE(again.size(), QSize(640, 420));
+}
+
+void TestFormBase::unsavedPositionGoesToStandardError()
+{
+    // The INI's folder is gone: nothing brings it back, and no box holds the close.
+    QVERIFY(m_dir->remove());
+    ScriptedDialogs dialogs;
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^A posição da janela FSumiu não foi "
+                                                           "gravada. A pasta .* do arquivo de "
+                                                           "configuração não existe.$")));
+    PlacedForm form;
+    form.setObjectName(QStringLiteral("FSumiu"));
+    form.show();
+    form.close();
+    QVERIFY(dialogs.texts(ScriptedDialogs::Kind::Error).isEmpty());
+    QVERIFY(!QFileInfo::exists(QFileInfo(sys::iniFilePath()).absolutePath()));
 }
 
 void TestFormBase::formNameComesFromObjectOrClassName()

@@ -1,43 +1,113 @@
-#include "IniFile.h"
+#include "platform/system/IniFile.h"
+
+#include "platform/system/FileReplacement.h"
+#include "platform/system/IniDocument.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
-// Bytes stay bytes: the suite's file is Windows-ANSI, not UTF-8.
-#define SI_NO_CONVERSION
-#include <SimpleIni.h>
-
-#include <string>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace sys {
 
-FileError::FileError(const QString &message)
-    : std::runtime_error(message.toStdString())
-    , m_message(message)
-{}
-
 namespace {
 
-// Raw bytes in and out: no UTF-8 conversion, no multi-key or multi-line values.
-void load(CSimpleIniA &ini, const QString &path)
+/// The file's bytes, or why there are none.
+struct FileContent
 {
-    ini.SetUnicode(false);
-    ini.SetMultiKey(false);
-    ini.SetMultiLine(false);
-    ini.SetSpaces(false);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray content = file.readAll();
-    ini.LoadData(content.constData(), size_t(content.size()));
-}
+    bool exists = false;
+    QByteArray bytes;
+    QString problem; ///< why an existing file cannot be read, else empty
+};
 
 QString displayPath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+QByteArray readAll(int fd, int *error)
+{
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            *error = errno;
+        if (got <= 0)
+            return bytes;
+        bytes.append(buffer, got);
+    }
+}
+
+// Anything at the path, even what cannot be looked into, is there.
+bool isThere(int statResult)
+{
+    return statResult == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+FileContent readFile(const QString &path)
+{
+    FileContent content;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status = {};
+    const int statResult = ::stat(name.constData(), &status);
+    content.exists = isThere(statResult);
+    if (statResult != 0) {
+        if (content.exists)
+            content.problem = systemErrorText(errno);
+        return content;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        content.problem = systemErrorText(EISDIR);
+        return content;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        content.problem = QStringLiteral("não é um arquivo comum");
+        return content;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        content.problem = systemErrorText(errno);
+        return content;
+    }
+    int error = 0;
+    content.bytes = readAll(fd, &error);
+    ::close(fd);
+    if (error != 0) {
+        content.problem = systemErrorText(error);
+        content.bytes.clear();
+    } else if (content.bytes.startsWith("\xFF\xFE") || content.bytes.startsWith("\xFE\xFF")) {
+        // Read as bytes it would look empty, and a write would mix encodings.
+        content.problem = QStringLiteral("está gravado em UTF-16, e o sistema lê arquivos INI "
+                                         "em ANSI (Windows-1252)");
+        content.bytes.clear();
+    }
+    return content;
+}
+
+QString unreadableText(const QString &path, const QString &problem)
+{
+    return QStringLiteral("Não foi possível ler o arquivo de configuração %1: %2.")
+        .arg(displayPath(path), problem);
+}
+
+std::optional<QByteArray> lookUp(const QString &path, const QByteArray &section,
+                                 const QByteArray &key)
+{
+    return IniDocument(readFile(path).bytes).value(section, key);
+}
+
+bool isWritableName(const QByteArray &name, char forbidden)
+{
+    return !name.isEmpty() && !name.contains('\n') && !name.contains('\r')
+           && !name.contains('\0') && !name.contains(forbidden);
 }
 
 } // namespace
@@ -48,16 +118,21 @@ IniFile::IniFile(const QString &path)
 
 bool IniFile::exists() const
 {
-    return QFileInfo(m_path).isFile();
+    struct stat status = {};
+    return isThere(::stat(QFile::encodeName(m_path).constData(), &status));
+}
+
+void IniFile::checkReadable() const
+{
+    const FileContent content = readFile(m_path);
+    if (!content.problem.isEmpty())
+        throw FileError(unreadableText(m_path, content.problem));
 }
 
 QByteArray IniFile::readBytes(const QByteArray &section, const QByteArray &key,
                               const QByteArray &defaultValue) const
 {
-    CSimpleIniA ini;
-    load(ini, m_path);
-    const char *value = ini.GetValue(section.constData(), key.constData(), nullptr);
-    return value ? QByteArray(value) : defaultValue;
+    return lookUp(m_path, section, key).value_or(defaultValue);
 }
 
 void IniFile::writeBytes(const QByteArray &section, const QByteArray &key,
@@ -68,38 +143,41 @@ void IniFile::writeBytes(const QByteArray &section, const QByteArray &key,
                                        "contém uma quebra de linha ou um caractere nulo.")
                             .arg(QString::fromLatin1(key), displayPath(m_path)));
     }
-    CSimpleIniA ini;
-    load(ini, m_path);
-    if (ini.SetValue(section.constData(), key.constData(), value.constData()) < 0) {
-        throw FileError(QStringLiteral("Não foi possível gravar em %1.")
+    if (!isWritableName(section, ']') || !isWritableName(key, '=')) {
+        throw FileError(QStringLiteral("A seção \"%1\" ou a chave \"%2\" não pode ser gravada "
+                                       "em %3.")
+                            .arg(QString::fromLatin1(section), QString::fromLatin1(key),
+                                 displayPath(m_path)));
+    }
+    const FileContent content = readFile(m_path);
+    if (!content.problem.isEmpty())
+        throw FileError(unreadableText(m_path, content.problem));
+    // Replacing the file through a rename would get past its read-only mode.
+    if (content.exists && ::access(QFile::encodeName(m_path).constData(), W_OK) != 0) {
+        throw FileError(QStringLiteral("Não foi possível gravar o arquivo %1: o arquivo é "
+                                       "somente leitura.")
                             .arg(displayPath(m_path)));
     }
-    std::string content;
-    ini.Save(content);
+
+    IniDocument document(content.bytes);
+    document.setValue(section, key, value);
+    if (content.exists && document.bytes() == content.bytes)
+        return;
 
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder)) {
         throw FileError(QStringLiteral("Não foi possível criar a pasta %1.")
                             .arg(displayPath(folder)));
     }
-    // Written whole or not at all: the other programs never see half a file.
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(content.data(), qint64(content.size())) != qint64(content.size())
-        || !file.commit()) {
-        throw FileError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                            .arg(displayPath(m_path), file.errorString()));
-    }
+    FileReplacement replacement(m_path, document.bytes());
+    replacement.commit();
 }
 
 QString IniFile::readString(const QString &section, const QString &key,
                             const QString &defaultValue) const
 {
-    CSimpleIniA ini;
-    load(ini, m_path);
-    const char *value = ini.GetValue(section.toLatin1().constData(),
-                                     key.toLatin1().constData(), nullptr);
-    return value ? QString::fromLatin1(value) : defaultValue;
+    const auto value = lookUp(m_path, section.toLatin1(), key.toLatin1());
+    return value ? QString::fromLatin1(*value) : defaultValue;
 }
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
@@ -130,10 +208,7 @@ void IniFile::writeInt(const QString &section, const QString &key, int value)
 
 bool IniFile::hasKey(const QString &section, const QString &key) const
 {
-    CSimpleIniA ini;
-    load(ini, m_path);
-    return ini.GetValue(section.toLatin1().constData(), key.toLatin1().constData(), nullptr)
-           != nullptr;
+    return lookUp(m_path, section.toLatin1(), key.toLatin1()).has_value();
 }
 
 QString iniFilePath()

@@ -1,45 +1,42 @@
 #pragma once
 
+#include "platform/system/FileError.h"
+
 #include <QByteArray>
 #include <QString>
 
-#include <stdexcept>
-
 namespace sys {
-
-/// A file that could not be written; what() is a Portuguese text naming the file.
-class FileError : public std::runtime_error
-{
-public:
-    explicit FileError(const QString &message);
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
-};
 
 /// One Windows-style INI file shared with the suite's other programs. Section and
 /// key names are case-insensitive; values are kept as raw bytes, so a scrambled
 /// password survives. The QString API maps one character to one byte (Latin-1),
-/// as the suite's file is a Windows-ANSI file.
+/// as the suite's file is a Windows-ANSI file. Of duplicate keys the first one
+/// is read and written, as in Windows (see IniDocument).
 ///
 /// Every call reads the file afresh and every write saves it at once, because
-/// other programs read and write the same file while this one runs.
+/// other programs read and write the same file while this one runs. A write
+/// changes its key's line and nothing else, and replaces the file atomically,
+/// keeping its mode and owner (see FileReplacement).
 class IniFile
 {
 public:
     explicit IniFile(const QString &path);
 
     QString path() const { return m_path; }
+    /// True when anything is at the path, also a file that cannot be read or a
+    /// folder: only a missing file counts as missing.
     bool exists() const;
+    /// Throws FileError naming the file and why it cannot be read (no
+    /// permission, a folder, a UTF-16 file). A missing file passes.
+    void checkReadable() const;
 
-    /// The value, or defaultValue when the file, section or key is missing.
-    /// A missing file is not created.
+    /// The value, or defaultValue when the file, section or key is missing or
+    /// the file cannot be read. A missing file is not created.
     QByteArray readBytes(const QByteArray &section, const QByteArray &key,
                          const QByteArray &defaultValue = {}) const;
     /// Writes one value and saves, creating the file and its folder when needed.
-    /// Throws FileError when the file cannot be written or the value holds a
-    /// line break or a zero byte (the file format cannot keep those).
+    /// Throws FileError when the file cannot be read or written or the value
+    /// holds a line break or a zero byte (the file format cannot keep those).
     void writeBytes(const QByteArray &section, const QByteArray &key, const QByteArray &value);
 
     QString readString(const QString &section, const QString &key,

@@ -4,6 +4,7 @@
 #include "platform/system/IniFile.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -105,6 +106,17 @@ bool guarded(const std::function<void()> &action)
         return true;
     } catch (const std::exception &error) {
         Dialogs::instance().error(errorText(error));
+        return false;
+    }
+}
+
+bool guardedQuietly(const std::function<void()> &action)
+{
+    try {
+        action();
+        return true;
+    } catch (const std::exception &error) {
+        qWarning().noquote() << errorText(error);
         return false;
     }
 }

@@ -48,4 +48,9 @@ QString errorText(const std::exception &error);
 /// Returns false when it failed.
 bool guarded(const std::function<void()> &action);
 
+/// Runs work on what is kept on the side (window places, grid layouts); an
+/// exception goes to standard error, never to a box, so that it cannot hold up
+/// closing a window or ending the program. Returns false when it failed.
+bool guardedQuietly(const std::function<void()> &action);
+
 } // namespace ui

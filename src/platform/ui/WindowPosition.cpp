@@ -3,6 +3,7 @@
 #include "platform/system/IniFile.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QFileInfo>
 #include <QWidget>
 
 namespace ui {
@@ -46,11 +47,23 @@ void writeWindowGeometry(const QString &formName, const QWidget *window, bool wi
     if (formName.isEmpty())
         return;
     sys::IniFile ini(sys::iniFilePath());
-    ini.writeInt(kTop, formName, window->y());
-    ini.writeInt(kLeft, formName, window->x());
-    if (withSize) {
-        ini.writeInt(kWidth, formName, window->width());
-        ini.writeInt(kHeight, formName, window->height());
+    try {
+        // The installation makes the folder; a folder gone stays gone.
+        const QString folder = QFileInfo(ini.path()).absolutePath();
+        if (!QFileInfo(folder).isDir()) {
+            throw sys::FileError(QStringLiteral("A pasta %1 do arquivo de configuração não "
+                                                "existe.")
+                                     .arg(folder));
+        }
+        ini.writeInt(kTop, formName, window->y());
+        ini.writeInt(kLeft, formName, window->x());
+        if (withSize) {
+            ini.writeInt(kWidth, formName, window->width());
+            ini.writeInt(kHeight, formName, window->height());
+        }
+    } catch (const sys::FileError &error) {
+        throw sys::FileError(QStringLiteral("A posição da janela %1 não foi gravada. %2")
+                                 .arg(formName, error.message()));
     }
 }
 
@@ -82,7 +95,7 @@ void keepWindowGeometry(QWidget *window, bool visible,
     if (visible && !window->isVisible())
         restoreWindowGeometry(window, formName(window), fallback(), withSize);
     else if (!visible && window->isVisible())
-        guarded([&] { writeWindowGeometry(formName(window), window, withSize); });
+        guardedQuietly([&] { writeWindowGeometry(formName(window), window, withSize); });
 }
 
 } // namespace ui

@@ -21,6 +21,8 @@ struct StoredGeometry
 };
 
 StoredGeometry readWindowGeometry(const QString &formName);
+/// Throws sys::FileError when the INI file cannot be written or its folder is
+/// missing (window places never create it).
 void writeWindowGeometry(const QString &formName, const QWidget *window, bool withSize);
 
 /// Moves \a window to its stored position, or to \a fallback when none is
@@ -29,7 +31,8 @@ void restoreWindowGeometry(QWidget *window, const QString &formName,
                            const std::optional<QPoint> &fallback, bool withSize);
 
 /// For a form's setVisible(): restores the stored place (or \a fallback's) as the
-/// window is about to show and saves it as the window hides.
+/// window is about to show and saves it as the window hides; a place that
+/// cannot be saved is reported on standard error.
 void keepWindowGeometry(QWidget *window, bool visible,
                         const std::function<std::optional<QPoint>()> &fallback, bool withSize);
 

@@ -31,15 +31,16 @@ QLabel *fieldLabel(const QString &caption, QWidget *buddy)
 
 } // namespace
 
-TFConf::TFConf(QWidget *parent)
+TFConf::TFConf(TDmAssistencia &dm, QWidget *parent)
     : ui::FormBase(parent)
+    , m_dm(dm)
     , m_pesquisa(new ui::FieldLink(this))
     , m_pesquisaGroup(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("FConf"));
     setWindowTitle(QStringLiteral("Configurações"));
 
-    data::DataSource *conf = DmAssistencia->DsConf;
+    data::DataSource *conf = m_dm.DsConf;
     const auto makeEdit = [this, conf](const QString &field) {
         auto *edit = new ui::DbEdit(this);
         edit->bind(conf, field);
@@ -58,14 +59,14 @@ TFConf::TFConf(QWidget *parent)
         combo->setMinimumWidth(280);
         return combo;
     };
-    CbCondicaoInicial = makeLookup(QStringLiteral("CONDICAOINICIAL"), DmAssistencia->QCondicao,
+    CbCondicaoInicial = makeLookup(QStringLiteral("CONDICAOINICIAL"), m_dm.QCondicao,
                                    QStringLiteral("CODCONDICAO"), QStringLiteral("DESCRICAO"));
     CbCondicaoFinalizada = makeLookup(QStringLiteral("CONDICAOFINALIZADA"),
-                                      DmAssistencia->QCondicao, QStringLiteral("CODCONDICAO"),
+                                      m_dm.QCondicao, QStringLiteral("CODCONDICAO"),
                                       QStringLiteral("DESCRICAO"));
-    CbPlanoContas = makeLookup(QStringLiteral("CODIGOCONTABIL"), DmAssistencia->QPlanosdeContas,
+    CbPlanoContas = makeLookup(QStringLiteral("CODIGOCONTABIL"), m_dm.QPlanosdeContas,
                                QStringLiteral("CODIGOCONTABIL"), QStringLiteral("DESCRICAO"));
-    CbFilial = makeLookup(QStringLiteral("CODFILIAL"), DmAssistencia->QFiliais,
+    CbFilial = makeLookup(QStringLiteral("CODFILIAL"), m_dm.QFiliais,
                           QStringLiteral("CODFILIAL"), QStringLiteral("NOME"));
 
     auto *pesquisa = new QGroupBox(QStringLiteral("Pesquisa de Produto"), this);
@@ -149,14 +150,14 @@ TFConf::TFConf(QWidget *parent)
 
 void TFConf::FormCreate()
 {
-    ui::guarded([] {
+    ui::guarded([this] {
         for (data::Dataset *list :
-             {DmAssistencia->QCondicao, DmAssistencia->QPlanosdeContas, DmAssistencia->QFiliais}) {
+             {m_dm.QCondicao, m_dm.QPlanosdeContas, m_dm.QFiliais}) {
             if (!list->isOpen())
                 list->open();
             list->fetchAll();
         }
-        data::Dataset *conf = DmAssistencia->QConf;
+        data::Dataset *conf = m_dm.QConf;
         if (!conf->isOpen())
             conf->open();
         // A database without its settings row gets one when the dialog saves.
@@ -194,11 +195,11 @@ void TFConf::writePesquisa(const QString &value)
 
 void TFConf::BtnGravarClick()
 {
-    const bool saved = ui::guarded([] {
-        fb::Transaction &transaction = DmAssistencia->TSCadSimples();
+    const bool saved = ui::guarded([this] {
+        fb::Transaction &transaction = m_dm.TSCadSimples();
         transaction.ensureStarted();
-        if (DmAssistencia->QConf->isEditing())
-            DmAssistencia->QConf->post();
+        if (m_dm.QConf->isEditing())
+            m_dm.QConf->post();
         transaction.commitRetaining();
     });
     if (saved) {
@@ -215,11 +216,11 @@ void TFConf::BtnCancelarClick()
 void TFConf::reject()
 {
     if (!m_closing) {
-        ui::guarded([] {
-            fb::Transaction &transaction = DmAssistencia->TSCadSimples();
+        ui::guarded([this] {
+            fb::Transaction &transaction = m_dm.TSCadSimples();
             transaction.ensureStarted();
-            if (DmAssistencia->QConf->isEditing())
-                DmAssistencia->QConf->cancel();
+            if (m_dm.QConf->isEditing())
+                m_dm.QConf->cancel();
             transaction.rollbackRetaining();
         });
         m_closing = true;
@@ -229,9 +230,9 @@ void TFConf::reject()
 
 void TFConf::done(int result)
 {
-    ui::guarded([] {
+    ui::guarded([this] {
         for (data::Dataset *list :
-             {DmAssistencia->QCondicao, DmAssistencia->QPlanosdeContas, DmAssistencia->QFiliais})
+             {m_dm.QCondicao, m_dm.QPlanosdeContas, m_dm.QFiliais})
             list->close();
     });
     ui::FormBase::done(result);

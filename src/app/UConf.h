@@ -6,6 +6,8 @@ class QButtonGroup;
 class QPushButton;
 class QRadioButton;
 
+class TDmAssistencia;
+
 namespace ui { class DbEdit; class DbLookupCombo; class FieldLink; }
 
 /// The module settings dialog: edits the one row of QConf (the shop's terms,
@@ -17,7 +19,7 @@ class TFConf : public ui::FormBase
     Q_OBJECT
 
 public:
-    explicit TFConf(QWidget *parent = nullptr);
+    explicit TFConf(TDmAssistencia &dm, QWidget *parent = nullptr);
 
     ui::DbEdit *EdEquipamento;
     ui::DbEdit *EdMarca;
@@ -47,6 +49,7 @@ private:
     void readPesquisa();
     void writePesquisa(const QString &value);
 
+    TDmAssistencia &m_dm;
     ui::FieldLink *m_pesquisa;
     QButtonGroup *m_pesquisaGroup;
     bool m_closing = false;

@@ -3,6 +3,7 @@
 #include "MenuIcons.h"
 #include "SiblingPrograms.h"
 #include "UConf.h"
+#include "UMonitoracao.h"
 
 #include "catalogs/UPesqCondicao.h"
 #include "catalogs/UPesqEquipamento.h"
@@ -24,53 +25,23 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+
 namespace {
 
-bool accessAllowed(const QString &table, const QString &action)
+// The check shows its own refusal.
+app::AccessCheck accessCheck(TDmAuxiliar &aux)
 {
-    return !DmAuxiliar || DmAuxiliar->VerificaAcesso(table, action, true);
-}
-
-QString term(const QString &column)
-{
-    data::Dataset *conf = DmAssistencia ? DmAssistencia->QConf : nullptr;
-    if (!conf || !conf->isOpen() || conf->isEmpty())
-        return {};
-    // Shown on every activation, where an error box would activate it again.
-    const data::Field *field = conf->findField(column);
-    return field ? field->asString() : QString();
-}
-
-bool connected()
-{
-    if (DmAssistencia && DmAssistencia->isConnected())
-        return true;
-    ui::dialogs().message(QStringLiteral("Sem conexão com o banco de dados."));
-    return false;
-}
-
-// The catalog dialogs are modal and freed when they close.
-template <typename SearchForm>
-void openCatalog(QWidget *parent)
-{
-    if (!connected())
-        return;
-    ui::guarded([parent] {
-        SearchForm dialog(*DmAssistencia, parent);
-        dialog.exec();
-    });
-}
-
-bool termsAvailable()
-{
-    data::Dataset *conf = DmAssistencia ? DmAssistencia->QConf : nullptr;
-    return conf && conf->isOpen() && !conf->isEmpty();
+    return [&aux](const QString &table, const QString &action) {
+        return aux.VerificaAcesso(table, action, true);
+    };
 }
 
 } // namespace
 
-TFMenuDV::TFMenuDV(QWidget *parent)
+TFMenuDV::TFMenuDV(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
     : ui::MainFormBase(parent)
+    , m_dm(dm)
+    , m_aux(aux)
 {
     setObjectName(QStringLiteral("FMenuDV"));
     setWindowTitle(QStringLiteral("Dorvane"));
@@ -139,6 +110,38 @@ TFMenuDV::TFMenuDV(QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+TFMenuDV::~TFMenuDV() = default;
+
+QString TFMenuDV::term(const QString &column) const
+{
+    // Shown on every activation, where an error box would activate it again.
+    data::Dataset *conf = m_dm.QConf;
+    if (!conf->isOpen() || conf->isEmpty())
+        return {};
+    const data::Field *field = conf->findField(column);
+    return field ? field->asString() : QString();
+}
+
+bool TFMenuDV::connected() const
+{
+    if (m_dm.isConnected())
+        return true;
+    ui::dialogs().message(QStringLiteral("Sem conexão com o banco de dados."));
+    return false;
+}
+
+// The catalog dialogs are modal and freed when they close.
+template <typename SearchForm>
+void TFMenuDV::openCatalog()
+{
+    if (!connected())
+        return;
+    ui::guarded([this] {
+        SearchForm dialog(m_dm, this);
+        dialog.exec();
+    });
+}
+
 QAction *TFMenuDV::addItem(QMenu *menu, const QString &caption, const QKeySequence &shortcut)
 {
     QAction *action = menu->addAction(caption);
@@ -174,10 +177,9 @@ QWidget *TFMenuDV::createPanel()
     ImMaoDeObra = makeButton(app::MenuIcon::Labour, QStringLiteral("Cadastro de Mão de Obra"));
     ImCondicoes = makeButton(app::MenuIcon::Conditions, QStringLiteral("Condições de O.S."));
 
-    const auto makeTermLabel = [panel](const QString &column) {
+    const auto makeTermLabel = [this, panel](const QString &column) {
         auto *label = new ui::DbLabel(panel);
-        if (DmAssistencia)
-            label->bind(DmAssistencia->DsConf, column);
+        label->bind(m_dm.DsConf, column);
         return label;
     };
     LbEquipamento = makeTermLabel(QStringLiteral("EQUIPAMENTO"));
@@ -203,7 +205,7 @@ QWidget *TFMenuDV::createPanel()
 
 void TFMenuDV::AplicaTermos()
 {
-    if (!termsAvailable())
+    if (!m_dm.QConf->isOpen() || m_dm.QConf->isEmpty())
         return;
     const QString equipamento = term(QStringLiteral("EQUIPAMENTO"));
     const QString marca = term(QStringLiteral("MARCA"));
@@ -241,45 +243,56 @@ void TFMenuDV::closeEvent(QCloseEvent *event)
         m_monitoring->close();
 }
 
+void TFMenuDV::MostraMonitoracao()
+{
+    if (!m_monitoring) {
+        if (!m_dm.isConnected())
+            return;
+        m_monitoring = std::make_unique<TFMonitoracao>(m_aux, this);
+    }
+    m_monitoring->show();
+    m_monitoring->raise();
+}
+
 void TFMenuDV::MnEquipamentosClick()
 {
-    openCatalog<TFPesqEquipamento>(this);
+    openCatalog<TFPesqEquipamento>();
 }
 
 void TFMenuDV::MnMarcasClick()
 {
-    openCatalog<TFPesqMarcas>(this);
+    openCatalog<TFPesqMarcas>();
 }
 
 void TFMenuDV::MnModelosClick()
 {
-    openCatalog<TFPesqModelo>(this);
+    openCatalog<TFPesqModelo>();
 }
 
 void TFMenuDV::MnCondicoesClick()
 {
-    openCatalog<TFPesqCondicao>(this);
+    openCatalog<TFPesqCondicao>();
 }
 
 void TFMenuDV::MnMOClick()
 {
-    openCatalog<TFPesqMO>(this);
+    openCatalog<TFPesqMO>();
 }
 
 void TFMenuDV::MnClientesClick()
 {
-    ui::guarded([] { app::openSiblingProgram(app::customerProgram(), accessAllowed); });
+    ui::guarded([this] { app::openSiblingProgram(app::customerProgram(), accessCheck(m_aux)); });
 }
 
 void TFMenuDV::MnContasReceberClick()
 {
     int codUsuario = 0;
-    ui::guarded([&codUsuario] {
-        if (DmAuxiliar && DmAuxiliar->temUsuarioLogado())
-            codUsuario = DmAuxiliar->codUsuarioLogado().toInt();
+    ui::guarded([this, &codUsuario] {
+        if (m_aux.temUsuarioLogado())
+            codUsuario = m_aux.codUsuarioLogado().toInt();
     });
-    ui::guarded([codUsuario] {
-        app::openSiblingProgram(app::receivablesProgram(codUsuario), accessAllowed);
+    ui::guarded([this, codUsuario] {
+        app::openSiblingProgram(app::receivablesProgram(codUsuario), accessCheck(m_aux));
     });
 }
 
@@ -288,7 +301,7 @@ void TFMenuDV::MnConfiguracoesClick()
     if (!connected())
         return;
     ui::guarded([this] {
-        TFConf dialog(this);
+        TFConf dialog(m_dm, this);
         dialog.exec();
     });
     AplicaTermos();

@@ -2,11 +2,14 @@
 
 #include "platform/ui/MainFormBase.h"
 
-#include <QPointer>
+#include <memory>
 
 class QAction;
 class QLabel;
 class QToolButton;
+class TDmAssistencia;
+class TDmAuxiliar;
+class TFMonitoracao;
 
 namespace ui { class DbLabel; }
 
@@ -18,7 +21,8 @@ class TFMenuDV : public ui::MainFormBase
     Q_OBJECT
 
 public:
-    explicit TFMenuDV(QWidget *parent = nullptr);
+    TFMenuDV(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent = nullptr);
+    ~TFMenuDV() override;
 
     QAction *MnEquipamentos;
     QAction *MnMarcas;
@@ -48,8 +52,13 @@ public:
     ui::DbLabel *LbModelo;
     QLabel *LbAtalhos;
 
-    /// The monitoring window this menu closes when it closes.
-    void setMonitoringWindow(QWidget *monitoring) { m_monitoring = monitoring; }
+    /// The monitoring window, once made; this menu owns it and closes it when
+    /// it closes itself.
+    TFMonitoracao *monitoringWindow() const { return m_monitoring.get(); }
+    /// Shows the monitoring window and brings it to the front, making it first
+    /// when there is none; without a connection it does nothing. The main
+    /// window calls it whenever it is shown.
+    void MostraMonitoracao();
 
     /// Captions of the three catalog items and hints of their buttons from the
     /// settings row (empty terms give empty captions).
@@ -73,6 +82,12 @@ protected:
 private:
     QAction *addItem(QMenu *menu, const QString &caption, const QKeySequence &shortcut = {});
     QWidget *createPanel();
+    QString term(const QString &column) const;
+    bool connected() const;
+    template <typename SearchForm>
+    void openCatalog();
 
-    QPointer<QWidget> m_monitoring;
+    TDmAssistencia &m_dm;
+    TDmAuxiliar &m_aux;
+    std::unique_ptr<TFMonitoracao> m_monitoring;
 };

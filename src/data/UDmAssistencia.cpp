@@ -13,8 +13,6 @@
 #include <QDate>
 #include <QTime>
 
-TDmAssistencia *DmAssistencia = nullptr;
-
 using data::Dataset;
 
 TDmAssistencia::TDmAssistencia(QObject *parent)
@@ -27,15 +25,11 @@ TDmAssistencia::TDmAssistencia(QObject *parent)
     createSummary();
     installOrderRules();
     installMovementRules();
-    if (!DmAssistencia)
-        DmAssistencia = this;
 }
 
 TDmAssistencia::~TDmAssistencia()
 {
     disconnect();
-    if (DmAssistencia == this)
-        DmAssistencia = nullptr;
 }
 
 void TDmAssistencia::connectFromIni(const sys::IniFile &ini)

@@ -211,7 +211,3 @@ private:
     std::function<void()> m_showOrderData;
     std::function<QVariant()> m_loggedEmployee;
 };
-
-/// The one main data module of the running application (nullptr before it is
-/// created and after it is destroyed).
-extern TDmAssistencia *DmAssistencia;

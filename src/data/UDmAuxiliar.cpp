@@ -9,8 +9,6 @@
 #include "platform/fb/Error.h"
 #include "platform/system/HostName.h"
 
-TDmAuxiliar *DmAuxiliar = nullptr;
-
 using data::Dataset;
 
 namespace {
@@ -130,8 +128,6 @@ TDmAuxiliar::TDmAuxiliar(TDmAssistencia &main, QObject *parent)
     m_main.setLoggedEmployeeProvider([this] { return codFuncionarioLogado(); });
     if (m_main.isConnected())
         setUp();
-    if (!DmAuxiliar)
-        DmAuxiliar = this;
 }
 
 TDmAuxiliar::~TDmAuxiliar()
@@ -139,8 +135,6 @@ TDmAuxiliar::~TDmAuxiliar()
     m_main.setLoggedEmployeeProvider({});
     for (Dataset *dataset : std::as_const(m_mainDatasets) + m_catalogDatasets)
         dataset->setTransaction(nullptr);
-    if (DmAuxiliar == this)
-        DmAuxiliar = nullptr;
 }
 
 Dataset *TDmAuxiliar::makeDataset(const QString &name, data::DataSource **source)

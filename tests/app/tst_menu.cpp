@@ -4,12 +4,17 @@
 
 #include "app/SiblingPrograms.h"
 #include "app/UConf.h"
+#include "app/ULogin.h"
 #include "app/UMenuDV.h"
 #include "app/UMonitoracao.h"
 #include "platform/data/Dataset.h"
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
 #include "platform/system/IniFile.h"
+#include "catalogs/CatalogSearchPanel.h"
+#include "catalogs/UPesqEquipamento.h"
+#include "support/WidgetSteps.h"
+
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbLabel.h"
 #include "platform/ui/DbLookupCombo.h"
@@ -40,6 +45,7 @@ private Q_SLOTS:
     void siblingProgramFailures();
     void siblingProgramWhenTheAccessCheckFails();
     void closingTheMenuClosesMonitoring();
+    void twoModulePairsDoNotSeeEachOther();
 };
 
 namespace {
@@ -100,7 +106,7 @@ void TestMenu::opensAtFiftyFiftyThenWhereItWasLeft()
     ShellFixture shell;
     shell.connectModules();
     {
-        TFMenuDV menu;
+        TFMenuDV menu(shell.main(), shell.auxiliar());
         menu.show();
         QCOMPARE(menu.pos(), QPoint(50, 50));
         menu.move(320, 210);
@@ -109,7 +115,7 @@ void TestMenu::opensAtFiftyFiftyThenWhereItWasLeft()
     sys::IniFile ini(shell.iniPath());
     QCOMPARE(ini.readInt("TOPO", "FMenuDV"), 210);
     QCOMPARE(ini.readInt("MARGEM", "FMenuDV"), 320);
-    TFMenuDV again;
+    TFMenuDV again(shell.main(), shell.auxiliar());
     again.show();
     QCOMPARE(again.pos(), QPoint(320, 210));
 }
@@ -120,7 +126,7 @@ void TestMenu::itemsKeysAndTexts()
     shell.connectModules();
     shell.main().QConf->edit();
     (*shell.main().QConf)["EQUIPAMENTO"].setValue(QStringLiteral("Aparelho"));
-    TFMenuDV menu;
+    TFMenuDV menu(shell.main(), shell.auxiliar());
     menu.show();
 
     QCOMPARE(menu.windowTitle(), QStringLiteral("Dorvane"));
@@ -179,7 +185,7 @@ void TestMenu::keysOpenTheCatalogs()
     ShellFixture shell;
     shell.connectModules();
     ScriptedDialogs dialogs;
-    TFMenuDV menu;
+    TFMenuDV menu(shell.main(), shell.auxiliar());
     menu.show();
     menu.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&menu));
@@ -199,7 +205,7 @@ void TestMenu::savedTermsRenameItemsAtOnce()
     ShellFixture shell;
     shell.connectModules();
     ScriptedDialogs dialogs;
-    TFMenuDV menu;
+    TFMenuDV menu(shell.main(), shell.auxiliar());
     menu.show();
     QCOMPARE(menu.MnEquipamentos->text(), QStringLiteral("Equipamento"));
 
@@ -252,7 +258,7 @@ void TestMenu::cancelLeavesSettingsAsBefore()
     shell.connectModules();
     ScriptedDialogs dialogs;
     const QStringList before = storedSettings(shell);
-    TFMenuDV menu;
+    TFMenuDV menu(shell.main(), shell.auxiliar());
     menu.show();
 
     ModalDriver driver([key](QWidget *modal) {
@@ -298,7 +304,7 @@ void TestMenu::siblingProgramsGetTheirArgument()
     const QString path = shell.programFolder() + QLatin1Char('/') + program;
     writeFakeProgram(path, true);
 
-    TFMenuDV menu;
+    TFMenuDV menu(shell.main(), shell.auxiliar());
     if (program == QStringLiteral("Clientes"))
         menu.MnClientesClick();
     else
@@ -312,7 +318,7 @@ void TestMenu::siblingProgramFailures()
     ShellFixture shell;
     shell.connectModules();
     ScriptedDialogs dialogs;
-    TFMenuDV menu;
+    TFMenuDV menu(shell.main(), shell.auxiliar());
 
     // No file: nothing happens.
     menu.MnClientesClick();
@@ -352,7 +358,7 @@ void TestMenu::siblingProgramWhenTheAccessCheckFails()
     writeFakeProgram(contas, true);
     shell.auxiliar().SelecionaUsuario(QStringLiteral("CODUSUARIO"), 2);
 
-    TFMenuDV menu;
+    TFMenuDV menu(shell.main(), shell.auxiliar());
     menu.MnClientes->trigger();
     menu.MnContasReceber->trigger();
     const QStringList errors = dialogs.texts(ScriptedDialogs::Kind::Error);
@@ -368,14 +374,89 @@ void TestMenu::closingTheMenuClosesMonitoring()
 {
     ShellFixture shell;
     shell.connectModules();
-    TFMenuDV menu;
-    TFMonitoracao monitoring(shell.auxiliar().QOsSituacao, &menu);
-    menu.setMonitoringWindow(&monitoring);
+    TFMenuDV menu(shell.main(), shell.auxiliar());
     menu.show();
-    monitoring.show();
+    menu.MostraMonitoracao();
+    TFMonitoracao *monitoring = menu.monitoringWindow();
+    QVERIFY(monitoring && monitoring->isVisible());
     menu.MnSair->trigger();
     QVERIFY(!menu.isVisible());
-    QVERIFY(!monitoring.isVisible());
+    QVERIFY(!monitoring->isVisible());
+}
+
+void TestMenu::twoModulePairsDoNotSeeEachOther()
+{
+    ShellFixture first;
+    ShellFixture second;
+    second.db().run(QStringLiteral(
+        "UPDATE CONFASSISTENCIA SET EQUIPAMENTO = 'Aparelho';"
+        "INSERT INTO EQUIPAMENTOS (CODEQUIPAMENTO, DESCRICAO) VALUES (90, 'Só no segundo');"
+        "INSERT INTO USUARIOS (CODUSUARIO, LOGIN, ACESSOTOTAL) VALUES (90, 'segundo', 'S');"
+        "INSERT INTO OS (CODOS, CODCLIENTE, CODCONDICAO, DATAABERTURA, FINALIZADA, CODFILIAL) "
+        "VALUES (9001, 1, 7, CURRENT_DATE, 'N', 1);"));
+    first.connectModules();
+    second.connectModules();
+    ScriptedDialogs dialogs;
+    TFMenuDV firstMenu(first.main(), first.auxiliar());
+    TFMenuDV secondMenu(second.main(), second.auxiliar());
+    firstMenu.show();
+    secondMenu.show();
+    QCOMPARE(firstMenu.MnEquipamentos->text(), QStringLiteral("Equipamento"));
+    QCOMPARE(secondMenu.MnEquipamentos->text(), QStringLiteral("Aparelho"));
+
+    // Each catalog opened from a menu lists its own database.
+    const auto equipmentListed = [](TFMenuDV &menu) {
+        QStringList listed;
+        ModalDriver driver(closing([&listed](QWidget *modal) {
+            auto *search = qobject_cast<TFPesqEquipamento *>(modal);
+            QVERIFY(search);
+            listed = gridColumn(search->panel()->grid(), 1);
+            search->reject();
+        }));
+        menu.MnEquipamentosClick();
+        return listed;
+    };
+    QVERIFY(!equipmentListed(firstMenu).contains(QStringLiteral("Só no segundo")));
+    QVERIFY(equipmentListed(secondMenu).contains(QStringLiteral("Só no segundo")));
+
+    firstMenu.MostraMonitoracao();
+    secondMenu.MostraMonitoracao();
+    const auto openIn = [](TFMenuDV &menu, const QString &condition) {
+        for (const auto &[name, count] : menu.monitoringWindow()->chartValues()) {
+            if (name == condition)
+                return count;
+        }
+        return 0;
+    };
+    QCOMPARE(openIn(secondMenu, QStringLiteral("Sem conserto")),
+             openIn(firstMenu, QStringLiteral("Sem conserto")) + 1);
+
+    // Settings saved through the second menu stay in the second database.
+    ModalDriver driver(closing([](QWidget *modal) {
+        auto *conf = qobject_cast<TFConf *>(modal);
+        QVERIFY(conf);
+        replaceText(conf->EdMarca, QStringLiteral("Fabricante"));
+        QTest::keyClick(conf->EdMarca, Qt::Key_F6);
+    }));
+    secondMenu.MnConfiguracoesClick();
+    QVERIFY(driver.ran());
+    QCOMPARE(secondMenu.MnMarcas->text(), QStringLiteral("Fabricante"));
+    firstMenu.AplicaTermos();
+    QCOMPARE(firstMenu.MnMarcas->text(), QStringLiteral("Marca"));
+    QCOMPARE(storedSettings(first).at(1), QStringLiteral("Marca"));
+    QCOMPARE(storedSettings(second).at(1), QStringLiteral("Fabricante"));
+
+    // A login knows the users of its own module only.
+    TFLogin firstLogin(first.auxiliar());
+    TFLogin secondLogin(second.auxiliar());
+    for (TFLogin *login : {&firstLogin, &secondLogin}) {
+        login->EdLogin->setText(QStringLiteral("segundo"));
+        QTest::keyClick(login->EdLogin, Qt::Key_Return);
+    }
+    QCOMPARE(firstLogin.LbAjuda->text(), QStringLiteral("Usuário não cadastrado"));
+    QCOMPARE(secondLogin.LbAjuda->text(), QStringLiteral("Digite o usuário e pressione enter"));
+    QCOMPARE(second.auxiliar().codUsuarioLogado().toInt(), 90);
+    QVERIFY(dialogs.texts(ScriptedDialogs::Kind::Error).isEmpty());
 }
 
 QTEST_MAIN(TestMenu)

@@ -12,7 +12,6 @@
 #include "catalogs/UPesqModelo.h"
 #include "data/UDmAssistencia.h"
 #include "data/UDmAuxiliar.h"
-#include "platform/data/Dataset.h"
 #include "platform/ui/DbLabel.h"
 #include "platform/ui/Dialogs.h"
 
@@ -112,16 +111,6 @@ TFMenuDV::TFMenuDV(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
 
 TFMenuDV::~TFMenuDV() = default;
 
-QString TFMenuDV::term(const QString &column) const
-{
-    // Shown on every activation, where an error box would activate it again.
-    data::Dataset *conf = m_dm.QConf;
-    if (!conf->isOpen() || conf->isEmpty())
-        return {};
-    const data::Field *field = conf->findField(column);
-    return field ? field->asString() : QString();
-}
-
 bool TFMenuDV::connected() const
 {
     if (m_dm.isConnected())
@@ -205,11 +194,13 @@ QWidget *TFMenuDV::createPanel()
 
 void TFMenuDV::AplicaTermos()
 {
-    if (!m_dm.QConf->isOpen() || m_dm.QConf->isEmpty())
+    // Runs on every activation: the settings row is read as it stands, never
+    // reopened, as an error box would activate the window again.
+    if (!m_dm.temConfiguracao())
         return;
-    const QString equipamento = term(QStringLiteral("EQUIPAMENTO"));
-    const QString marca = term(QStringLiteral("MARCA"));
-    const QString modelo = term(QStringLiteral("MODELO"));
+    const QString equipamento = m_dm.configuracao(QStringLiteral("EQUIPAMENTO")).toString();
+    const QString marca = m_dm.configuracao(QStringLiteral("MARCA")).toString();
+    const QString modelo = m_dm.configuracao(QStringLiteral("MODELO")).toString();
     MnEquipamentos->setText(equipamento);
     MnMarcas->setText(marca);
     MnModelos->setText(modelo);

@@ -82,7 +82,6 @@ protected:
 private:
     QAction *addItem(QMenu *menu, const QString &caption, const QKeySequence &shortcut = {});
     QWidget *createPanel();
-    QString term(const QString &column) const;
     bool connected() const;
     template <typename SearchForm>
     void openCatalog();

@@ -373,8 +373,8 @@ void TDmAssistencia::installOrderRules()
         os[QStringLiteral("HORAABERTURA")].setValue(QTime::currentTime());
         os[QStringLiteral("FINALIZADA")].setValue(QStringLiteral("N"));
         os[QStringLiteral("CODCONDICAO")].setValue(
-            currentValue(QConf, QStringLiteral("CONDICAOINICIAL")));
-        os[QStringLiteral("CODFILIAL")].setValue(currentValue(QConf, QStringLiteral("CODFILIAL")));
+            configuracao(QStringLiteral("CONDICAOINICIAL")));
+        os[QStringLiteral("CODFILIAL")].setValue(configuracao(QStringLiteral("CODFILIAL")));
     });
     for (Dataset *detail : {QItensOs, QMoOs, QDespOs, QTecnicosOs, QDescricaoOs, QServicosMov}) {
         detail->onNewRecord([this](Dataset &line) {
@@ -414,7 +414,7 @@ void TDmAssistencia::installMovementRules()
         movement[QStringLiteral("CODFILIAL")].setValue(
             currentValue(QFiliais, QStringLiteral("CODFILIAL")));
         movement[QStringLiteral("CODIGOCONTABIL")].setValue(
-            currentValue(QConf, QStringLiteral("CODIGOCONTABIL")));
+            configuracao(QStringLiteral("CODIGOCONTABIL")));
     });
     const auto movementCode = [this] {
         return currentValue(QMovProd, QStringLiteral("CODMOVIMENTO"));

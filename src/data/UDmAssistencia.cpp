@@ -105,6 +105,19 @@ fb::Transaction &TDmAssistencia::TsTabSimples() const
     return *m_tsTabSimples;
 }
 
+bool TDmAssistencia::temConfiguracao() const
+{
+    return QConf->isOpen() && !QConf->isEmpty();
+}
+
+QVariant TDmAssistencia::configuracao(const QString &column) const
+{
+    if (!temConfiguracao())
+        return {};
+    const data::Field *field = QConf->findField(column);
+    return field ? field->value() : QVariant();
+}
+
 QVariant TDmAssistencia::currentOrderValue(const QString &field) const
 {
     if (!QOs->isOpen() || QOs->isEmpty())

@@ -45,6 +45,13 @@ public:
     fb::Transaction &TSCadSimples() const;
     fb::Transaction &TsTabSimples() const;
 
+    // --- module settings (the one row of QConf) --------------------------------
+    /// True when the settings row is open and there.
+    bool temConfiguracao() const;
+    /// A column of the settings row (CONFASSISTENCIA), null when there is no row
+    /// or no such column. Reads the open row only, so it never throws.
+    QVariant configuracao(const QString &column) const;
+
     // --- operations ---------------------------------------------------------
     /// Reopens the order's line list and totals.
     void AtualizaItensOs();

@@ -120,7 +120,12 @@ void TestDmAssistencia::connectionOpensUsersAndSettings()
     QVERIFY(f.dm.isConnected());
     QVERIFY(f.dm.QUsuarios->isOpen());
     QVERIFY(f.dm.QConf->isOpen());
-    QCOMPARE((*f.dm.QConf)[QStringLiteral("CODFILIAL")].asInteger(), 2);
+    QVERIFY(f.dm.temConfiguracao());
+    QCOMPARE(f.dm.configuracao(QStringLiteral("CODFILIAL")).toInt(), 2);
+    QCOMPARE(f.dm.configuracao(QStringLiteral("codigocontabil")).toString(),
+             QStringLiteral("1.1.01"));
+    QVERIFY(f.dm.configuracao(QStringLiteral("EQUIPAMENTO")).isNull());
+    QVERIFY(f.dm.configuracao(QStringLiteral("SEM_COLUNA")).isNull());
     QVERIFY(f.dm.TsAssistencia().isActive());
 }
 
@@ -138,13 +143,18 @@ void TestDmAssistencia::failedConnectionLeavesModuleUnconnected()
     }
     QVERIFY(!dm.isConnected());
     QVERIFY(!dm.QConf->isOpen());
+    QVERIFY(!dm.temConfiguracao());
+    QVERIFY(dm.configuracao(QStringLiteral("CODFILIAL")).isNull());
     QVERIFY_THROWS_EXCEPTION(fb::Error, dm.TsAssistencia());
     QVERIFY_THROWS_EXCEPTION(fb::Error, dm.AtualizaItensOs());
     QVERIFY_THROWS_EXCEPTION(fb::Error, dm.QOs->open());
 
-    // The same module connects once the settings are right.
+    // The same module connects once the settings are right; a database without
+    // its settings row reads as no settings.
     dm.connectTo(db.connectParams());
     QVERIFY(dm.isConnected());
+    QVERIFY(!dm.temConfiguracao());
+    QVERIFY(dm.configuracao(QStringLiteral("CODFILIAL")).isNull());
 }
 
 void TestDmAssistencia::connectsWithTheIniSettings()

@@ -1,5 +1,6 @@
 #include "UConf.h"
 
+#include "data/EntryRules.h"
 #include "data/UDmAssistencia.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Dataset.h"
@@ -91,15 +92,16 @@ TFConf::TFConf(TDmAssistencia &dm, QWidget *parent)
     auto *terms = new QGroupBox(QStringLiteral("Termos usados pela loja"), this);
     auto *termsLayout = new QGridLayout(terms);
     termsLayout->setHorizontalSpacing(12);
-    const QList<QPair<QString, ui::DbEdit *>> termRows{
-        {QStringLiteral("Equipamento"), EdEquipamento},
-        {QStringLiteral("Marca"), EdMarca},
-        {QStringLiteral("Modelo"), EdModelo},
-        {QStringLiteral("Nr De Série"), EdNrSerie}};
-    for (int row = 0; row < termRows.size(); ++row) {
-        termsLayout->addWidget(fieldLabel(termRows[row].first, termRows[row].second), row, 0,
+    m_termEdits = {{QStringLiteral("EQUIPAMENTO"), EdEquipamento},
+                   {QStringLiteral("MARCA"), EdMarca},
+                   {QStringLiteral("MODELO"), EdModelo},
+                   {QStringLiteral("NRSERIE"), EdNrSerie}};
+    const QList<entryrules::ShopTerm> &shopTerms = entryrules::shopTerms();
+    for (int row = 0; row < shopTerms.size(); ++row) {
+        ui::DbEdit *edit = m_termEdits.value(shopTerms[row].column);
+        termsLayout->addWidget(fieldLabel(shopTerms[row].label, edit), row, 0,
                                Qt::AlignRight | Qt::AlignVCenter);
-        termsLayout->addWidget(termRows[row].second, row, 1);
+        termsLayout->addWidget(edit, row, 1);
     }
 
     auto *billing = new QGroupBox(QStringLiteral("Ordens de serviço"), this);
@@ -202,9 +204,23 @@ void TFConf::BtnGravarClick()
             m_dm.QConf->post();
         transaction.commitRetaining();
     });
-    if (saved) {
-        m_closing = true;
-        accept();
+    if (!saved) {
+        focusBlankTerm();
+        return;
+    }
+    m_closing = true;
+    accept();
+}
+
+void TFConf::focusBlankTerm()
+{
+    for (const entryrules::ShopTerm &term : entryrules::shopTerms()) {
+        ui::DbEdit *edit = m_termEdits.value(term.column);
+        if (entryrules::isBlank(edit->text())) {
+            edit->setFocus();
+            edit->selectAll();
+            return;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "data/UDmAssistencia.h"
 
+#include "data/EntryRules.h"
 #include "data/FieldRules.h"
 #include "data/InstallmentDocument.h"
 #include "platform/data/DataSource.h"
@@ -169,6 +170,9 @@ void TDmAssistencia::createCatalogs()
             writes(*dataset, c.table, c.columns, c.generator);
         m_catalogDatasets << dataset;
     }
+    for (Dataset *catalog : {QEquipamentos, QMarcas, QModelo, QCondicao, QMaodeObra})
+        catalog->beforePost(entryrules::requireDescription);
+    QConf->beforePost(entryrules::requireShopTerms);
     QDias->setMasterSource(DsPlanosPgto);
     QProdutos->setFieldFormat(QStringLiteral("ACRESCIMO"), fieldrules::PercentFormat);
     QPlanosPgto->setFieldFormat(QStringLiteral("ACRESCIMO"), fieldrules::PercentFormat);

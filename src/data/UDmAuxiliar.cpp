@@ -1,6 +1,7 @@
 #include "data/UDmAuxiliar.h"
 
 #include "data/AccessCheck.h"
+#include "data/EntryRules.h"
 #include "data/FieldRules.h"
 #include "data/LoginRules.h"
 #include "data/UDmAssistencia.h"
@@ -85,6 +86,7 @@ TDmAuxiliar::TDmAuxiliar(TDmAssistencia &main, QObject *parent)
     QTabelasSimples->setGenerator(QStringLiteral("CODTABELASIMPLES"),
                                   QStringLiteral("GEN_TABELASSIMPLES"));
     QTabelasSimples->setCachedUpdates(false);
+    QTabelasSimples->beforePost(entryrules::requireDescription);
 
     QRelatorios = makeDataset(QStringLiteral("QRelatorios"), &DsRelatorios);
     QRelatorios->setSql({QStringLiteral("SELECT * FROM RELATORIOS"),

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void keysOpenTheCatalogs_data();
     void keysOpenTheCatalogs();
     void savedTermsRenameItemsAtOnce();
+    void blankTermIsRefused_data();
+    void blankTermIsRefused();
     void cancelLeavesSettingsAsBefore_data();
     void cancelLeavesSettingsAsBefore();
     void siblingProgramsGetTheirArgument_data();
@@ -126,6 +128,7 @@ void TestMenu::itemsKeysAndTexts()
     shell.connectModules();
     shell.main().QConf->edit();
     (*shell.main().QConf)["EQUIPAMENTO"].setValue(QStringLiteral("Aparelho"));
+    (*shell.main().QConf)["MODELO"].setValue(QString());
     TFMenuDV menu(shell.main(), shell.auxiliar());
     menu.show();
 
@@ -151,6 +154,8 @@ void TestMenu::itemsKeysAndTexts()
     QCOMPARE(menu.ImEquipamento->toolTip(), QStringLiteral("Cadastro de Aparelho"));
     QCOMPARE(menu.LbEquipamento->text(), QStringLiteral("Aparelho"));
     QCOMPARE(menu.MnMarcas->text(), QStringLiteral("Marca"));
+    // A row that holds an empty term (another program wrote it) shows it as it is.
+    QCOMPARE(menu.MnModelos->text(), QString());
     QCOMPARE(menu.ImConfiguracoes->toolTip(), QStringLiteral("Configurações do Sistema"));
     QCOMPARE(menu.ImMaoDeObra->toolTip(), QStringLiteral("Cadastro de Mão de Obra"));
     QCOMPARE(menu.ImCondicoes->toolTip(), QStringLiteral("Condições de O.S."));
@@ -219,7 +224,7 @@ void TestMenu::savedTermsRenameItemsAtOnce()
         focusOnCondition = conf->CbCondicaoInicial->hasFocus();
         replaceText(conf->EdEquipamento, QStringLiteral("Aparelhos para conserto"));
         replaceText(conf->EdMarca, QStringLiteral("Fabricante"));
-        replaceText(conf->EdModelo, QString());
+        replaceText(conf->EdModelo, QStringLiteral("Variante"));
         conf->CbComFotoLateral->click();
         QTest::keyClick(conf->EdModelo, Qt::Key_F6);
     });
@@ -232,16 +237,67 @@ void TestMenu::savedTermsRenameItemsAtOnce()
     QCOMPARE(menu.MnMarcas->text(), QStringLiteral("Fabricante"));
     // The window grows with a longer term instead of cutting its label.
     QTRY_VERIFY(menu.LbEquipamento->width() >= menu.LbEquipamento->sizeHint().width());
-    QCOMPARE(menu.MnModelos->text(), QString());
+    QCOMPARE(menu.MnModelos->text(), QStringLiteral("Variante"));
     QCOMPARE(menu.ImMarca->toolTip(), QStringLiteral("Cadastro de Fabricante"));
-    QCOMPARE(menu.ImModelo->toolTip(), QStringLiteral("Cadastro de "));
+    QCOMPARE(menu.ImModelo->toolTip(), QStringLiteral("Cadastro de Variante"));
 
     // Committed: another connection sees it.
-    const QStringList stored = storedSettings(shell);
-    QCOMPARE(stored.mid(0, 2), (QStringList{"Aparelhos para conserto", "Fabricante"}));
-    QVERIFY(stored.at(2).isEmpty());
-    QCOMPARE(stored.at(3), QStringLiteral("B"));
+    QCOMPARE(storedSettings(shell),
+             (QStringList{"Aparelhos para conserto", "Fabricante", "Variante", "B"}));
     QVERIFY(!shell.main().QCondicao->isOpen());
+}
+
+void TestMenu::blankTermIsRefused_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QList<QPair<QString, QString>> terms{{"EdEquipamento", "Equipamento"},
+                                               {"EdMarca", "Marca"},
+                                               {"EdModelo", "Modelo"},
+                                               {"EdNrSerie", "Nr De Série"}};
+    for (const auto &[edit, label] : terms) {
+        const QString message = QStringLiteral("Informe o termo \"%1\".").arg(label);
+        QTest::addRow("%s empty", qPrintable(label)) << edit << QString() << message;
+        QTest::addRow("%s blank", qPrintable(label)) << edit << QStringLiteral("   ") << message;
+    }
+}
+
+void TestMenu::blankTermIsRefused()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    ShellFixture shell;
+    shell.connectModules();
+    ScriptedDialogs dialogs;
+    const QStringList before = storedSettings(shell);
+    TFConf conf(shell.main());
+    conf.show();
+    QVERIFY(QTest::qWaitForWindowActive(&conf));
+    const QMap<QString, ui::DbEdit *> edits{{"EdEquipamento", conf.EdEquipamento},
+                                            {"EdMarca", conf.EdMarca},
+                                            {"EdModelo", conf.EdModelo},
+                                            {"EdNrSerie", conf.EdNrSerie}};
+    ui::DbEdit *blank = edits.value(edit);
+    replaceText(conf.EdMarca == blank ? conf.EdModelo : conf.EdMarca, QStringLiteral("Outro"));
+    replaceText(blank, typed);
+    conf.CbCondicaoInicial->setFocus();
+    QTest::keyClick(conf.CbCondicaoInicial, Qt::Key_F6);
+
+    QCOMPARE(dialogs.texts(), QStringList{message});
+    QVERIFY(conf.isVisible());
+    QVERIFY(shell.main().QConf->isEditing());
+    QCOMPARE(blank->text(), typed);
+    QCOMPARE(QApplication::focusWidget(), blank);
+    QCOMPARE(storedSettings(shell), before);
+
+    // Typed in, the same dialog saves.
+    QTest::keyClicks(blank, QStringLiteral("Termo"));
+    QTest::keyClick(blank, Qt::Key_F6);
+    QVERIFY(!conf.isVisible());
+    QCOMPARE(dialogs.texts(), QStringList{message});
+    QVERIFY(storedSettings(shell).contains(QStringLiteral("Outro")));
 }
 
 void TestMenu::cancelLeavesSettingsAsBefore_data()

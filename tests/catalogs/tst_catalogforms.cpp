@@ -122,6 +122,8 @@ private Q_SLOTS:
     void editEscapeLeavesCatalog();
     void editSaveIsDurable();
     void editSaveRefusedStaysInEdit();
+    void blankDescriptionIsRefused_data();
+    void blankDescriptionIsRefused();
     void closingShowsWholeCatalog();
     void equipmentTitleIsConfiguredTerm();
     void chooseCondition();
@@ -305,6 +307,78 @@ void TestCatalogForms::editSaveRefusedStaysInEdit()
     QTest::keyClick(form.panel()->searchBox(), Qt::Key_F2);
     QVERIFY(driver.ran());
     QCOMPARE(gridColumn(form.panel()->grid(), 1), QStringList{"Tecnobras"});
+}
+
+void TestCatalogForms::blankDescriptionIsRefused_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<Qt::Key>("command");
+    QTest::addColumn<QString>("typed");
+    const QStringList tables{"EQUIPAMENTOS", "MARCA", "MODELO", "CONDICAO", "MAODEOBRA",
+                             "TABELASSIMPLES"};
+    for (const QString &table : tables) {
+        const QByteArray name = table.toLatin1();
+        QTest::addRow("%s new, empty", name.data()) << table << Qt::Key_F2 << QString();
+        QTest::addRow("%s new, blank", name.data()) << table << Qt::Key_F2 << "   ";
+        QTest::addRow("%s change, blank", name.data()) << table << Qt::Key_F4 << " ";
+    }
+}
+
+void TestCatalogForms::blankDescriptionIsRefused()
+{
+    QFETCH(QString, table);
+    QFETCH(Qt::Key, command);
+    QFETCH(QString, typed);
+    Fixture f;
+    const QString count = QStringLiteral("SELECT COUNT(*) || '/' || SUM(IIF(COALESCE("
+                                         "TRIM(DESCRICAO), '') = '', 1, 0)) FROM %1")
+                              .arg(table);
+    const QString before = fb::selectValue(f.dm.TSCadSimples(), count).toString();
+    {
+        std::unique_ptr<QDialog> search;
+        data::Dataset *dataset = nullptr;
+        if (table == QLatin1String("TABELASSIMPLES")) {
+            f.aux->AbreTabelaSimples(QString(), QStringLiteral("DEFEITOS"));
+            search = std::make_unique<TFPesqTabSimples>(*f.aux, QStringLiteral("DEFEITOS"),
+                                                        QStringLiteral("Defeitos"));
+            dataset = f.aux->QTabelasSimples;
+        } else {
+            const QMap<QString, SearchFactory> forms{
+                {"EQUIPAMENTOS", factory<TFPesqEquipamento>()},
+                {"MARCA", factory<TFPesqMarcas>()},
+                {"MODELO", factory<TFPesqModelo>()},
+                {"CONDICAO", factory<TFPesqCondicao>()},
+                {"MAODEOBRA", factory<TFPesqMO>()}};
+            auto *form = forms.value(table)(f.dm);
+            dataset = &form->dataset();
+            search.reset(form);
+        }
+        showActive(search.get());
+        ModalDriver driver(closing([&](QWidget *modal) {
+            auto *edit = qobject_cast<CatalogEditForm *>(modal);
+            QVERIFY(edit);
+            edit->descricao()->selectAll();
+            QTest::keyClick(edit->descricao(), Qt::Key_Backspace);
+            if (!typed.isEmpty())
+                QTest::keyClicks(edit->descricao(), typed);
+            QTest::keyClick(edit->descricao(), Qt::Key_F6);
+            QCOMPARE(f.dialogs.texts(), QStringList{"Informe a descrição."});
+            QVERIFY(edit->isVisible());
+            QVERIFY(dataset->isEditing());
+            QCOMPARE(edit->descricao()->text(), typed);
+            // Enter, the other way to save, is refused the same way.
+            QTest::keyClick(edit->valor() ? static_cast<QWidget *>(edit->valor())
+                                          : edit->descricao(),
+                            Qt::Key_Return);
+            QCOMPARE(f.dialogs.texts().size(), 2);
+            QVERIFY(edit->isVisible());
+            QTest::keyClick(edit->descricao(), Qt::Key_Escape);
+        }));
+        QTest::keyClick(search.get(), command);
+        QVERIFY(driver.ran());
+        QVERIFY(!dataset->isEditing());
+    }
+    QCOMPARE(f.committed(count).toString(), before);
 }
 
 void TestCatalogForms::closingShowsWholeCatalog()

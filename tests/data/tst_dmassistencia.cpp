@@ -102,6 +102,7 @@ private Q_SLOTS:
     void failedConnectionLeavesModuleUnconnected();
     void connectsWithTheIniSettings();
     void newOrderAndLinesTakeDefaultsAndAreWrittenThrough();
+    void blankEntriesAreRefusedBeforeWriting();
     void displayRules();
     void installmentDocuments_data();
     void installmentDocuments();
@@ -223,6 +224,37 @@ void TestDmAssistencia::newOrderAndLinesTakeDefaultsAndAreWrittenThrough()
     f.dm.QOs->post();
     f.dm.TsAssistencia().rollbackRetaining();
     QCOMPARE(scalar(f.dm, QStringLiteral("SELECT COUNT(*) FROM OS")).toInt(), 0);
+}
+
+void TestDmAssistencia::blankEntriesAreRefusedBeforeWriting()
+{
+    Fixture f;
+    TDmAuxiliar aux(f.dm);
+    aux.AbreTabelaSimples(QString(), QStringLiteral("DEFEITOS"));
+    const QList<QPair<Dataset *, QString>> refusals{
+        {f.dm.QEquipamentos, "DESCRICAO"}, {f.dm.QMarcas, "DESCRICAO"},
+        {f.dm.QModelo, "DESCRICAO"},       {f.dm.QCondicao, "DESCRICAO"},
+        {f.dm.QMaodeObra, "DESCRICAO"},    {aux.QTabelasSimples, "DESCRICAO"},
+        {f.dm.QConf, "MARCA"}};
+    for (const auto &[dataset, column] : refusals) {
+        if (!dataset->isOpen())
+            dataset->open();
+        dataset->edit();
+        (*dataset)[column].setValue(QStringLiteral(" \t "));
+        try {
+            dataset->post();
+            QFAIL(qPrintable(dataset->name() + QStringLiteral(" took a blank ") + column));
+        } catch (const fb::Error &error) {
+            QCOMPARE(error.message(), dataset == f.dm.QConf
+                                          ? QStringLiteral("Informe o termo \"Equipamento\".")
+                                          : QStringLiteral("Informe a descrição."));
+        }
+        QVERIFY(dataset->isEditing());
+        dataset->cancel();
+    }
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT COUNT(*) FROM EQUIPAMENTOS")).toInt(), 0);
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT COUNT(*) FROM MAODEOBRA "
+                                         "WHERE DESCRICAO = 'Troca de tela'")).toInt(), 1);
 }
 
 void TestDmAssistencia::displayRules()

@@ -66,6 +66,7 @@ bool Startup::start()
     step(QStringLiteral("Abrindo as ordens de serviço..."));
     m_menu = std::make_unique<TFMenuDV>(*m_dmAssistencia, *m_dmAuxiliar);
     m_pesqOs->setMenuWindow(m_menu.get());
+    m_menu->setMainWindow(m_pesqOs.get());
     step(QStringLiteral("Abrindo o menu..."));
     step(QStringLiteral("Preparando a pesquisa de clientes..."));
     step(QStringLiteral("Preparando os relatórios..."));

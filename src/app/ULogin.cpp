@@ -43,6 +43,7 @@ TFLogin::TFLogin(TDmAuxiliar &aux, QWidget *parent)
     BtnSair = new QPushButton(QStringLiteral("Sair-Esc"), this);
     BtnSair->setAutoDefault(false);
     BtnSair->setFocusPolicy(Qt::NoFocus);
+    bindKey(BtnSair, Qt::Key_Escape);
     connect(BtnSair, &QPushButton::clicked, this, &TFLogin::reject);
     connect(EdLogin, &QLineEdit::returnPressed, this, &TFLogin::EdLoginKeyEnter);
     connect(EdSenha, &QLineEdit::returnPressed, this, &TFLogin::EdSenhaKeyEnter);

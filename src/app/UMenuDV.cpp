@@ -5,6 +5,7 @@
 #include "UConf.h"
 #include "UMonitoracao.h"
 
+#include "catalogs/ProductSearchOpen.h"
 #include "catalogs/UPesqCondicao.h"
 #include "catalogs/UPesqEquipamento.h"
 #include "catalogs/UPesqMO.h"
@@ -48,38 +49,39 @@ TFMenuDV::TFMenuDV(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     QMenu *cadastros = menuBar()->addMenu(QStringLiteral("Cadastros"));
-    MnEquipamentos = addItem(cadastros, QStringLiteral("Equipamentos"),
+    MnEquipamentos = addItem(cadastros, "MnEquipamentos", QStringLiteral("Equipamentos"),
                              QKeySequence(Qt::CTRL | Qt::Key_E));
-    MnMarcas = addItem(cadastros, QStringLiteral("Marcas"), QKeySequence(Qt::CTRL | Qt::Key_M));
-    MnModelos = addItem(cadastros, QStringLiteral("Modelos"), QKeySequence(Qt::Key_F4));
-    MnCondicoes = addItem(cadastros, QStringLiteral("Condições"),
+    MnMarcas = addItem(cadastros, "MnMarcas", QStringLiteral("Marcas"),
+                       QKeySequence(Qt::CTRL | Qt::Key_M));
+    MnModelos = addItem(cadastros, "MnModelos", QStringLiteral("Modelos"),
+                        QKeySequence(Qt::Key_F4));
+    MnCondicoes = addItem(cadastros, "MnCondicoes", QStringLiteral("Condições"),
                           QKeySequence(Qt::CTRL | Qt::Key_C));
-    MnMO = addItem(cadastros, QStringLiteral("Mão de Obra"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    MnMO = addItem(cadastros, "MnMO", QStringLiteral("Mão de Obra"),
+                   QKeySequence(Qt::CTRL | Qt::Key_S));
     cadastros->addSeparator();
-    MnClientes = addItem(cadastros, QStringLiteral("Clientes"), QKeySequence(Qt::Key_F2));
-    MnPesquisaProdutos = addItem(cadastros, QStringLiteral("Pesquisa de Produtos"),
+    MnClientes = addItem(cadastros, "MnClientes", QStringLiteral("Clientes"),
+                         QKeySequence(Qt::Key_F2));
+    MnPesquisaProdutos = addItem(cadastros, "MnPesquisaProdutos",
+                                 QStringLiteral("Pesquisa de Produtos"),
                                  QKeySequence(Qt::CTRL | Qt::Key_F3));
 
     QMenu *financeiro = menuBar()->addMenu(QStringLiteral("Financeiro"));
-    MnContasReceber = addItem(financeiro, QStringLiteral("Contas a Receber"));
+    MnContasReceber = addItem(financeiro, "MnContasReceber", QStringLiteral("Contas a Receber"));
 
     QMenu *utilitarios = menuBar()->addMenu(QStringLiteral("Utilitários"));
-    MnMonitoramento = addItem(utilitarios, QStringLiteral("Monitoramento"));
-    MnConfiguracoes = addItem(utilitarios, QStringLiteral("Configurações"),
+    MnMonitoramento = addItem(utilitarios, "MnMonitoramento", QStringLiteral("Monitoramento"));
+    MnConfiguracoes = addItem(utilitarios, "MnConfiguracoes", QStringLiteral("Configurações"),
                               QKeySequence(Qt::Key_F11));
-
-    QMenu *relatorios = menuBar()->addMenu(QStringLiteral("Relatórios"));
-    MnRelOsPorMO = addItem(relatorios, QStringLiteral("O.S. Por mão de obra"));
-    MnRelOsPorCondicao = addItem(relatorios, QStringLiteral("O.S. Por Condição"));
-    MnRelOsPorFuncionario = addItem(relatorios, QStringLiteral("O.S. Por Funcionário"));
-    MnRelOsPorCliente = addItem(relatorios, QStringLiteral("O.S. Por Cliente"));
-    MnRelOsPorDefeito = addItem(relatorios, QStringLiteral("O.S. Por Defeito"));
 
     MnSair = menuBar()->addAction(QStringLiteral("Sair"));
     MnSair->setObjectName(QStringLiteral("MnSair"));
 
-    // F3 is the brand catalog's second key, a key of the window itself.
+    // The catalogs' second keys (F3 brands, Ctrl+O models, as the status line
+    // says) and F6 for the service orders are keys of the window itself.
     bindKey(Qt::Key_F3, [this] { MnMarcasClick(); });
+    bindKey(QKeyCombination(Qt::ControlModifier, Qt::Key_O), [this] { MnModelosClick(); });
+    bindKey(Qt::Key_F6, [this] { MostraPesqOs(); });
 
     setCentralWidget(createPanel());
     // A widget, not a message: hovering a menu item would clear a message for good.
@@ -95,7 +97,9 @@ TFMenuDV::TFMenuDV(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
     connect(MnCondicoes, &QAction::triggered, this, &TFMenuDV::MnCondicoesClick);
     connect(MnMO, &QAction::triggered, this, &TFMenuDV::MnMOClick);
     connect(MnClientes, &QAction::triggered, this, &TFMenuDV::MnClientesClick);
+    connect(MnPesquisaProdutos, &QAction::triggered, this, &TFMenuDV::MnPesquisaProdutosClick);
     connect(MnContasReceber, &QAction::triggered, this, &TFMenuDV::MnContasReceberClick);
+    connect(MnMonitoramento, &QAction::triggered, this, &TFMenuDV::MnMonitoramentoClick);
     connect(MnConfiguracoes, &QAction::triggered, this, &TFMenuDV::MnConfiguracoesClick);
     connect(MnSair, &QAction::triggered, this, &TFMenuDV::close);
     connect(ImEquipamento, &QToolButton::clicked, this, &TFMenuDV::MnEquipamentosClick);
@@ -131,9 +135,11 @@ void TFMenuDV::openCatalog()
     });
 }
 
-QAction *TFMenuDV::addItem(QMenu *menu, const QString &caption, const QKeySequence &shortcut)
+QAction *TFMenuDV::addItem(QMenu *menu, const char *name, const QString &caption,
+                           const QKeySequence &shortcut)
 {
     QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     return action;
@@ -234,6 +240,15 @@ void TFMenuDV::closeEvent(QCloseEvent *event)
         m_monitoring->close();
 }
 
+void TFMenuDV::MostraPesqOs()
+{
+    if (!m_mainWindow)
+        return;
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
+}
+
 void TFMenuDV::MostraMonitoracao()
 {
     if (!m_monitoring) {
@@ -272,11 +287,22 @@ void TFMenuDV::MnMOClick()
 
 void TFMenuDV::MnClientesClick()
 {
+    if (!connected())
+        return;
     ui::guarded([this] { app::openSiblingProgram(app::customerProgram(), accessCheck(m_aux)); });
+}
+
+void TFMenuDV::MnPesquisaProdutosClick()
+{
+    if (!connected())
+        return;
+    ui::guarded([this] { productsearch::showProductSearch(m_dm, m_aux, this); });
 }
 
 void TFMenuDV::MnContasReceberClick()
 {
+    if (!connected())
+        return;
     int codUsuario = 0;
     ui::guarded([this, &codUsuario] {
         if (m_aux.temUsuarioLogado())
@@ -285,6 +311,15 @@ void TFMenuDV::MnContasReceberClick()
     ui::guarded([this, codUsuario] {
         app::openSiblingProgram(app::receivablesProgram(codUsuario), accessCheck(m_aux));
     });
+}
+
+void TFMenuDV::MnMonitoramentoClick()
+{
+    if (!connected())
+        return;
+    MostraMonitoracao();
+    if (m_monitoring)
+        m_monitoring->activateWindow();
 }
 
 void TFMenuDV::MnConfiguracoesClick()

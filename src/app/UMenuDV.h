@@ -2,6 +2,8 @@
 
 #include "platform/ui/MainFormBase.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class QAction;
@@ -13,9 +15,11 @@ class TFMonitoracao;
 
 namespace ui { class DbLabel; }
 
-/// The main menu window: the catalogs, the suite's customer and receivables
-/// programs, the settings and a report. The catalog items and picture buttons
-/// carry the shop's own terms from the module settings.
+/// The main menu window: the catalogs, the product search, the suite's
+/// customer and receivables programs, the monitoring window and the settings.
+/// The catalog items and picture buttons carry the shop's own terms from the
+/// module settings. Every command that needs the database says so when there
+/// is no connection.
 class TFMenuDV : public ui::MainFormBase
 {
     Q_OBJECT
@@ -34,11 +38,6 @@ public:
     QAction *MnContasReceber;
     QAction *MnMonitoramento;
     QAction *MnConfiguracoes;
-    QAction *MnRelOsPorMO;
-    QAction *MnRelOsPorCondicao;
-    QAction *MnRelOsPorFuncionario;
-    QAction *MnRelOsPorCliente;
-    QAction *MnRelOsPorDefeito;
     QAction *MnSair;
 
     QToolButton *ImEquipamento;
@@ -51,6 +50,12 @@ public:
     ui::DbLabel *LbMarca;
     ui::DbLabel *LbModelo;
     QLabel *LbAtalhos;
+
+    /// The window F6 brings to the front: the service-order browser.
+    void setMainWindow(QWidget *mainWindow) { m_mainWindow = mainWindow; }
+    /// Shows the main window and brings it to the front (F6, "O.S." on the
+    /// status line).
+    void MostraPesqOs();
 
     /// The monitoring window, once made; this menu owns it and closes it when
     /// it closes itself.
@@ -70,7 +75,9 @@ public:
     void MnCondicoesClick();
     void MnMOClick();
     void MnClientesClick();
+    void MnPesquisaProdutosClick();
     void MnContasReceberClick();
+    void MnMonitoramentoClick();
     void MnConfiguracoesClick();
 
 protected:
@@ -80,7 +87,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QAction *addItem(QMenu *menu, const QString &caption, const QKeySequence &shortcut = {});
+    QAction *addItem(QMenu *menu, const char *name, const QString &caption,
+                     const QKeySequence &shortcut = {});
     QWidget *createPanel();
     bool connected() const;
     template <typename SearchForm>
@@ -88,5 +96,6 @@ private:
 
     TDmAssistencia &m_dm;
     TDmAuxiliar &m_aux;
+    QPointer<QWidget> m_mainWindow;
     std::unique_ptr<TFMonitoracao> m_monitoring;
 };

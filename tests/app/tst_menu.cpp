@@ -5,6 +5,7 @@
 #include "app/SiblingPrograms.h"
 #include "app/UConf.h"
 #include "app/ULogin.h"
+#include "app/URegistra.h"
 #include "app/UMenuDV.h"
 #include "app/UMonitoracao.h"
 #include "platform/data/Dataset.h"
@@ -22,7 +23,9 @@
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QStatusTipEvent>
 #include <QTest>
@@ -37,6 +40,12 @@ private Q_SLOTS:
     void itemsKeysAndTexts();
     void keysOpenTheCatalogs_data();
     void keysOpenTheCatalogs();
+    void statusLineKeysWork();
+    void productSearchFollowsTheSetting_data();
+    void productSearchFollowsTheSetting();
+    void monitoringComesToTheFront();
+    void withoutConnectionCommandsSaySo_data();
+    void withoutConnectionCommandsSaySo();
     void savedTermsRenameItemsAtOnce();
     void blankTermIsRefused_data();
     void blankTermIsRefused();
@@ -48,6 +57,7 @@ private Q_SLOTS:
     void siblingProgramWhenTheAccessCheckFails();
     void closingTheMenuClosesMonitoring();
     void twoModulePairsDoNotSeeEachOther();
+    void captionKeysClickTheirButtons();
 };
 
 namespace {
@@ -141,7 +151,12 @@ void TestMenu::itemsKeysAndTexts()
     for (const auto &[action, key] : keys)
         QCOMPARE(action->shortcut().toString(), key);
     QCOMPARE(menu.MnMO->text(), QStringLiteral("Mão de Obra"));
-    QCOMPARE(menu.MnRelOsPorMO->text(), QStringLiteral("O.S. Por mão de obra"));
+    // The reports are not in this window yet: no item that does nothing.
+    QStringList bar;
+    const QList<QAction *> barActions = menu.menuBar()->actions();
+    for (const QAction *action : barActions)
+        bar << action->text();
+    QCOMPARE(bar, (QStringList{"Cadastros", "Financeiro", "Utilitários", "Sair"}));
     // Hovering a menu item sends its empty status tip; the key line stays.
     QStatusTipEvent hover{QString()};
     QApplication::sendEvent(&menu, &hover);
@@ -174,6 +189,10 @@ void TestMenu::keysOpenTheCatalogs_data()
     QTest::newRow("Ctrl+M brands") << int(Qt::Key_M) << int(Qt::ControlModifier)
                                    << "TFPesqMarcas";
     QTest::newRow("F4 models") << int(Qt::Key_F4) << int(Qt::NoModifier) << "TFPesqModelo";
+    QTest::newRow("Ctrl+O models") << int(Qt::Key_O) << int(Qt::ControlModifier)
+                                   << "TFPesqModelo";
+    QTest::newRow("Ctrl+F3 products") << int(Qt::Key_F3) << int(Qt::ControlModifier)
+                                      << "TFPesquisaProd";
     QTest::newRow("Ctrl+E equipment") << int(Qt::Key_E) << int(Qt::ControlModifier)
                                       << "TFPesqEquipamento";
     QTest::newRow("Ctrl+C conditions") << int(Qt::Key_C) << int(Qt::ControlModifier)
@@ -203,6 +222,146 @@ void TestMenu::keysOpenTheCatalogs()
     QTest::keyClick(&menu, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_COMPARE(opened, QStringList{dialog});
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMenu::statusLineKeysWork()
+{
+    ShellFixture shell;
+    shell.connectModules();
+    ScriptedDialogs dialogs;
+    const QString clientes = shell.programFolder() + QStringLiteral("/Clientes");
+    writeFakeProgram(clientes, true);
+    QWidget browser;
+    browser.setWindowTitle(QStringLiteral("Ordem de Serviço"));
+    TFMenuDV menu(shell.main(), shell.auxiliar());
+    menu.setMainWindow(&browser);
+    browser.show();
+    showActive(&menu);
+
+    // Every "=>name key" the line shows, read from the screen itself.
+    QList<QPair<QString, QString>> named;
+    static const QRegularExpression entry(QStringLiteral("=>\\s*(.+?)\\s+(\\S+)(?=\\s*=>|$)"));
+    QRegularExpressionMatchIterator it = entry.globalMatch(menu.LbAtalhos->text());
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        named.append({match.captured(1), match.captured(2)});
+    }
+    QCOMPARE(named.size(), 4);
+
+    const QMap<QString, QString> catalogs{{"Marcas", "TFPesqMarcas"},
+                                          {"Modelos", "TFPesqModelo"}};
+    for (const auto &[name, keyText] : named) {
+        const QKeySequence key = QKeySequence::fromString(keyText);
+        QVERIFY2(key.count() == 1, qPrintable(keyText));
+        showActive(&menu);
+        QStringList opened;
+        ModalDriver driver([&opened](QWidget *modal) {
+            opened << QString::fromLatin1(modal->metaObject()->className());
+            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+        });
+        QTest::keyClick(&menu, key[0].key(), key[0].keyboardModifiers());
+        if (catalogs.contains(name)) {
+            QTRY_COMPARE(opened, QStringList{catalogs.value(name)});
+        } else if (name == QLatin1String("Clientes")) {
+            QCOMPARE(waitForArgument(clientes), QString::fromLatin1(app::kDefaultLaunchCode));
+        } else if (name == QLatin1String("O.S.")) {
+            QVERIFY(QTest::qWaitForWindowActive(&browser));
+        } else {
+            QFAIL(qPrintable(QStringLiteral("no check for ") + name));
+        }
+    }
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void TestMenu::productSearchFollowsTheSetting_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Simples") << "S" << "TFPesquisaProd";
+    QTest::newRow("Com Foto") << "A" << "TFPesquisaProdComFotoA";
+    QTest::newRow("Com Foto Lateral") << "B" << "TFPesquisaProdComFotoB";
+}
+
+void TestMenu::productSearchFollowsTheSetting()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, window);
+    ShellFixture shell;
+    shell.db().run(QStringLiteral("UPDATE CONFASSISTENCIA SET PESQUISAPROD = '%1';").arg(setting));
+    shell.connectModules();
+    ScriptedDialogs dialogs;
+    TFMenuDV menu(shell.main(), shell.auxiliar());
+    QStringList opened;
+    ModalDriver driver([&opened](QWidget *modal) {
+        opened << QString::fromLatin1(modal->metaObject()->className());
+        QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+    });
+    menu.MnPesquisaProdutos->trigger();
+    QCOMPARE(opened, QStringList{window});
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void TestMenu::monitoringComesToTheFront()
+{
+    ShellFixture shell;
+    shell.connectModules();
+    ScriptedDialogs dialogs;
+    TFMenuDV menu(shell.main(), shell.auxiliar());
+    showActive(&menu);
+    QVERIFY(!menu.monitoringWindow());
+
+    // None yet: the item makes it.
+    menu.MnMonitoramento->trigger();
+    TFMonitoracao *monitoring = menu.monitoringWindow();
+    QVERIFY(monitoring);
+    QVERIFY(QTest::qWaitForWindowActive(monitoring));
+    QVERIFY(!monitoring->chartValues().isEmpty());
+
+    // Closed by the person: the same window comes back to the front.
+    monitoring->close();
+    QVERIFY(!monitoring->isVisible());
+    showActive(&menu);
+    menu.MnMonitoramento->trigger();
+    QCOMPARE(menu.monitoringWindow(), monitoring);
+    QVERIFY(QTest::qWaitForWindowActive(monitoring));
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void TestMenu::withoutConnectionCommandsSaySo_data()
+{
+    QTest::addColumn<QString>("item");
+    for (const char *item : {"MnEquipamentos", "MnMarcas", "MnModelos", "MnCondicoes", "MnMO",
+                             "MnClientes", "MnPesquisaProdutos", "MnContasReceber",
+                             "MnMonitoramento", "MnConfiguracoes"})
+        QTest::newRow(item) << QString::fromLatin1(item);
+}
+
+void TestMenu::withoutConnectionCommandsSaySo()
+{
+    QFETCH(QString, item);
+    ShellFixture shell;
+    const QString clientes = shell.programFolder() + QStringLiteral("/Clientes");
+    const QString contas = shell.programFolder() + QStringLiteral("/Contasreceber");
+    writeFakeProgram(clientes, true);
+    writeFakeProgram(contas, true);
+    TDmAssistencia dm;
+    TDmAuxiliar aux(dm);
+    ScriptedDialogs dialogs;
+    TFMenuDV menu(dm, aux);
+    menu.show();
+
+    auto *action = menu.findChild<QAction *>(item);
+    QVERIFY(action);
+    ModalDriver never([](QWidget *modal) { modal->close(); }, 300);
+    action->trigger();
+    QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Message),
+             QStringList{"Sem conexão com o banco de dados."});
+    QCOMPARE(dialogs.shown().size(), 1);
+    QVERIFY(!menu.monitoringWindow());
+    QTest::qWait(300);
+    QVERIFY(!never.ran());
+    QVERIFY(!QFile::exists(clientes + QStringLiteral(".arg")));
+    QVERIFY(!QFile::exists(contas + QStringLiteral(".arg")));
 }
 
 void TestMenu::savedTermsRenameItemsAtOnce()
@@ -513,6 +672,20 @@ void TestMenu::twoModulePairsDoNotSeeEachOther()
     QCOMPARE(secondLogin.LbAjuda->text(), QStringLiteral("Digite o usuário e pressione enter"));
     QCOMPARE(second.auxiliar().codUsuarioLogado().toInt(), 90);
     QVERIFY(dialogs.texts(ScriptedDialogs::Kind::Error).isEmpty());
+}
+
+void TestMenu::captionKeysClickTheirButtons()
+{
+    ShellFixture shell;
+    shell.connectModules();
+    ScriptedDialogs dialogs;
+    sys::IniFile ini(shell.folder() + QStringLiteral("/outro.ini"));
+    const QList<std::function<QWidget *()>> windows{
+        [&shell] { return new TFConf(shell.main()); },
+        [&shell] { return new TFLogin(shell.auxiliar()); },
+        [&ini] { return new TFRegistra(ini); }};
+    for (const auto &make : windows)
+        QCOMPARE(captionKeysNotClicking(make).join(u'|'), QString());
 }
 
 QTEST_MAIN(TestMenu)

@@ -135,6 +135,8 @@ private Q_SLOTS:
     void simpleTableAccessCheckFailing();
     void simpleTableEditClose_data();
     void simpleTableEditClose();
+    void captionKeysClickTheirButtons_data();
+    void captionKeysClickTheirButtons();
     void screenshots();
 
 private:
@@ -643,6 +645,56 @@ void TestCatalogForms::simpleTableEditClose()
                                         "WHERE CODTABELASIMPLES = 3"))
                  .toString(),
              stored);
+}
+
+void TestCatalogForms::captionKeysClickTheirButtons_data()
+{
+    QTest::addColumn<QString>("dialog");
+    for (const char *dialog : {"TFPesqEquipamento", "TFPesqMarcas", "TFPesqModelo",
+                               "TFPesqCondicao", "TFPesqMO", "TFEquipamentos", "TFMO",
+                               "TFPesqTabSimples", "TFCaDTabSimples", "TFEscolhaCondicao"})
+        QTest::newRow(dialog) << QString::fromLatin1(dialog);
+}
+
+void TestCatalogForms::captionKeysClickTheirButtons()
+{
+    QFETCH(QString, dialog);
+    Fixture f;
+    TFPesqTabSimples::install(*f.aux);
+    const auto editing = [](data::Dataset &dataset) {
+        dataset.transaction()->ensureStarted();
+        if (!dataset.isOpen())
+            dataset.open();
+        dataset.edit();
+    };
+    const QMap<QString, std::function<QWidget *()>> make{
+        {"TFPesqEquipamento", [&f] { return new TFPesqEquipamento(f.dm); }},
+        {"TFPesqMarcas", [&f] { return new TFPesqMarcas(f.dm); }},
+        {"TFPesqModelo", [&f] { return new TFPesqModelo(f.dm); }},
+        {"TFPesqCondicao", [&f] { return new TFPesqCondicao(f.dm); }},
+        {"TFPesqMO", [&f] { return new TFPesqMO(f.dm); }},
+        {"TFEquipamentos", [&] {
+             editing(*f.dm.QEquipamentos);
+             return new TFEquipamentos(f.dm);
+         }},
+        {"TFMO", [&] {
+             editing(*f.dm.QMaodeObra);
+             return new TFMO(f.dm);
+         }},
+        {"TFPesqTabSimples", [&f] {
+             f.aux->AbreTabelaSimples(QString(), QStringLiteral("DEFEITOS"));
+             return new TFPesqTabSimples(*f.aux, QStringLiteral("DEFEITOS"),
+                                         QStringLiteral("Defeitos"));
+         }},
+        {"TFCaDTabSimples", [&] {
+             f.aux->AbreTabelaSimples(QString(), QStringLiteral("DEFEITOS"));
+             editing(*f.aux->QTabelasSimples);
+             return new TFCaDTabSimples(*f.aux->QTabelasSimples,
+                                        *f.aux->QTabelasSimples->transaction(),
+                                        QStringLiteral("Defeitos"));
+         }},
+        {"TFEscolhaCondicao", [&f] { return new TFEscolhaCondicao(f.dm); }}};
+    QCOMPARE(captionKeysNotClicking(make.value(dialog)).join(u'|'), QString());
 }
 
 void TestCatalogForms::screenshots()

@@ -41,7 +41,6 @@ private Q_SLOTS:
     void keysOpenTheCatalogs_data();
     void keysOpenTheCatalogs();
     void statusLineKeysWork();
-    void productSearchFollowsTheSetting_data();
     void productSearchFollowsTheSetting();
     void monitoringComesToTheFront();
     void withoutConnectionCommandsSaySo_data();
@@ -99,6 +98,15 @@ void writeFakeProgram(const QString &path, bool executable)
     if (executable)
         permissions |= QFile::ExeOwner;
     file.setPermissions(permissions);
+}
+
+// Notes the class of the window that opened and leaves it.
+std::function<void(QWidget *)> noteAndReject(QStringList &opened)
+{
+    return [&opened](QWidget *modal) {
+        opened << QString::fromLatin1(modal->metaObject()->className());
+        QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+    };
 }
 
 QString waitForArgument(const QString &programPath)
@@ -215,10 +223,7 @@ void TestMenu::keysOpenTheCatalogs()
     QVERIFY(QTest::qWaitForWindowActive(&menu));
 
     QStringList opened;
-    ModalDriver driver([&opened](QWidget *modal) {
-        opened << QString::fromLatin1(modal->metaObject()->className());
-        QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
-    });
+    ModalDriver driver(noteAndReject(opened));
     QTest::keyClick(&menu, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_COMPARE(opened, QStringList{dialog});
     QVERIFY(!QApplication::activeModalWidget());
@@ -255,10 +260,7 @@ void TestMenu::statusLineKeysWork()
         QVERIFY2(key.count() == 1, qPrintable(keyText));
         showActive(&menu);
         QStringList opened;
-        ModalDriver driver([&opened](QWidget *modal) {
-            opened << QString::fromLatin1(modal->metaObject()->className());
-            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
-        });
+        ModalDriver driver(noteAndReject(opened));
         QTest::keyClick(&menu, key[0].key(), key[0].keyboardModifiers());
         if (catalogs.contains(name)) {
             QTRY_COMPARE(opened, QStringList{catalogs.value(name)});
@@ -273,31 +275,18 @@ void TestMenu::statusLineKeysWork()
     QVERIFY(dialogs.shown().isEmpty());
 }
 
-void TestMenu::productSearchFollowsTheSetting_data()
-{
-    QTest::addColumn<QString>("setting");
-    QTest::addColumn<QString>("window");
-    QTest::newRow("Simples") << "S" << "TFPesquisaProd";
-    QTest::newRow("Com Foto") << "A" << "TFPesquisaProdComFotoA";
-    QTest::newRow("Com Foto Lateral") << "B" << "TFPesquisaProdComFotoB";
-}
-
+// Which window each setting opens is the product search's own test.
 void TestMenu::productSearchFollowsTheSetting()
 {
-    QFETCH(QString, setting);
-    QFETCH(QString, window);
     ShellFixture shell;
-    shell.db().run(QStringLiteral("UPDATE CONFASSISTENCIA SET PESQUISAPROD = '%1';").arg(setting));
+    shell.db().run(QStringLiteral("UPDATE CONFASSISTENCIA SET PESQUISAPROD = 'B';"));
     shell.connectModules();
     ScriptedDialogs dialogs;
     TFMenuDV menu(shell.main(), shell.auxiliar());
     QStringList opened;
-    ModalDriver driver([&opened](QWidget *modal) {
-        opened << QString::fromLatin1(modal->metaObject()->className());
-        QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
-    });
+    ModalDriver driver(noteAndReject(opened));
     menu.MnPesquisaProdutos->trigger();
-    QCOMPARE(opened, QStringList{window});
+    QCOMPARE(opened, QStringList{"TFPesquisaProdComFotoB"});
     QVERIFY(dialogs.shown().isEmpty());
 }
 

@@ -25,7 +25,6 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-
 namespace {
 
 // The check shows its own refusal.

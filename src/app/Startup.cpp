@@ -39,11 +39,7 @@ Startup::~Startup()
     m_pesqOs.reset();
     m_menu.reset();
     m_data.reset();
-    if (DmAuxiliar == m_dmAuxiliar.get())
-        DmAuxiliar = nullptr;
     m_dmAuxiliar.reset();
-    if (DmAssistencia == m_dmAssistencia.get())
-        DmAssistencia = nullptr;
     m_dmAssistencia.reset();
 }
 
@@ -73,17 +69,18 @@ bool Startup::start()
 
     if (!createMainModule())
         return false;
-
-    // The browser is created first: it is the main window, closing it ends the program.
-    m_pesqOs = std::make_unique<TFPesqOs>();
-    step(QStringLiteral("Abrindo as ordens de serviço..."));
-    m_menu = std::make_unique<TFMenuDV>();
-    m_pesqOs->setMenuWindow(m_menu.get());
-    step(QStringLiteral("Abrindo o menu..."));
+    // The forms are given both modules, so the auxiliary one comes before them.
     m_dmAuxiliar = std::make_unique<TDmAuxiliar>(*m_dmAssistencia);
-    DmAuxiliar = m_dmAuxiliar.get();
     app::installModuleHooks(*m_dmAuxiliar);
     step(QStringLiteral("Preparando as pesquisas..."));
+
+    // The browser is the first window: it is the main window, closing it ends the program.
+    m_pesqOs = std::make_unique<TFPesqOs>();
+    step(QStringLiteral("Abrindo as ordens de serviço..."));
+    m_menu = std::make_unique<TFMenuDV>(*m_dmAssistencia, *m_dmAuxiliar);
+    m_pesqOs->setMenuWindow(m_menu.get());
+    m_menu->setMainWindow(m_pesqOs.get());
+    step(QStringLiteral("Abrindo o menu..."));
     step(QStringLiteral("Preparando a pesquisa de clientes..."));
     step(QStringLiteral("Preparando os relatórios..."));
     m_data = std::make_unique<TFData>();
@@ -104,7 +101,6 @@ bool Startup::createMainModule()
             return false;
     }
     m_dmAssistencia = std::make_unique<TDmAssistencia>();
-    DmAssistencia = m_dmAssistencia.get();
     step(QStringLiteral("Conectando ao banco de dados..."));
     // Without a connection the program still opens: the error says what to fix.
     ui::guarded([&ini, this] { m_dmAssistencia->connectFromIni(ini); });
@@ -127,7 +123,7 @@ bool Startup::registerAndLogin()
     });
     if (!loginNeeded)
         return true;
-    TFLogin login;
+    TFLogin login(*m_dmAuxiliar);
     return login.exec() == QDialog::Accepted;
 }
 
@@ -148,8 +144,8 @@ int Startup::run()
 void Startup::closeWindows()
 {
     // Hidden as a person would close them, each window keeps its place.
-    if (m_pesqOs && m_pesqOs->monitoringWindow())
-        m_pesqOs->monitoringWindow()->hide();
+    if (m_menu && m_menu->monitoringWindow())
+        m_menu->monitoringWindow()->hide();
     if (m_menu)
         m_menu->hide();
     if (m_pesqOs)

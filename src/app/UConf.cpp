@@ -1,5 +1,6 @@
 #include "UConf.h"
 
+#include "data/EntryRules.h"
 #include "data/UDmAssistencia.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Dataset.h"
@@ -31,15 +32,16 @@ QLabel *fieldLabel(const QString &caption, QWidget *buddy)
 
 } // namespace
 
-TFConf::TFConf(QWidget *parent)
+TFConf::TFConf(TDmAssistencia &dm, QWidget *parent)
     : ui::FormBase(parent)
+    , m_dm(dm)
     , m_pesquisa(new ui::FieldLink(this))
     , m_pesquisaGroup(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("FConf"));
     setWindowTitle(QStringLiteral("Configurações"));
 
-    data::DataSource *conf = DmAssistencia->DsConf;
+    data::DataSource *conf = m_dm.DsConf;
     const auto makeEdit = [this, conf](const QString &field) {
         auto *edit = new ui::DbEdit(this);
         edit->bind(conf, field);
@@ -58,14 +60,14 @@ TFConf::TFConf(QWidget *parent)
         combo->setMinimumWidth(280);
         return combo;
     };
-    CbCondicaoInicial = makeLookup(QStringLiteral("CONDICAOINICIAL"), DmAssistencia->QCondicao,
+    CbCondicaoInicial = makeLookup(QStringLiteral("CONDICAOINICIAL"), m_dm.QCondicao,
                                    QStringLiteral("CODCONDICAO"), QStringLiteral("DESCRICAO"));
     CbCondicaoFinalizada = makeLookup(QStringLiteral("CONDICAOFINALIZADA"),
-                                      DmAssistencia->QCondicao, QStringLiteral("CODCONDICAO"),
+                                      m_dm.QCondicao, QStringLiteral("CODCONDICAO"),
                                       QStringLiteral("DESCRICAO"));
-    CbPlanoContas = makeLookup(QStringLiteral("CODIGOCONTABIL"), DmAssistencia->QPlanosdeContas,
+    CbPlanoContas = makeLookup(QStringLiteral("CODIGOCONTABIL"), m_dm.QPlanosdeContas,
                                QStringLiteral("CODIGOCONTABIL"), QStringLiteral("DESCRICAO"));
-    CbFilial = makeLookup(QStringLiteral("CODFILIAL"), DmAssistencia->QFiliais,
+    CbFilial = makeLookup(QStringLiteral("CODFILIAL"), m_dm.QFiliais,
                           QStringLiteral("CODFILIAL"), QStringLiteral("NOME"));
 
     auto *pesquisa = new QGroupBox(QStringLiteral("Pesquisa de Produto"), this);
@@ -90,15 +92,16 @@ TFConf::TFConf(QWidget *parent)
     auto *terms = new QGroupBox(QStringLiteral("Termos usados pela loja"), this);
     auto *termsLayout = new QGridLayout(terms);
     termsLayout->setHorizontalSpacing(12);
-    const QList<QPair<QString, ui::DbEdit *>> termRows{
-        {QStringLiteral("Equipamento"), EdEquipamento},
-        {QStringLiteral("Marca"), EdMarca},
-        {QStringLiteral("Modelo"), EdModelo},
-        {QStringLiteral("Nr De Série"), EdNrSerie}};
-    for (int row = 0; row < termRows.size(); ++row) {
-        termsLayout->addWidget(fieldLabel(termRows[row].first, termRows[row].second), row, 0,
+    m_termEdits = {{QStringLiteral("EQUIPAMENTO"), EdEquipamento},
+                   {QStringLiteral("MARCA"), EdMarca},
+                   {QStringLiteral("MODELO"), EdModelo},
+                   {QStringLiteral("NRSERIE"), EdNrSerie}};
+    const QList<entryrules::ShopTerm> &shopTerms = entryrules::shopTerms();
+    for (int row = 0; row < shopTerms.size(); ++row) {
+        ui::DbEdit *edit = m_termEdits.value(shopTerms[row].column);
+        termsLayout->addWidget(fieldLabel(shopTerms[row].label, edit), row, 0,
                                Qt::AlignRight | Qt::AlignVCenter);
-        termsLayout->addWidget(termRows[row].second, row, 1);
+        termsLayout->addWidget(edit, row, 1);
     }
 
     auto *billing = new QGroupBox(QStringLiteral("Ordens de serviço"), this);
@@ -149,14 +152,14 @@ TFConf::TFConf(QWidget *parent)
 
 void TFConf::FormCreate()
 {
-    ui::guarded([] {
+    ui::guarded([this] {
         for (data::Dataset *list :
-             {DmAssistencia->QCondicao, DmAssistencia->QPlanosdeContas, DmAssistencia->QFiliais}) {
+             {m_dm.QCondicao, m_dm.QPlanosdeContas, m_dm.QFiliais}) {
             if (!list->isOpen())
                 list->open();
             list->fetchAll();
         }
-        data::Dataset *conf = DmAssistencia->QConf;
+        data::Dataset *conf = m_dm.QConf;
         if (!conf->isOpen())
             conf->open();
         // A database without its settings row gets one when the dialog saves.
@@ -194,16 +197,30 @@ void TFConf::writePesquisa(const QString &value)
 
 void TFConf::BtnGravarClick()
 {
-    const bool saved = ui::guarded([] {
-        fb::Transaction &transaction = DmAssistencia->TSCadSimples();
+    const bool saved = ui::guarded([this] {
+        fb::Transaction &transaction = m_dm.TSCadSimples();
         transaction.ensureStarted();
-        if (DmAssistencia->QConf->isEditing())
-            DmAssistencia->QConf->post();
+        if (m_dm.QConf->isEditing())
+            m_dm.QConf->post();
         transaction.commitRetaining();
     });
-    if (saved) {
-        m_closing = true;
-        accept();
+    if (!saved) {
+        focusBlankTerm();
+        return;
+    }
+    m_closing = true;
+    accept();
+}
+
+void TFConf::focusBlankTerm()
+{
+    for (const entryrules::ShopTerm &term : entryrules::shopTerms()) {
+        ui::DbEdit *edit = m_termEdits.value(term.column);
+        if (entryrules::isBlank(edit->text())) {
+            edit->setFocus();
+            edit->selectAll();
+            return;
+        }
     }
 }
 
@@ -215,11 +232,11 @@ void TFConf::BtnCancelarClick()
 void TFConf::reject()
 {
     if (!m_closing) {
-        ui::guarded([] {
-            fb::Transaction &transaction = DmAssistencia->TSCadSimples();
+        ui::guarded([this] {
+            fb::Transaction &transaction = m_dm.TSCadSimples();
             transaction.ensureStarted();
-            if (DmAssistencia->QConf->isEditing())
-                DmAssistencia->QConf->cancel();
+            if (m_dm.QConf->isEditing())
+                m_dm.QConf->cancel();
             transaction.rollbackRetaining();
         });
         m_closing = true;
@@ -229,9 +246,9 @@ void TFConf::reject()
 
 void TFConf::done(int result)
 {
-    ui::guarded([] {
+    ui::guarded([this] {
         for (data::Dataset *list :
-             {DmAssistencia->QCondicao, DmAssistencia->QPlanosdeContas, DmAssistencia->QFiliais})
+             {m_dm.QCondicao, m_dm.QPlanosdeContas, m_dm.QFiliais})
             list->close();
     });
     ui::FormBase::done(result);

@@ -14,29 +14,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-bool currentUserEmpty()
-{
-    return !DmAuxiliar || !DmAuxiliar->QUsuarioLogado->isOpen()
-           || DmAuxiliar->QUsuarioLogado->isEmpty();
-}
-
-// USUARIOS as a whole, not the filtered current user.
-bool noUsersAtAll()
-{
-    if (!DmAuxiliar)
-        return true;
-    data::Dataset *users = DmAuxiliar->QUsuarios;
-    if (!users->isOpen())
-        users->open();
-    return users->isEmpty();
-}
-
-} // namespace
-
-TFLogin::TFLogin(QWidget *parent)
+TFLogin::TFLogin(TDmAuxiliar &aux, QWidget *parent)
     : ui::FormBase(parent)
+    , m_aux(aux)
 {
     setObjectName(QStringLiteral("FLogin"));
     setWindowTitle(QStringLiteral("Login"));
@@ -63,6 +43,7 @@ TFLogin::TFLogin(QWidget *parent)
     BtnSair = new QPushButton(QStringLiteral("Sair-Esc"), this);
     BtnSair->setAutoDefault(false);
     BtnSair->setFocusPolicy(Qt::NoFocus);
+    bindKey(BtnSair, Qt::Key_Escape);
     connect(BtnSair, &QPushButton::clicked, this, &TFLogin::reject);
     connect(EdLogin, &QLineEdit::returnPressed, this, &TFLogin::EdLoginKeyEnter);
     connect(EdSenha, &QLineEdit::returnPressed, this, &TFLogin::EdSenhaKeyEnter);
@@ -90,14 +71,8 @@ TFLogin::TFLogin(QWidget *parent)
     setFixedSize(sizeHint());
 
     showHelp(QStringLiteral("Digite o usuário e pressione enter"), false);
-    bindKey(Qt::Key_F5, [] {
-        if (DmAuxiliar)
-            ui::guarded([] { DmAuxiliar->RecarregaUsuario(); });
-    });
-    ui::guarded([] {
-        if (DmAuxiliar)
-            DmAuxiliar->RecarregaUsuario();
-    });
+    bindKey(Qt::Key_F5, [this] { ui::guarded([this] { m_aux.RecarregaUsuario(); }); });
+    ui::guarded([this] { m_aux.RecarregaUsuario(); });
     EdLogin->setFocus();
 }
 
@@ -130,18 +105,16 @@ void TFLogin::EdSenhaEnter()
 
 void TFLogin::EdLoginKeyEnter()
 {
-    if (!DmAuxiliar)
-        return;
     bool found = false;
     bool anyUser = true;
     const bool ok = ui::guarded([&] {
         ui::BusyCursor busy;
-        DmAuxiliar->SelecionaUsuario();
-        anyUser = !DmAuxiliar->QUsuarioLogado->isEmpty();
+        m_aux.SelecionaUsuario();
+        anyUser = !m_aux.QUsuarioLogado->isEmpty();
         if (!anyUser)
             return;
-        DmAuxiliar->SelecionaUsuario(QStringLiteral("LOGIN"), EdLogin->text());
-        found = !DmAuxiliar->QUsuarioLogado->isEmpty();
+        m_aux.SelecionaUsuario(QStringLiteral("LOGIN"), EdLogin->text());
+        found = !m_aux.QUsuarioLogado->isEmpty();
     });
     if (!ok)
         return;
@@ -165,7 +138,7 @@ void TFLogin::EdSenhaKeyEnter()
             unknownUser = !accepted;
             return;
         }
-        const data::Dataset &user = *DmAuxiliar->QUsuarioLogado;
+        const data::Dataset &user = *m_aux.QUsuarioLogado;
         accepted = passwordMatches(EdSenha->text(), user[QStringLiteral("CODUSUARIO")].asInteger(),
                                    user[QStringLiteral("SENHA")].asString());
     });
@@ -183,6 +156,20 @@ void TFLogin::EdSenhaKeyEnter()
     }
     EdSenha->clear();
     showHelp(QStringLiteral("Senha Inválida!"), true);
+}
+
+bool TFLogin::currentUserEmpty() const
+{
+    return !m_aux.QUsuarioLogado->isOpen() || m_aux.QUsuarioLogado->isEmpty();
+}
+
+// USUARIOS as a whole, not the filtered current user.
+bool TFLogin::noUsersAtAll() const
+{
+    data::Dataset *users = m_aux.QUsuarios;
+    if (!users->isOpen())
+        users->open();
+    return users->isEmpty();
 }
 
 void TFLogin::showHelp(const QString &text, bool error)

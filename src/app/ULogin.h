@@ -5,6 +5,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TDmAuxiliar;
 
 /// The login dialog: a user and a password checked against the users of the
 /// suite; the chosen user becomes the current user of the auxiliary module.
@@ -14,7 +15,7 @@ class TFLogin : public ui::FormBase
     Q_OBJECT
 
 public:
-    explicit TFLogin(QWidget *parent = nullptr);
+    explicit TFLogin(TDmAuxiliar &aux, QWidget *parent = nullptr);
 
     QLineEdit *EdLogin;
     QLineEdit *EdSenha;
@@ -33,4 +34,8 @@ private:
     void EdLoginKeyEnter();
     void EdSenhaKeyEnter();
     void showHelp(const QString &text, bool error);
+    bool currentUserEmpty() const;
+    bool noUsersAtAll() const;
+
+    TDmAuxiliar &m_aux;
 };

@@ -3,7 +3,9 @@
 #include "MenuIcons.h"
 #include "SiblingPrograms.h"
 #include "UConf.h"
+#include "UMonitoracao.h"
 
+#include "catalogs/ProductSearchOpen.h"
 #include "catalogs/UPesqCondicao.h"
 #include "catalogs/UPesqEquipamento.h"
 #include "catalogs/UPesqMO.h"
@@ -11,7 +13,6 @@
 #include "catalogs/UPesqModelo.h"
 #include "data/UDmAssistencia.h"
 #include "data/UDmAuxiliar.h"
-#include "platform/data/Dataset.h"
 #include "platform/ui/DbLabel.h"
 #include "platform/ui/Dialogs.h"
 
@@ -26,51 +27,20 @@
 
 namespace {
 
-bool accessAllowed(const QString &table, const QString &action)
+// The check shows its own refusal.
+app::AccessCheck accessCheck(TDmAuxiliar &aux)
 {
-    return !DmAuxiliar || DmAuxiliar->VerificaAcesso(table, action, true);
-}
-
-QString term(const QString &column)
-{
-    data::Dataset *conf = DmAssistencia ? DmAssistencia->QConf : nullptr;
-    if (!conf || !conf->isOpen() || conf->isEmpty())
-        return {};
-    // Shown on every activation, where an error box would activate it again.
-    const data::Field *field = conf->findField(column);
-    return field ? field->asString() : QString();
-}
-
-bool connected()
-{
-    if (DmAssistencia && DmAssistencia->isConnected())
-        return true;
-    ui::dialogs().message(QStringLiteral("Sem conexão com o banco de dados."));
-    return false;
-}
-
-// The catalog dialogs are modal and freed when they close.
-template <typename SearchForm>
-void openCatalog(QWidget *parent)
-{
-    if (!connected())
-        return;
-    ui::guarded([parent] {
-        SearchForm dialog(*DmAssistencia, parent);
-        dialog.exec();
-    });
-}
-
-bool termsAvailable()
-{
-    data::Dataset *conf = DmAssistencia ? DmAssistencia->QConf : nullptr;
-    return conf && conf->isOpen() && !conf->isEmpty();
+    return [&aux](const QString &table, const QString &action) {
+        return aux.VerificaAcesso(table, action, true);
+    };
 }
 
 } // namespace
 
-TFMenuDV::TFMenuDV(QWidget *parent)
+TFMenuDV::TFMenuDV(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
     : ui::MainFormBase(parent)
+    , m_dm(dm)
+    , m_aux(aux)
 {
     setObjectName(QStringLiteral("FMenuDV"));
     setWindowTitle(QStringLiteral("Dorvane"));
@@ -78,38 +48,39 @@ TFMenuDV::TFMenuDV(QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     QMenu *cadastros = menuBar()->addMenu(QStringLiteral("Cadastros"));
-    MnEquipamentos = addItem(cadastros, QStringLiteral("Equipamentos"),
+    MnEquipamentos = addItem(cadastros, "MnEquipamentos", QStringLiteral("Equipamentos"),
                              QKeySequence(Qt::CTRL | Qt::Key_E));
-    MnMarcas = addItem(cadastros, QStringLiteral("Marcas"), QKeySequence(Qt::CTRL | Qt::Key_M));
-    MnModelos = addItem(cadastros, QStringLiteral("Modelos"), QKeySequence(Qt::Key_F4));
-    MnCondicoes = addItem(cadastros, QStringLiteral("Condições"),
+    MnMarcas = addItem(cadastros, "MnMarcas", QStringLiteral("Marcas"),
+                       QKeySequence(Qt::CTRL | Qt::Key_M));
+    MnModelos = addItem(cadastros, "MnModelos", QStringLiteral("Modelos"),
+                        QKeySequence(Qt::Key_F4));
+    MnCondicoes = addItem(cadastros, "MnCondicoes", QStringLiteral("Condições"),
                           QKeySequence(Qt::CTRL | Qt::Key_C));
-    MnMO = addItem(cadastros, QStringLiteral("Mão de Obra"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    MnMO = addItem(cadastros, "MnMO", QStringLiteral("Mão de Obra"),
+                   QKeySequence(Qt::CTRL | Qt::Key_S));
     cadastros->addSeparator();
-    MnClientes = addItem(cadastros, QStringLiteral("Clientes"), QKeySequence(Qt::Key_F2));
-    MnPesquisaProdutos = addItem(cadastros, QStringLiteral("Pesquisa de Produtos"),
+    MnClientes = addItem(cadastros, "MnClientes", QStringLiteral("Clientes"),
+                         QKeySequence(Qt::Key_F2));
+    MnPesquisaProdutos = addItem(cadastros, "MnPesquisaProdutos",
+                                 QStringLiteral("Pesquisa de Produtos"),
                                  QKeySequence(Qt::CTRL | Qt::Key_F3));
 
     QMenu *financeiro = menuBar()->addMenu(QStringLiteral("Financeiro"));
-    MnContasReceber = addItem(financeiro, QStringLiteral("Contas a Receber"));
+    MnContasReceber = addItem(financeiro, "MnContasReceber", QStringLiteral("Contas a Receber"));
 
     QMenu *utilitarios = menuBar()->addMenu(QStringLiteral("Utilitários"));
-    MnMonitoramento = addItem(utilitarios, QStringLiteral("Monitoramento"));
-    MnConfiguracoes = addItem(utilitarios, QStringLiteral("Configurações"),
+    MnMonitoramento = addItem(utilitarios, "MnMonitoramento", QStringLiteral("Monitoramento"));
+    MnConfiguracoes = addItem(utilitarios, "MnConfiguracoes", QStringLiteral("Configurações"),
                               QKeySequence(Qt::Key_F11));
-
-    QMenu *relatorios = menuBar()->addMenu(QStringLiteral("Relatórios"));
-    MnRelOsPorMO = addItem(relatorios, QStringLiteral("O.S. Por mão de obra"));
-    MnRelOsPorCondicao = addItem(relatorios, QStringLiteral("O.S. Por Condição"));
-    MnRelOsPorFuncionario = addItem(relatorios, QStringLiteral("O.S. Por Funcionário"));
-    MnRelOsPorCliente = addItem(relatorios, QStringLiteral("O.S. Por Cliente"));
-    MnRelOsPorDefeito = addItem(relatorios, QStringLiteral("O.S. Por Defeito"));
 
     MnSair = menuBar()->addAction(QStringLiteral("Sair"));
     MnSair->setObjectName(QStringLiteral("MnSair"));
 
-    // F3 is the brand catalog's second key, a key of the window itself.
+    // The catalogs' second keys (F3 brands, Ctrl+O models, as the status line
+    // says) and F6 for the service orders are keys of the window itself.
     bindKey(Qt::Key_F3, [this] { MnMarcasClick(); });
+    bindKey(QKeyCombination(Qt::ControlModifier, Qt::Key_O), [this] { MnModelosClick(); });
+    bindKey(Qt::Key_F6, [this] { MostraPesqOs(); });
 
     setCentralWidget(createPanel());
     // A widget, not a message: hovering a menu item would clear a message for good.
@@ -125,7 +96,9 @@ TFMenuDV::TFMenuDV(QWidget *parent)
     connect(MnCondicoes, &QAction::triggered, this, &TFMenuDV::MnCondicoesClick);
     connect(MnMO, &QAction::triggered, this, &TFMenuDV::MnMOClick);
     connect(MnClientes, &QAction::triggered, this, &TFMenuDV::MnClientesClick);
+    connect(MnPesquisaProdutos, &QAction::triggered, this, &TFMenuDV::MnPesquisaProdutosClick);
     connect(MnContasReceber, &QAction::triggered, this, &TFMenuDV::MnContasReceberClick);
+    connect(MnMonitoramento, &QAction::triggered, this, &TFMenuDV::MnMonitoramentoClick);
     connect(MnConfiguracoes, &QAction::triggered, this, &TFMenuDV::MnConfiguracoesClick);
     connect(MnSair, &QAction::triggered, this, &TFMenuDV::close);
     connect(ImEquipamento, &QToolButton::clicked, this, &TFMenuDV::MnEquipamentosClick);
@@ -139,9 +112,33 @@ TFMenuDV::TFMenuDV(QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QAction *TFMenuDV::addItem(QMenu *menu, const QString &caption, const QKeySequence &shortcut)
+TFMenuDV::~TFMenuDV() = default;
+
+bool TFMenuDV::connected() const
+{
+    if (m_dm.isConnected())
+        return true;
+    ui::dialogs().message(QStringLiteral("Sem conexão com o banco de dados."));
+    return false;
+}
+
+// The catalog dialogs are modal and freed when they close.
+template <typename SearchForm>
+void TFMenuDV::openCatalog()
+{
+    if (!connected())
+        return;
+    ui::guarded([this] {
+        SearchForm dialog(m_dm, this);
+        dialog.exec();
+    });
+}
+
+QAction *TFMenuDV::addItem(QMenu *menu, const char *name, const QString &caption,
+                           const QKeySequence &shortcut)
 {
     QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     return action;
@@ -174,10 +171,9 @@ QWidget *TFMenuDV::createPanel()
     ImMaoDeObra = makeButton(app::MenuIcon::Labour, QStringLiteral("Cadastro de Mão de Obra"));
     ImCondicoes = makeButton(app::MenuIcon::Conditions, QStringLiteral("Condições de O.S."));
 
-    const auto makeTermLabel = [panel](const QString &column) {
+    const auto makeTermLabel = [this, panel](const QString &column) {
         auto *label = new ui::DbLabel(panel);
-        if (DmAssistencia)
-            label->bind(DmAssistencia->DsConf, column);
+        label->bind(m_dm.DsConf, column);
         return label;
     };
     LbEquipamento = makeTermLabel(QStringLiteral("EQUIPAMENTO"));
@@ -203,11 +199,13 @@ QWidget *TFMenuDV::createPanel()
 
 void TFMenuDV::AplicaTermos()
 {
-    if (!termsAvailable())
+    // Runs on every activation: the settings row is read as it stands, never
+    // reopened, as an error box would activate the window again.
+    if (!m_dm.temConfiguracao())
         return;
-    const QString equipamento = term(QStringLiteral("EQUIPAMENTO"));
-    const QString marca = term(QStringLiteral("MARCA"));
-    const QString modelo = term(QStringLiteral("MODELO"));
+    const QString equipamento = m_dm.configuracao(QStringLiteral("EQUIPAMENTO")).toString();
+    const QString marca = m_dm.configuracao(QStringLiteral("MARCA")).toString();
+    const QString modelo = m_dm.configuracao(QStringLiteral("MODELO")).toString();
     MnEquipamentos->setText(equipamento);
     MnMarcas->setText(marca);
     MnModelos->setText(modelo);
@@ -241,46 +239,86 @@ void TFMenuDV::closeEvent(QCloseEvent *event)
         m_monitoring->close();
 }
 
+void TFMenuDV::MostraPesqOs()
+{
+    if (!m_mainWindow)
+        return;
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
+}
+
+void TFMenuDV::MostraMonitoracao()
+{
+    if (!m_monitoring) {
+        if (!m_dm.isConnected())
+            return;
+        m_monitoring = std::make_unique<TFMonitoracao>(m_aux, this);
+    }
+    m_monitoring->show();
+    m_monitoring->raise();
+}
+
 void TFMenuDV::MnEquipamentosClick()
 {
-    openCatalog<TFPesqEquipamento>(this);
+    openCatalog<TFPesqEquipamento>();
 }
 
 void TFMenuDV::MnMarcasClick()
 {
-    openCatalog<TFPesqMarcas>(this);
+    openCatalog<TFPesqMarcas>();
 }
 
 void TFMenuDV::MnModelosClick()
 {
-    openCatalog<TFPesqModelo>(this);
+    openCatalog<TFPesqModelo>();
 }
 
 void TFMenuDV::MnCondicoesClick()
 {
-    openCatalog<TFPesqCondicao>(this);
+    openCatalog<TFPesqCondicao>();
 }
 
 void TFMenuDV::MnMOClick()
 {
-    openCatalog<TFPesqMO>(this);
+    openCatalog<TFPesqMO>();
 }
 
 void TFMenuDV::MnClientesClick()
 {
-    ui::guarded([] { app::openSiblingProgram(app::customerProgram(), accessAllowed); });
+    if (!connected())
+        return;
+    ui::guarded([this] { app::openSiblingProgram(app::customerProgram(), accessCheck(m_aux)); });
+}
+
+void TFMenuDV::MnPesquisaProdutosClick()
+{
+    if (!connected())
+        return;
+    ui::guarded([this] { productsearch::showProductSearch(m_dm, m_aux, this); });
 }
 
 void TFMenuDV::MnContasReceberClick()
 {
+    if (!connected())
+        return;
     int codUsuario = 0;
-    ui::guarded([&codUsuario] {
-        if (DmAuxiliar && DmAuxiliar->temUsuarioLogado())
-            codUsuario = DmAuxiliar->codUsuarioLogado().toInt();
+    ui::guarded([this, &codUsuario] {
+        if (m_aux.temUsuarioLogado())
+            codUsuario = m_aux.codUsuarioLogado().toInt();
     });
-    ui::guarded([codUsuario] {
-        app::openSiblingProgram(app::receivablesProgram(codUsuario), accessAllowed);
+    ui::guarded([this, codUsuario] {
+        app::openSiblingProgram(app::receivablesProgram(codUsuario), accessCheck(m_aux));
     });
+}
+
+void TFMenuDV::MnMonitoramentoClick()
+{
+    if (!connected())
+        return;
+    MostraMonitoracao();
+    if (m_monitoring)
+        m_monitoring->activateWindow();
 }
 
 void TFMenuDV::MnConfiguracoesClick()
@@ -288,7 +326,7 @@ void TFMenuDV::MnConfiguracoesClick()
     if (!connected())
         return;
     ui::guarded([this] {
-        TFConf dialog(this);
+        TFConf dialog(m_dm, this);
         dialog.exec();
     });
     AplicaTermos();

@@ -4,21 +4,29 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class QAction;
 class QLabel;
 class QToolButton;
+class TDmAssistencia;
+class TDmAuxiliar;
+class TFMonitoracao;
 
 namespace ui { class DbLabel; }
 
-/// The main menu window: the catalogs, the suite's customer and receivables
-/// programs, the settings and a report. The catalog items and picture buttons
-/// carry the shop's own terms from the module settings.
+/// The main menu window: the catalogs, the product search, the suite's
+/// customer and receivables programs, the monitoring window and the settings.
+/// The catalog items and picture buttons carry the shop's own terms from the
+/// module settings. Every command that needs the database says so when there
+/// is no connection.
 class TFMenuDV : public ui::MainFormBase
 {
     Q_OBJECT
 
 public:
-    explicit TFMenuDV(QWidget *parent = nullptr);
+    TFMenuDV(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent = nullptr);
+    ~TFMenuDV() override;
 
     QAction *MnEquipamentos;
     QAction *MnMarcas;
@@ -30,11 +38,6 @@ public:
     QAction *MnContasReceber;
     QAction *MnMonitoramento;
     QAction *MnConfiguracoes;
-    QAction *MnRelOsPorMO;
-    QAction *MnRelOsPorCondicao;
-    QAction *MnRelOsPorFuncionario;
-    QAction *MnRelOsPorCliente;
-    QAction *MnRelOsPorDefeito;
     QAction *MnSair;
 
     QToolButton *ImEquipamento;
@@ -48,8 +51,19 @@ public:
     ui::DbLabel *LbModelo;
     QLabel *LbAtalhos;
 
-    /// The monitoring window this menu closes when it closes.
-    void setMonitoringWindow(QWidget *monitoring) { m_monitoring = monitoring; }
+    /// The window F6 brings to the front: the service-order browser.
+    void setMainWindow(QWidget *mainWindow) { m_mainWindow = mainWindow; }
+    /// Shows the main window and brings it to the front (F6, "O.S." on the
+    /// status line).
+    void MostraPesqOs();
+
+    /// The monitoring window, once made; this menu owns it and closes it when
+    /// it closes itself.
+    TFMonitoracao *monitoringWindow() const { return m_monitoring.get(); }
+    /// Shows the monitoring window and brings it to the front, making it first
+    /// when there is none; without a connection it does nothing. The main
+    /// window calls it whenever it is shown.
+    void MostraMonitoracao();
 
     /// Captions of the three catalog items and hints of their buttons from the
     /// settings row (empty terms give empty captions).
@@ -61,7 +75,9 @@ public:
     void MnCondicoesClick();
     void MnMOClick();
     void MnClientesClick();
+    void MnPesquisaProdutosClick();
     void MnContasReceberClick();
+    void MnMonitoramentoClick();
     void MnConfiguracoesClick();
 
 protected:
@@ -71,8 +87,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QAction *addItem(QMenu *menu, const QString &caption, const QKeySequence &shortcut = {});
+    QAction *addItem(QMenu *menu, const char *name, const QString &caption,
+                     const QKeySequence &shortcut = {});
     QWidget *createPanel();
+    bool connected() const;
+    template <typename SearchForm>
+    void openCatalog();
 
-    QPointer<QWidget> m_monitoring;
+    TDmAssistencia &m_dm;
+    TDmAuxiliar &m_aux;
+    QPointer<QWidget> m_mainWindow;
+    std::unique_ptr<TFMonitoracao> m_monitoring;
 };

@@ -1,5 +1,6 @@
 #include "UMonitoracao.h"
 
+#include "data/UDmAuxiliar.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/DbGrid.h"
@@ -18,10 +19,10 @@
 #include <QTimer>
 #include <QValueAxis>
 
-TFMonitoracao::TFMonitoracao(data::Dataset *osSituacao, QWidget *menuWindow, QWidget *parent)
+TFMonitoracao::TFMonitoracao(TDmAuxiliar &aux, QWidget *menuWindow, QWidget *parent)
     : ui::FormBase(parent)
-    , m_osSituacao(osSituacao)
-    , m_source(new data::DataSource(osSituacao, this))
+    , m_aux(aux)
+    , m_source(new data::DataSource(aux.QOsSituacao, this))
     , m_menuWindow(menuWindow)
 {
     setObjectName(QStringLiteral("FMonitoracao"));
@@ -61,13 +62,8 @@ TFMonitoracao::TFMonitoracao(data::Dataset *osSituacao, QWidget *menuWindow, QWi
     TimerAtualiza->setInterval(kRefreshMs);
     connect(TimerAtualiza, &QTimer::timeout, this, &TFMonitoracao::TimerAtualizaTimer);
 
-    if (m_osSituacao) {
-        connect(m_osSituacao, &data::Dataset::opened, this, &TFMonitoracao::rebuildChart);
-        ui::guarded([this] {
-            m_osSituacao->open();
-            m_osSituacao->fetchAll();
-        });
-    }
+    connect(aux.QOsSituacao, &data::Dataset::opened, this, &TFMonitoracao::rebuildChart);
+    ui::guarded([this] { reopenCounts(); });
     rebuildChart();
     TimerAtualiza->start();
 }
@@ -102,19 +98,19 @@ void TFMonitoracao::showEvent(QShowEvent *event)
     }
 }
 
+void TFMonitoracao::reopenCounts()
+{
+    m_aux.AbreOsSituacao();
+    m_aux.QOsSituacao->fetchAll();
+}
+
 void TFMonitoracao::TimerAtualizaTimer()
 {
-    if (!m_osSituacao)
-        return;
     // The error box waits for a person while the timer would go on firing and
     // pile up boxes; the clock stands still until it is answered.
     const bool running = TimerAtualiza->isActive();
     TimerAtualiza->stop();
-    ui::guarded([this] {
-        m_osSituacao->close();
-        m_osSituacao->open();
-        m_osSituacao->fetchAll();
-    });
+    ui::guarded([this] { reopenCounts(); });
     rebuildChart();
     if (running)
         TimerAtualiza->start();
@@ -123,15 +119,16 @@ void TFMonitoracao::TimerAtualizaTimer()
 QList<QPair<QString, int>> TFMonitoracao::chartValues() const
 {
     QList<QPair<QString, int>> values;
-    if (!m_osSituacao || !m_osSituacao->isOpen())
+    const data::Dataset &counts = *m_aux.QOsSituacao;
+    if (!counts.isOpen())
         return values;
-    const int description = m_osSituacao->fieldNames().indexOf(QStringLiteral("DESCRICAO"));
-    const int count = m_osSituacao->fieldNames().indexOf(QStringLiteral("QTD"));
+    const int description = counts.fieldNames().indexOf(QStringLiteral("DESCRICAO"));
+    const int count = counts.fieldNames().indexOf(QStringLiteral("QTD"));
     if (description < 0 || count < 0)
         return values;
-    for (int row = 0; row < m_osSituacao->fetchedCount(); ++row) {
-        values.append({m_osSituacao->rowValue(row, description).toString().trimmed(),
-                       m_osSituacao->rowValue(row, count).toInt()});
+    for (int row = 0; row < counts.fetchedCount(); ++row) {
+        values.append({counts.rowValue(row, description).toString().trimmed(),
+                       counts.rowValue(row, count).toInt()});
     }
     return values;
 }

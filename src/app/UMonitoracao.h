@@ -6,8 +6,9 @@
 
 class QChartView;
 class QTimer;
+class TDmAuxiliar;
 
-namespace data { class DataSource; class Dataset; }
+namespace data { class DataSource; }
 namespace ui { class DbGrid; }
 
 /// The small always-visible count of open service orders per condition, as a
@@ -19,9 +20,9 @@ class TFMonitoracao : public ui::FormBase
 public:
     static constexpr int kRefreshMs = 10000;
 
-    /// \a osSituacao: the open-order counts (DESCRICAO, QTD); opened here.
-    /// \a menuWindow: the window it sits beside when no position is stored.
-    TFMonitoracao(data::Dataset *osSituacao, QWidget *menuWindow, QWidget *parent = nullptr);
+    /// Shows the auxiliary module's open-order counts (QOsSituacao), opened
+    /// here. \a menuWindow: the window it sits beside when no position is stored.
+    TFMonitoracao(TDmAuxiliar &aux, QWidget *menuWindow, QWidget *parent = nullptr);
     ~TFMonitoracao() override;
 
     /// 10 pixels right of the menu's right edge, 35 pixels above the bottom
@@ -45,8 +46,9 @@ private:
     void rebuildChart();
     QString layoutPath() const;
     void saveState();
+    void reopenCounts();
 
-    QPointer<data::Dataset> m_osSituacao;
+    TDmAuxiliar &m_aux;
     data::DataSource *m_source;
     QPointer<QWidget> m_menuWindow;
     bool m_layoutLoaded = false;

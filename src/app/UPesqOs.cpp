@@ -1,10 +1,6 @@
 #include "UPesqOs.h"
 
 #include "UMenuDV.h"
-#include "UMonitoracao.h"
-
-#include "data/UDmAssistencia.h"
-#include "data/UDmAuxiliar.h"
 
 #include <QLabel>
 #include <QStatusBar>
@@ -34,16 +30,6 @@ TFPesqOs::TFPesqOs(QWidget *parent)
     bindKey(Qt::Key_F10, [this] { MostraMenu(); });
 }
 
-TFPesqOs::~TFPesqOs()
-{
-    delete m_monitoring;
-}
-
-TFMonitoracao *TFPesqOs::monitoringWindow() const
-{
-    return m_monitoring;
-}
-
 void TFPesqOs::MostraMenu()
 {
     if (!m_menu)
@@ -61,12 +47,6 @@ void TFPesqOs::showEvent(QShowEvent *event)
 
 void TFPesqOs::FormShow()
 {
-    if (!m_monitoringCreated && DmAuxiliar && DmAuxiliar->main().isConnected()) {
-        m_monitoringCreated = true;
-        m_monitoring = new TFMonitoracao(DmAuxiliar->QOsSituacao, m_menu);
-        if (m_menu)
-            m_menu->setMonitoringWindow(m_monitoring);
-    }
-    if (m_monitoring)
-        m_monitoring->show();
+    if (m_menu)
+        m_menu->MostraMonitoracao();
 }

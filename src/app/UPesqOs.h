@@ -5,7 +5,6 @@
 #include <QPointer>
 
 class TFMenuDV;
-class TFMonitoracao;
 
 /// The service-order browser, the program's main window: closing it ends the
 /// program. F10 shows the menu window; the monitoring window comes up with it.
@@ -15,10 +14,8 @@ class TFPesqOs : public ui::MainFormBase
 
 public:
     explicit TFPesqOs(QWidget *parent = nullptr);
-    ~TFPesqOs() override;
 
     void setMenuWindow(TFMenuDV *menu) { m_menu = menu; }
-    TFMonitoracao *monitoringWindow() const;
 
     /// Shows the menu window (F10).
     void MostraMenu();
@@ -30,6 +27,4 @@ private:
     void FormShow();
 
     QPointer<TFMenuDV> m_menu;
-    QPointer<TFMonitoracao> m_monitoring;
-    bool m_monitoringCreated = false;
 };

@@ -68,7 +68,7 @@ CatalogSearchForm::CatalogSearchForm(const CatalogSpec &spec, data::Dataset &dat
     bindKey(m_alterar, Qt::Key_F4);
     bindKey(m_ativar, Qt::Key_F5);
     bindKey(m_sair, Qt::Key_Escape);
-    bindKey(Qt::Key_F3, [this] { m_panel->runSearch(); });
+    bindKey(m_panel->searchButton(), Qt::Key_F3);
 
     connect(m_novo, &QPushButton::clicked, this, &CatalogSearchForm::BtnNovoClick);
     connect(m_alterar, &QPushButton::clicked, this, &CatalogSearchForm::BtnAlterarClick);

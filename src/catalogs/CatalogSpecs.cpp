@@ -1,17 +1,12 @@
 #include "catalogs/CatalogSpecs.h"
 
 #include "data/UDmAssistencia.h"
-#include "platform/data/Dataset.h"
 
 namespace catalogs {
 
 QString configuredTerm(const TDmAssistencia &dm, const QString &column, const QString &fallback)
 {
-    data::Dataset *conf = dm.QConf;
-    if (!conf || !conf->isOpen() || conf->isEmpty())
-        return fallback;
-    const data::Field *field = conf->findField(column);
-    const QString term = field ? field->asString().trimmed() : QString();
+    const QString term = dm.configuracao(column).toString().trimmed();
     return term.isEmpty() ? fallback : term;
 }
 

@@ -116,6 +116,7 @@ ProductSearchForm::ProductSearchForm(TDmAssistencia &dm, TDmAuxiliar &aux, Photo
     layout->addLayout(bottom);
 
     bindKey(Qt::Key_F3, [this] { focusSearch(); });
+    bindKey(m_sair, Qt::Key_Escape);
     connect(m_sair, &QPushButton::clicked, this, &ProductSearchForm::reject);
     connect(m_search, &QLineEdit::returnPressed, this, &ProductSearchForm::Pesquisar);
     data::Dataset *results = aux.QPesquisaProdutos;

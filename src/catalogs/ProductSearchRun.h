@@ -12,8 +12,6 @@ namespace productsearch {
 ProductSearchCascade::Outcome run(TDmAssistencia &dm, TDmAuxiliar &aux, const QString &text);
 /// One search of a single kind ("CO", "RE") with the text as typed.
 bool runKind(TDmAssistencia &dm, TDmAuxiliar &aux, const QString &text, const QString &tipo);
-/// The settings' branch (CONFASSISTENCIA.CODFILIAL), null when not set.
-QVariant codFilial(const TDmAssistencia &dm);
 /// "Produto não cadastrado ou inativado" and a beep.
 void notifyNotFound();
 

@@ -51,6 +51,7 @@ TFBuscaProduto::TFBuscaProduto(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *pa
     layout->addWidget(m_grid, 1);
     layout->addLayout(catalogs::pickerButtons(m_confirmar, m_cancelar));
 
+    bindKey(m_cancelar, Qt::Key_Escape);
     bindKey(Qt::Key_F3, [this] {
         m_search->setFocus();
         m_search->selectAll();

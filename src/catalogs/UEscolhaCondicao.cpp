@@ -49,7 +49,8 @@ TFEscolhaCondicao::TFEscolhaCondicao(TDmAssistencia &dm, QWidget *parent)
     layout->addWidget(m_panel, 1);
     layout->addLayout(catalogs::pickerButtons(m_confirmar, m_cancelar));
 
-    bindKey(Qt::Key_F3, [this] { m_panel->runSearch(); });
+    bindKey(m_panel->searchButton(), Qt::Key_F3);
+    bindKey(m_cancelar, Qt::Key_Escape);
     connect(m_confirmar, &QPushButton::clicked, this, &TFEscolhaCondicao::accept);
     connect(m_cancelar, &QPushButton::clicked, this, &TFEscolhaCondicao::reject);
     connect(m_panel->grid(), &ui::DbGrid::recordActivated, this, &TFEscolhaCondicao::accept);

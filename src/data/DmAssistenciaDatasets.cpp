@@ -3,6 +3,7 @@
 
 #include "data/UDmAssistencia.h"
 
+#include "data/EntryRules.h"
 #include "data/FieldRules.h"
 #include "data/InstallmentDocument.h"
 #include "platform/data/DataSource.h"
@@ -169,6 +170,9 @@ void TDmAssistencia::createCatalogs()
             writes(*dataset, c.table, c.columns, c.generator);
         m_catalogDatasets << dataset;
     }
+    for (Dataset *catalog : {QEquipamentos, QMarcas, QModelo, QCondicao, QMaodeObra})
+        catalog->beforePost(entryrules::requireDescription);
+    QConf->beforePost(entryrules::requireShopTerms);
     QDias->setMasterSource(DsPlanosPgto);
     QProdutos->setFieldFormat(QStringLiteral("ACRESCIMO"), fieldrules::PercentFormat);
     QPlanosPgto->setFieldFormat(QStringLiteral("ACRESCIMO"), fieldrules::PercentFormat);
@@ -373,8 +377,8 @@ void TDmAssistencia::installOrderRules()
         os[QStringLiteral("HORAABERTURA")].setValue(QTime::currentTime());
         os[QStringLiteral("FINALIZADA")].setValue(QStringLiteral("N"));
         os[QStringLiteral("CODCONDICAO")].setValue(
-            currentValue(QConf, QStringLiteral("CONDICAOINICIAL")));
-        os[QStringLiteral("CODFILIAL")].setValue(currentValue(QConf, QStringLiteral("CODFILIAL")));
+            configuracao(QStringLiteral("CONDICAOINICIAL")));
+        os[QStringLiteral("CODFILIAL")].setValue(configuracao(QStringLiteral("CODFILIAL")));
     });
     for (Dataset *detail : {QItensOs, QMoOs, QDespOs, QTecnicosOs, QDescricaoOs, QServicosMov}) {
         detail->onNewRecord([this](Dataset &line) {
@@ -414,7 +418,7 @@ void TDmAssistencia::installMovementRules()
         movement[QStringLiteral("CODFILIAL")].setValue(
             currentValue(QFiliais, QStringLiteral("CODFILIAL")));
         movement[QStringLiteral("CODIGOCONTABIL")].setValue(
-            currentValue(QConf, QStringLiteral("CODIGOCONTABIL")));
+            configuracao(QStringLiteral("CODIGOCONTABIL")));
     });
     const auto movementCode = [this] {
         return currentValue(QMovProd, QStringLiteral("CODMOVIMENTO"));

@@ -16,8 +16,6 @@
 #include <QScopeGuard>
 #include <QTime>
 
-TDmAssistencia *DmAssistencia = nullptr;
-
 using data::Dataset;
 
 TDmAssistencia::TDmAssistencia(QObject *parent)
@@ -30,8 +28,6 @@ TDmAssistencia::TDmAssistencia(QObject *parent)
     createSummary();
     installOrderRules();
     installMovementRules();
-    if (!DmAssistencia)
-        DmAssistencia = this;
 }
 
 TDmAssistencia::~TDmAssistencia()
@@ -42,8 +38,6 @@ TDmAssistencia::~TDmAssistencia()
         // The connection is gone all the same, and its uncommitted work with it;
         // a module being destroyed has nobody left to tell.
     }
-    if (DmAssistencia == this)
-        DmAssistencia = nullptr;
 }
 
 void TDmAssistencia::connectFromIni(const sys::IniFile &ini)
@@ -129,6 +123,19 @@ fb::Transaction &TDmAssistencia::TsTabSimples() const
 {
     requireConnection();
     return *m_tsTabSimples;
+}
+
+bool TDmAssistencia::temConfiguracao() const
+{
+    return QConf->isOpen() && !QConf->isEmpty();
+}
+
+QVariant TDmAssistencia::configuracao(const QString &column) const
+{
+    if (!temConfiguracao())
+        return {};
+    const data::Field *field = QConf->findField(column);
+    return field ? field->value() : QVariant();
 }
 
 QVariant TDmAssistencia::currentOrderValue(const QString &field) const

@@ -49,6 +49,13 @@ public:
     fb::Transaction &TSCadSimples() const;
     fb::Transaction &TsTabSimples() const;
 
+    // --- module settings (the one row of QConf) --------------------------------
+    /// True when the settings row is open and there.
+    bool temConfiguracao() const;
+    /// A column of the settings row (CONFASSISTENCIA), null when there is no row
+    /// or no such column. Reads the open row only, so it never throws.
+    QVariant configuracao(const QString &column) const;
+
     // --- operations ---------------------------------------------------------
     /// Reopens the order's line list and totals.
     void AtualizaItensOs();
@@ -217,7 +224,3 @@ private:
     std::function<void()> m_showOrderData;
     std::function<QVariant()> m_loggedEmployee;
 };
-
-/// The one main data module of the running application (nullptr before it is
-/// created and after it is destroyed).
-extern TDmAssistencia *DmAssistencia;

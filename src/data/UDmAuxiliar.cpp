@@ -1,6 +1,7 @@
 #include "data/UDmAuxiliar.h"
 
 #include "data/AccessCheck.h"
+#include "data/EntryRules.h"
 #include "data/FieldRules.h"
 #include "data/LoginRules.h"
 #include "data/UDmAssistencia.h"
@@ -8,8 +9,6 @@
 #include "platform/data/Dataset.h"
 #include "platform/fb/Error.h"
 #include "platform/system/HostName.h"
-
-TDmAuxiliar *DmAuxiliar = nullptr;
 
 using data::Dataset;
 
@@ -93,6 +92,7 @@ TDmAuxiliar::TDmAuxiliar(TDmAssistencia &main, QObject *parent)
     QTabelasSimples->setGenerator(QStringLiteral("CODTABELASIMPLES"),
                                   QStringLiteral("GEN_TABELASSIMPLES"));
     QTabelasSimples->setCachedUpdates(false);
+    QTabelasSimples->beforePost(entryrules::requireDescription);
 
     QRelatorios = makeDataset(QStringLiteral("QRelatorios"), &DsRelatorios);
     QRelatorios->setSql({QStringLiteral("SELECT * FROM RELATORIOS"),
@@ -132,16 +132,12 @@ TDmAuxiliar::TDmAuxiliar(TDmAssistencia &main, QObject *parent)
     m_main.setLoggedEmployeeProvider([this] { return codFuncionarioLogado(); });
     if (m_main.isConnected())
         setUp();
-    if (!DmAuxiliar)
-        DmAuxiliar = this;
 }
 
 TDmAuxiliar::~TDmAuxiliar()
 {
     m_main.setLoggedEmployeeProvider({});
     detach();
-    if (DmAuxiliar == this)
-        DmAuxiliar = nullptr;
 }
 
 Dataset *TDmAuxiliar::makeDataset(const QString &name, data::DataSource **source)

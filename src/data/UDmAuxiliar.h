@@ -161,6 +161,3 @@ private:
     std::function<void()> m_openOrders;
     std::function<void(const QString &, const QString &)> m_simpleList;
 };
-
-/// The one auxiliary data module of the running application.
-extern TDmAuxiliar *DmAuxiliar;

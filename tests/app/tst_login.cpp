@@ -43,7 +43,7 @@ void TestLogin::unknownUserAndWrongPasswordKeepTheDialogOpen()
     ShellFixture shell;
     shell.connectModules();
     ScriptedDialogs dialogs;
-    TFLogin login;
+    TFLogin login(shell.auxiliar());
     login.show();
     login.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&login));
@@ -87,7 +87,7 @@ void TestLogin::rightPasswordLogsThatUserIn()
     ShellFixture shell;
     shell.connectModules();
     ScriptedDialogs dialogs;
-    TFLogin login;
+    TFLogin login(shell.auxiliar());
     login.show();
     login.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&login));
@@ -95,7 +95,7 @@ void TestLogin::rightPasswordLogsThatUserIn()
     typeAndEnter(login.EdSenha, password);
     QCOMPARE(login.result(), int(QDialog::Accepted));
     QVERIFY(!login.isVisible());
-    QCOMPARE(DmAuxiliar->codUsuarioLogado().toInt(), code);
+    QCOMPARE(shell.auxiliar().codUsuarioLogado().toInt(), code);
 }
 
 void TestLogin::unknownLoginCannotSkipToThePassword()
@@ -105,7 +105,7 @@ void TestLogin::unknownLoginCannotSkipToThePassword()
     ShellFixture shell;
     shell.connectModules();
     ScriptedDialogs dialogs;
-    TFLogin login;
+    TFLogin login(shell.auxiliar());
     login.show();
     login.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&login));
@@ -123,7 +123,7 @@ void TestLogin::passwordAloneIsCheckedForTheWorkstationUser()
     ShellFixture shell;
     shell.connectModules();
     ScriptedDialogs dialogs;
-    TFLogin login;
+    TFLogin login(shell.auxiliar());
     login.show();
     login.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&login));
@@ -132,7 +132,7 @@ void TestLogin::passwordAloneIsCheckedForTheWorkstationUser()
     QCOMPARE(login.LbAjuda->text(), QStringLiteral("Senha Inválida!"));
     typeAndEnter(login.EdSenha, QStringLiteral("dorvane"));
     QCOMPARE(login.result(), int(QDialog::Accepted));
-    QCOMPARE(DmAuxiliar->codUsuarioLogado().toInt(), 1);
+    QCOMPARE(shell.auxiliar().codUsuarioLogado().toInt(), 1);
 }
 
 void TestLogin::emptyUsersTableLetsAnybodyIn()
@@ -141,7 +141,7 @@ void TestLogin::emptyUsersTableLetsAnybodyIn()
     shell.db().run(QStringLiteral("DELETE FROM USUARIOS;"));
     shell.connectModules();
     ScriptedDialogs dialogs;
-    TFLogin login;
+    TFLogin login(shell.auxiliar());
     login.show();
     login.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&login));
@@ -149,7 +149,7 @@ void TestLogin::emptyUsersTableLetsAnybodyIn()
     QVERIFY(login.EdSenha->hasFocus());
     typeAndEnter(login.EdSenha, QStringLiteral("x"));
     QCOMPARE(login.result(), int(QDialog::Accepted));
-    QVERIFY(!DmAuxiliar->temUsuarioLogado());
+    QVERIFY(!shell.auxiliar().temUsuarioLogado());
 }
 
 void TestLogin::escapeAsksBeforeLeaving()
@@ -157,7 +157,7 @@ void TestLogin::escapeAsksBeforeLeaving()
     ShellFixture shell;
     shell.connectModules();
     ScriptedDialogs dialogs;
-    TFLogin login;
+    TFLogin login(shell.auxiliar());
     login.show();
     login.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&login));

@@ -98,7 +98,7 @@ void TestMonitoracao::countsFollowTheDatabaseOnEveryRefresh()
     ShellFixture shell;
     shell.connectModules();
     ScriptedDialogs dialogs;
-    TFMonitoracao window(shell.auxiliar().QOsSituacao, nullptr);
+    TFMonitoracao window(shell.auxiliar(), nullptr);
     QCOMPARE(window.windowTitle(), QStringLiteral("Monitoramento"));
     QCOMPARE(window.TimerAtualiza->interval(), 10000);
     QVERIFY(window.TimerAtualiza->isActive());
@@ -133,11 +133,12 @@ void TestMonitoracao::aFailedRefreshIsShownOnceAndTheClockGoesOn()
     ShellFixture shell;
     shell.db().run(QStringLiteral("CREATE TABLE SITUACAO (DESCRICAO VARCHAR(30), N INTEGER);"
                                   "INSERT INTO SITUACAO VALUES ('Em análise', 2);"));
+    shell.connectModules();
     // The count divides by N: a zero makes the database refuse the refresh.
-    data::Dataset counts(QStringLiteral("QOsSituacao"), &shell.db().transaction());
-    counts.setSql({QStringLiteral("SELECT DESCRICAO, 10 / N AS QTD FROM SITUACAO")});
+    shell.auxiliar().QOsSituacao->setSql(
+        {QStringLiteral("SELECT DESCRICAO, 10 / N AS QTD FROM SITUACAO")});
     TimerWatchingDialogs dialogs;
-    TFMonitoracao window(&counts, nullptr);
+    TFMonitoracao window(shell.auxiliar(), nullptr);
     dialogs.timer = window.TimerAtualiza;
     QCOMPARE(window.chartValues(), (Counts{{QStringLiteral("Em análise"), 5}}));
 
@@ -179,9 +180,9 @@ void TestMonitoracao::sitsBesideTheMenuWithoutStoredPlace()
 {
     ShellFixture shell;
     shell.connectModules();
-    TFMenuDV menu;
+    TFMenuDV menu(shell.main(), shell.auxiliar());
     menu.show();
-    TFMonitoracao window(shell.auxiliar().QOsSituacao, &menu);
+    TFMonitoracao window(shell.auxiliar(), &menu);
     window.show();
     const QRect menuFrame = menu.frameGeometry();
     QCOMPARE(window.pos().x(), menuFrame.x() + menuFrame.width() + 10);
@@ -196,7 +197,7 @@ void TestMonitoracao::keepsPlaceSizeAndColumns()
     const QString layoutFile =
         ui::gridLayoutPath(QStringLiteral("FMonitoracao"), QStringLiteral("GridSituacao"));
     {
-        TFMonitoracao window(shell.auxiliar().QOsSituacao, nullptr);
+        TFMonitoracao window(shell.auxiliar(), nullptr);
         window.show();
         window.move(120, 90);
         window.resize(610, 280);
@@ -209,7 +210,7 @@ void TestMonitoracao::keepsPlaceSizeAndColumns()
     QCOMPARE(ini.readInt("ALTURA", "FMonitoracao"), 280);
     QVERIFY(QFile::exists(layoutFile));
 
-    TFMonitoracao again(shell.auxiliar().QOsSituacao, nullptr);
+    TFMonitoracao again(shell.auxiliar(), nullptr);
     again.show();
     QCOMPARE(again.pos(), QPoint(120, 90));
     QCOMPARE(again.size(), QSize(610, 280));

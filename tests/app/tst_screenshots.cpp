@@ -52,10 +52,10 @@ void TestScreenshots::everyWindow()
         splash.advance(QStringLiteral("Conectando ao banco de dados..."));
     shoot(&splash, QStringLiteral("app_splash"));
 
-    TFMenuDV menu;
+    TFMenuDV menu(shell.main(), shell.auxiliar());
     shoot(&menu, QStringLiteral("app_menu"));
 
-    TFMonitoracao monitoring(shell.auxiliar().QOsSituacao, &menu);
+    TFMonitoracao monitoring(shell.auxiliar(), &menu);
     shoot(&monitoring, QStringLiteral("app_monitoracao"));
 
     sys::IniFile ini(shell.folder() + QStringLiteral("/outro.ini"));
@@ -63,11 +63,11 @@ void TestScreenshots::everyWindow()
     registra.EdIp->setText(QStringLiteral("192.168.0.10"));
     shoot(&registra, QStringLiteral("app_registra"));
 
-    TFLogin login;
+    TFLogin login(shell.auxiliar());
     login.EdLogin->setText(QStringLiteral("juliana"));
     shoot(&login, QStringLiteral("app_login"));
 
-    TFConf conf;
+    TFConf conf(shell.main());
     shoot(&conf, QStringLiteral("app_conf"));
     conf.reject();
 

@@ -87,7 +87,7 @@ void TestStartup::installationComesFirstAndItsKeysConnect()
             return;
         }
         sawRegistra = true;
-        formsBefore = startup.mainWindow() || startup.menuWindow() || DmAssistencia;
+        formsBefore = startup.mainWindow() || startup.menuWindow() || startup.mainModule();
         othersShown = visibleTopLevels(registra);
         othersShown.removeAll(QStringLiteral("TFSplash"));
 
@@ -126,8 +126,8 @@ void TestStartup::installationComesFirstAndItsKeysConnect()
     QCOMPARE(ini.readString("Dados", "DIR"), shell.folder());
     QVERIFY(ini.readString("Dados", "SENHA") != QStringLiteral("masterkey"));
 
-    QVERIFY(DmAssistencia && DmAssistencia->isConnected());
-    QCOMPARE(DmAssistencia->DbAssistencia().database(), database);
+    QVERIFY(startup.mainModule()->isConnected());
+    QCOMPARE(startup.mainModule()->DbAssistencia().database(), database);
     QVERIFY(dialogs.texts(ScriptedDialogs::Kind::Error).isEmpty());
 
     QVERIFY(startup.mainWindow());
@@ -175,7 +175,7 @@ void TestStartup::failedConnectionShowsDatabaseTextAndGoesOn()
     const QStringList errors = dialogs.texts(ScriptedDialogs::Kind::Error);
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().contains(QStringLiteral("velmaro.gdb")), qPrintable(errors.first()));
-    QVERIFY(!DmAssistencia->isConnected());
+    QVERIFY(!startup.mainModule()->isConnected());
     QVERIFY(startup.mainWindow());
     QVERIFY(startup.menuWindow());
 
@@ -198,7 +198,7 @@ void TestStartup::unreadableIniIsNamedAndNotReinstalled()
              QStringList{QStringLiteral("Não foi possível ler o arquivo de configuração %1: "
                                         "é uma pasta, não um arquivo.")
                              .arg(shell.iniPath())});
-    QVERIFY(!DmAssistencia->isConnected());
+    QVERIFY(!startup.mainModule()->isConnected());
     QVERIFY(QFileInfo(shell.iniPath()).isDir());
 }
 
@@ -244,7 +244,7 @@ void TestStartup::loginOnlyWhenWorkstationAsks()
     QCOMPARE(loginShown, asksLogin);
     QVERIFY(dialogs.texts(ScriptedDialogs::Kind::Error).isEmpty());
     if (asksLogin)
-        QCOMPARE(DmAuxiliar->codUsuarioLogado().toInt(), 1);
+        QCOMPARE(startup.auxiliaryModule()->codUsuarioLogado().toInt(), 1);
 }
 
 void TestStartup::leavingLoginEndsStartup()

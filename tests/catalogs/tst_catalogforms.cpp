@@ -122,6 +122,8 @@ private Q_SLOTS:
     void editEscapeLeavesCatalog();
     void editSaveIsDurable();
     void editSaveRefusedStaysInEdit();
+    void blankDescriptionIsRefused_data();
+    void blankDescriptionIsRefused();
     void closingShowsWholeCatalog();
     void equipmentTitleIsConfiguredTerm();
     void chooseCondition();
@@ -133,6 +135,8 @@ private Q_SLOTS:
     void simpleTableAccessCheckFailing();
     void simpleTableEditClose_data();
     void simpleTableEditClose();
+    void captionKeysClickTheirButtons_data();
+    void captionKeysClickTheirButtons();
     void screenshots();
 
 private:
@@ -305,6 +309,78 @@ void TestCatalogForms::editSaveRefusedStaysInEdit()
     QTest::keyClick(form.panel()->searchBox(), Qt::Key_F2);
     QVERIFY(driver.ran());
     QCOMPARE(gridColumn(form.panel()->grid(), 1), QStringList{"Tecnobras"});
+}
+
+void TestCatalogForms::blankDescriptionIsRefused_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<Qt::Key>("command");
+    QTest::addColumn<QString>("typed");
+    const QStringList tables{"EQUIPAMENTOS", "MARCA", "MODELO", "CONDICAO", "MAODEOBRA",
+                             "TABELASSIMPLES"};
+    for (const QString &table : tables) {
+        const QByteArray name = table.toLatin1();
+        QTest::addRow("%s new, empty", name.data()) << table << Qt::Key_F2 << QString();
+        QTest::addRow("%s new, blank", name.data()) << table << Qt::Key_F2 << "   ";
+        QTest::addRow("%s change, blank", name.data()) << table << Qt::Key_F4 << " ";
+    }
+}
+
+void TestCatalogForms::blankDescriptionIsRefused()
+{
+    QFETCH(QString, table);
+    QFETCH(Qt::Key, command);
+    QFETCH(QString, typed);
+    Fixture f;
+    const QString count = QStringLiteral("SELECT COUNT(*) || '/' || SUM(IIF(COALESCE("
+                                         "TRIM(DESCRICAO), '') = '', 1, 0)) FROM %1")
+                              .arg(table);
+    const QString before = fb::selectValue(f.dm.TSCadSimples(), count).toString();
+    {
+        std::unique_ptr<QDialog> search;
+        data::Dataset *dataset = nullptr;
+        if (table == QLatin1String("TABELASSIMPLES")) {
+            f.aux->AbreTabelaSimples(QString(), QStringLiteral("DEFEITOS"));
+            search = std::make_unique<TFPesqTabSimples>(*f.aux, QStringLiteral("DEFEITOS"),
+                                                        QStringLiteral("Defeitos"));
+            dataset = f.aux->QTabelasSimples;
+        } else {
+            const QMap<QString, SearchFactory> forms{
+                {"EQUIPAMENTOS", factory<TFPesqEquipamento>()},
+                {"MARCA", factory<TFPesqMarcas>()},
+                {"MODELO", factory<TFPesqModelo>()},
+                {"CONDICAO", factory<TFPesqCondicao>()},
+                {"MAODEOBRA", factory<TFPesqMO>()}};
+            auto *form = forms.value(table)(f.dm);
+            dataset = &form->dataset();
+            search.reset(form);
+        }
+        showActive(search.get());
+        ModalDriver driver(closing([&](QWidget *modal) {
+            auto *edit = qobject_cast<CatalogEditForm *>(modal);
+            QVERIFY(edit);
+            edit->descricao()->selectAll();
+            QTest::keyClick(edit->descricao(), Qt::Key_Backspace);
+            if (!typed.isEmpty())
+                QTest::keyClicks(edit->descricao(), typed);
+            QTest::keyClick(edit->descricao(), Qt::Key_F6);
+            QCOMPARE(f.dialogs.texts(), QStringList{"Informe a descrição."});
+            QVERIFY(edit->isVisible());
+            QVERIFY(dataset->isEditing());
+            QCOMPARE(edit->descricao()->text(), typed);
+            // Enter, the other way to save, is refused the same way.
+            QTest::keyClick(edit->valor() ? static_cast<QWidget *>(edit->valor())
+                                          : edit->descricao(),
+                            Qt::Key_Return);
+            QCOMPARE(f.dialogs.texts().size(), 2);
+            QVERIFY(edit->isVisible());
+            QTest::keyClick(edit->descricao(), Qt::Key_Escape);
+        }));
+        QTest::keyClick(search.get(), command);
+        QVERIFY(driver.ran());
+        QVERIFY(!dataset->isEditing());
+    }
+    QCOMPARE(f.committed(count).toString(), before);
 }
 
 void TestCatalogForms::closingShowsWholeCatalog()
@@ -569,6 +645,56 @@ void TestCatalogForms::simpleTableEditClose()
                                         "WHERE CODTABELASIMPLES = 3"))
                  .toString(),
              stored);
+}
+
+void TestCatalogForms::captionKeysClickTheirButtons_data()
+{
+    QTest::addColumn<QString>("dialog");
+    for (const char *dialog : {"TFPesqEquipamento", "TFPesqMarcas", "TFPesqModelo",
+                               "TFPesqCondicao", "TFPesqMO", "TFEquipamentos", "TFMO",
+                               "TFPesqTabSimples", "TFCaDTabSimples", "TFEscolhaCondicao"})
+        QTest::newRow(dialog) << QString::fromLatin1(dialog);
+}
+
+void TestCatalogForms::captionKeysClickTheirButtons()
+{
+    QFETCH(QString, dialog);
+    Fixture f;
+    TFPesqTabSimples::install(*f.aux);
+    const auto editing = [](data::Dataset &dataset) {
+        dataset.transaction()->ensureStarted();
+        if (!dataset.isOpen())
+            dataset.open();
+        dataset.edit();
+    };
+    const QMap<QString, std::function<QWidget *()>> make{
+        {"TFPesqEquipamento", [&f] { return new TFPesqEquipamento(f.dm); }},
+        {"TFPesqMarcas", [&f] { return new TFPesqMarcas(f.dm); }},
+        {"TFPesqModelo", [&f] { return new TFPesqModelo(f.dm); }},
+        {"TFPesqCondicao", [&f] { return new TFPesqCondicao(f.dm); }},
+        {"TFPesqMO", [&f] { return new TFPesqMO(f.dm); }},
+        {"TFEquipamentos", [&] {
+             editing(*f.dm.QEquipamentos);
+             return new TFEquipamentos(f.dm);
+         }},
+        {"TFMO", [&] {
+             editing(*f.dm.QMaodeObra);
+             return new TFMO(f.dm);
+         }},
+        {"TFPesqTabSimples", [&f] {
+             f.aux->AbreTabelaSimples(QString(), QStringLiteral("DEFEITOS"));
+             return new TFPesqTabSimples(*f.aux, QStringLiteral("DEFEITOS"),
+                                         QStringLiteral("Defeitos"));
+         }},
+        {"TFCaDTabSimples", [&] {
+             f.aux->AbreTabelaSimples(QString(), QStringLiteral("DEFEITOS"));
+             editing(*f.aux->QTabelasSimples);
+             return new TFCaDTabSimples(*f.aux->QTabelasSimples,
+                                        *f.aux->QTabelasSimples->transaction(),
+                                        QStringLiteral("Defeitos"));
+         }},
+        {"TFEscolhaCondicao", [&f] { return new TFEscolhaCondicao(f.dm); }}};
+    QCOMPARE(captionKeysNotClicking(make.value(dialog)).join(u'|'), QString());
 }
 
 void TestCatalogForms::screenshots()

@@ -112,6 +112,7 @@ private Q_SLOTS:
     void settingChoosesWindow_data();
     void settingChoosesWindow();
     void pickerReturnsProduct();
+    void captionKeysClickTheirButtons();
     void screenshots();
 
 private:
@@ -334,6 +335,19 @@ void TestProductForms::pickerReturnsProduct()
         QVERIFY(driver.ran());
         QVERIFY(!f.aux->QPesquisaProdutos->isOpen());
     }
+}
+
+void TestProductForms::captionKeysClickTheirButtons()
+{
+    Fixture f;
+    const QList<std::function<QWidget *()>> windows{
+        [&f] { return new TFPesquisaProd(f.dm, *f.aux); },
+        [&f] { return new TFPesquisaProdComFotoA(f.dm, *f.aux); },
+        [&f] { return new TFPesquisaProdComFotoB(f.dm, *f.aux); },
+        [&f] { return new TFBuscaProduto(f.dm, *f.aux); },
+        [&f] { return new TFInfoProd(f.dm, *f.aux, 3); }};
+    for (const auto &make : windows)
+        QCOMPARE(captionKeysNotClicking(make).join(u'|'), QString());
 }
 
 void TestProductForms::screenshots()

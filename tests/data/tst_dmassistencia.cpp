@@ -117,6 +117,7 @@ private Q_SLOTS:
     void failedConnectionLeavesModuleUnconnected();
     void connectsWithTheIniSettings();
     void newOrderAndLinesTakeDefaultsAndAreWrittenThrough();
+    void blankEntriesAreRefusedBeforeWriting();
     void displayRules();
     void installmentDocuments_data();
     void installmentDocuments();
@@ -138,7 +139,12 @@ void TestDmAssistencia::connectionOpensUsersAndSettings()
     QVERIFY(f.dm.isConnected());
     QVERIFY(f.dm.QUsuarios->isOpen());
     QVERIFY(f.dm.QConf->isOpen());
-    QCOMPARE((*f.dm.QConf)[QStringLiteral("CODFILIAL")].asInteger(), 2);
+    QVERIFY(f.dm.temConfiguracao());
+    QCOMPARE(f.dm.configuracao(QStringLiteral("CODFILIAL")).toInt(), 2);
+    QCOMPARE(f.dm.configuracao(QStringLiteral("codigocontabil")).toString(),
+             QStringLiteral("1.1.01"));
+    QVERIFY(f.dm.configuracao(QStringLiteral("EQUIPAMENTO")).isNull());
+    QVERIFY(f.dm.configuracao(QStringLiteral("SEM_COLUNA")).isNull());
     QVERIFY(f.dm.TsAssistencia().isActive());
 }
 
@@ -156,13 +162,18 @@ void TestDmAssistencia::failedConnectionLeavesModuleUnconnected()
     }
     QVERIFY(!dm.isConnected());
     QVERIFY(!dm.QConf->isOpen());
+    QVERIFY(!dm.temConfiguracao());
+    QVERIFY(dm.configuracao(QStringLiteral("CODFILIAL")).isNull());
     QVERIFY_THROWS_EXCEPTION(fb::Error, dm.TsAssistencia());
     QVERIFY_THROWS_EXCEPTION(fb::Error, dm.AtualizaItensOs());
     QVERIFY_THROWS_EXCEPTION(fb::Error, dm.QOs->open());
 
-    // The same module connects once the settings are right.
+    // The same module connects once the settings are right; a database without
+    // its settings row reads as no settings.
     dm.connectTo(db.connectParams());
     QVERIFY(dm.isConnected());
+    QVERIFY(!dm.temConfiguracao());
+    QVERIFY(dm.configuracao(QStringLiteral("CODFILIAL")).isNull());
 }
 
 void TestDmAssistencia::connectsWithTheIniSettings()
@@ -231,6 +242,37 @@ void TestDmAssistencia::newOrderAndLinesTakeDefaultsAndAreWrittenThrough()
     f.dm.QOs->post();
     f.dm.TsAssistencia().rollbackRetaining();
     QCOMPARE(scalar(f.dm, QStringLiteral("SELECT COUNT(*) FROM OS")).toInt(), 0);
+}
+
+void TestDmAssistencia::blankEntriesAreRefusedBeforeWriting()
+{
+    Fixture f;
+    TDmAuxiliar aux(f.dm);
+    aux.AbreTabelaSimples(QString(), QStringLiteral("DEFEITOS"));
+    const QList<QPair<Dataset *, QString>> refusals{
+        {f.dm.QEquipamentos, "DESCRICAO"}, {f.dm.QMarcas, "DESCRICAO"},
+        {f.dm.QModelo, "DESCRICAO"},       {f.dm.QCondicao, "DESCRICAO"},
+        {f.dm.QMaodeObra, "DESCRICAO"},    {aux.QTabelasSimples, "DESCRICAO"},
+        {f.dm.QConf, "MARCA"}};
+    for (const auto &[dataset, column] : refusals) {
+        if (!dataset->isOpen())
+            dataset->open();
+        dataset->edit();
+        (*dataset)[column].setValue(QStringLiteral(" \t "));
+        try {
+            dataset->post();
+            QFAIL(qPrintable(dataset->name() + QStringLiteral(" took a blank ") + column));
+        } catch (const fb::Error &error) {
+            QCOMPARE(error.message(), dataset == f.dm.QConf
+                                          ? QStringLiteral("Informe o termo \"Equipamento\".")
+                                          : QStringLiteral("Informe a descrição."));
+        }
+        QVERIFY(dataset->isEditing());
+        dataset->cancel();
+    }
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT COUNT(*) FROM EQUIPAMENTOS")).toInt(), 0);
+    QCOMPARE(scalar(f.dm, QStringLiteral("SELECT COUNT(*) FROM MAODEOBRA "
+                                         "WHERE DESCRICAO = 'Troca de tela'")).toInt(), 1);
 }
 
 void TestDmAssistencia::displayRules()

@@ -1,0 +1,238 @@
+#include "platform/report/layout/PageBuilder.h"
+
+#include <limits>
+
+namespace report {
+
+namespace {
+
+constexpr double kEpsilon = 0.01;
+
+} // namespace
+
+PageBuilder::PageBuilder(ReportDocument &document, const PageSetup &setup, double footerHeight,
+                         Hooks hooks)
+    : m_document(document)
+    , m_setup(setup)
+    , m_footerHeight(footerHeight)
+    , m_hooks(std::move(hooks))
+    , m_endless(setup.endless && setup.paper == Paper::Continuous)
+{
+}
+
+double PageBuilder::limit() const
+{
+    if (m_endless)
+        return std::numeric_limits<double>::infinity();
+    return m_setup.pageSize().height() - m_setup.marginBottom - m_footerHeight;
+}
+
+void PageBuilder::start()
+{
+    m_document.addPage(m_setup.pageSize());
+    m_y = m_bodyTop = m_setup.marginTop;
+    if (m_hooks.pageStarted)
+        m_hooks.pageStarted();
+}
+
+void PageBuilder::finish()
+{
+    if (m_endless) {
+        Page &page = m_document.page(pageIndex());
+        page.size.setHeight(m_y + m_footerHeight + m_setup.marginBottom);
+    }
+    if (m_hooks.pageEnding)
+        m_hooks.pageEnding();
+}
+
+void PageBuilder::newPage()
+{
+    finish();
+    start();
+}
+
+bool PageBuilder::isFresh() const
+{
+    return m_y <= m_bodyTop + kEpsilon;
+}
+
+void PageBuilder::emit(Block &block, double x, double y)
+{
+    const int page = pageIndex();
+    Page &target = m_document.page(page);
+    const int firstText = int(target.items.texts.size());
+    target.items.append(block.items, x, y);
+    const int count = int(target.items.texts.size()) - firstText;
+    target.bands.push_back({block.kind, firstText, count});
+    if (m_hooks.textPlaced) {
+        for (int i = firstText; i < firstText + count; ++i) {
+            if (target.items.texts[size_t(i)].deferred >= 0)
+                m_hooks.textPlaced(page, i);
+        }
+    }
+    if (m_hooks.feed) {
+        for (const PageFeed &feed : block.feeds)
+            m_hooks.feed(page, feed);
+    }
+    block.feeds.clear();
+}
+
+void PageBuilder::placeHeader(Block block)
+{
+    emit(block, m_setup.marginLeft, m_y);
+    m_y += block.height;
+    m_bodyTop = m_y;
+}
+
+void PageBuilder::placeFooter(Block block)
+{
+    const double top = m_endless ? m_y
+                                 : m_setup.pageSize().height() - m_setup.marginBottom
+                                       - m_footerHeight;
+    emit(block, m_setup.marginLeft, top);
+}
+
+void PageBuilder::placeAt(Block block, double x, double y)
+{
+    emit(block, x, y);
+}
+
+void PageBuilder::place(Block block)
+{
+    if (m_keepDepth > 0) {
+        m_kept.push_back(std::move(block));
+        return;
+    }
+    placeNow(std::move(block));
+}
+
+void PageBuilder::placeNow(Block block)
+{
+    for (;;) {
+        const double room = limit() - m_y;
+        if (block.height <= room + kEpsilon) {
+            emit(block, m_setup.marginLeft, m_y);
+            m_y += block.height;
+            return;
+        }
+        // A grown memo breaks across pages; other bands move whole.
+        double cut = block.keepTogether ? 0 : cutPoint(block, room);
+        if (cut <= kEpsilon && !isFresh()) {
+            newPage();
+            continue;
+        }
+        if (cut <= kEpsilon)
+            cut = cutPoint(block, room);
+        if (cut <= kEpsilon)
+            cut = room; // one item taller than the page: cut through it
+        Block rest = splitAt(block, cut);
+        emit(block, m_setup.marginLeft, m_y);
+        newPage();
+        block = std::move(rest);
+    }
+}
+
+void PageBuilder::beginKeep()
+{
+    ++m_keepDepth;
+}
+
+void PageBuilder::endKeep()
+{
+    if (m_keepDepth == 0 || --m_keepDepth > 0)
+        return;
+    std::vector<Block> kept = std::move(m_kept);
+    m_kept.clear();
+    double total = 0;
+    for (const Block &block : kept)
+        total += block.height;
+    if (total > limit() - m_y + kEpsilon && !isFresh())
+        newPage();
+    for (Block &block : kept)
+        placeNow(std::move(block));
+}
+
+double PageBuilder::cutPoint(const Block &block, double at)
+{
+    // Move the cut up to the top of any text or picture it would cross.
+    double cut = at;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const TextRun &text : block.items.texts) {
+            if (text.box.top() < cut - kEpsilon && text.box.bottom() > cut + kEpsilon) {
+                cut = text.box.top();
+                moved = true;
+            }
+        }
+        for (const ImageItem &image : block.items.images) {
+            if (image.rect.top() < cut - kEpsilon && image.rect.bottom() > cut + kEpsilon) {
+                cut = image.rect.top();
+                moved = true;
+            }
+        }
+    }
+    return cut;
+}
+
+Block PageBuilder::splitAt(Block &block, double cut)
+{
+    Block rest;
+    rest.kind = block.kind;
+    rest.height = std::max(0.0, block.height - cut);
+    DisplayList stay;
+    for (const TextRun &text : block.items.texts) {
+        if (text.box.top() >= cut - kEpsilon) {
+            rest.items.texts.push_back(text);
+            rest.items.texts.back().box.translate(0, -cut);
+        } else {
+            stay.texts.push_back(text);
+        }
+    }
+    for (const ImageItem &image : block.items.images) {
+        if (image.rect.top() >= cut - kEpsilon) {
+            rest.items.images.push_back(image);
+            rest.items.images.back().rect.translate(0, -cut);
+        } else {
+            stay.images.push_back(image);
+        }
+    }
+    for (const BoxItem &box : block.items.boxes) {
+        if (box.rect.top() < cut) {
+            BoxItem top = box;
+            top.rect.setBottom(std::min(box.rect.bottom(), cut));
+            stay.boxes.push_back(top);
+        }
+        if (box.rect.bottom() > cut) {
+            BoxItem bottom = box;
+            bottom.rect.setTop(std::max(box.rect.top(), cut));
+            bottom.rect.translate(0, -cut);
+            rest.items.boxes.push_back(bottom);
+        }
+    }
+    for (const LineItem &line : block.items.lines) {
+        const double y1 = line.line.y1();
+        const double y2 = line.line.y2();
+        if (std::max(y1, y2) <= cut + kEpsilon) {
+            stay.lines.push_back(line);
+        } else if (std::min(y1, y2) >= cut - kEpsilon) {
+            rest.items.lines.push_back(line);
+            rest.items.lines.back().line.translate(0, -cut);
+        } else {
+            const double t = (cut - y1) / (y2 - y1);
+            const QPointF middle = line.line.pointAt(t);
+            LineItem first = line;
+            LineItem second = line;
+            const bool downwards = y2 > y1;
+            first.line = downwards ? QLineF(line.line.p1(), middle) : QLineF(middle, line.line.p2());
+            second.line = downwards ? QLineF(middle, line.line.p2()) : QLineF(line.line.p1(), middle);
+            second.line.translate(0, -cut);
+            stay.lines.push_back(first);
+            rest.items.lines.push_back(second);
+        }
+    }
+    block.items = std::move(stay);
+    block.height = cut;
+    return rest;
+}
+
+} // namespace report

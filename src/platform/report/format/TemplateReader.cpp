@@ -27,7 +27,7 @@ public:
     {
         Template tpl;
         if (!nextElement())
-            fail(QStringLiteral("o arquivo está vazio ou não é XML"));
+            fail(QStringLiteral("o arquivo não tem nenhum elemento XML"));
         if (m_xml.name() != QLatin1String("report")) {
             fail(QStringLiteral("não é um modelo de relatório (começa por <%1>)")
                      .arg(m_xml.name().toString()));
@@ -212,6 +212,8 @@ private:
 
 Template parseTemplate(const QByteArray &xml, const QString &fileName)
 {
+    if (xml.trimmed().isEmpty())
+        throw TemplateError(fileName, 1, QStringLiteral("o arquivo está vazio"));
     return Reader(xml, fileName).read();
 }
 

@@ -43,6 +43,10 @@ QString drawBarcode(BarcodeType type, const QString &data, const QRectF &rect,
     symbol->show_hrt = 0;
     symbol->output_options |= BARCODE_QUIET_ZONES;
     const QByteArray bytes = data.toUtf8();
+    // Readers guess the character set of a QR code without ECI and often take
+    // accented text for Japanese; ECI 26 says it is UTF-8.
+    if (type == BarcodeType::QrCode && bytes.size() != data.size())
+        symbol->eci = 26;
     const int result = ZBarcode_Encode_and_Buffer_Vector(
         symbol.get(), reinterpret_cast<const unsigned char *>(bytes.constData()),
         int(bytes.size()), 0);

@@ -7,6 +7,12 @@
 
 namespace report {
 
+namespace {
+
+constexpr double kTextDotsPerMm = 1200 / 25.4;
+
+} // namespace
+
 void paintPage(QPainter &painter, const ReportDocument &document, int pageIndex)
 {
     const Page &page = document.page(pageIndex);
@@ -47,7 +53,16 @@ void paintPage(QPainter &painter, const ReportDocument &document, int pageIndex)
         painter.setPen(pen(line.color, line.width, line.pen));
         painter.drawLine(point(line.line.p1()), point(line.line.p2()));
     }
+    // On low-resolution devices (screen, thumbnails, PNG) glyphs get whole
+    // pixel sizes and grow wider than the layout measured; drawing the text
+    // at the layout's 1200 dpi and scaling it down keeps every line as wide
+    // as it was laid out.
+    const double textScale = sx < kTextDotsPerMm ? sx / kTextDotsPerMm : 1.0;
     const std::vector<TextStyle> &styles = document.styles();
+    painter.save();
+    painter.scale(textScale, textScale);
+    const double tx = sx / textScale;
+    const double ty = sy / textScale;
     int currentStyle = -1;
     for (const TextRun &run : page.items.texts) {
         if (run.text.isEmpty())
@@ -55,13 +70,18 @@ void paintPage(QPainter &painter, const ReportDocument &document, int pageIndex)
         if (run.style != currentStyle) {
             currentStyle = run.style;
             const TextStyle &style = styles[size_t(run.style)];
-            painter.setFont(style.font);
+            QFont font = style.font;
+            if (textScale != 1.0)
+                font.setPointSizeF(font.pointSizeF() / textScale);
+            painter.setFont(font);
             painter.setPen(style.color);
         }
-        painter.drawText(rect(run.box),
-                         run.align | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+        const QRectF box(run.box.left() * tx, run.box.top() * ty, run.box.width() * tx,
+                         run.box.height() * ty);
+        painter.drawText(box, run.align | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
                          run.text);
     }
+    painter.restore();
     painter.restore();
 }
 

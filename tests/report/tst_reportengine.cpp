@@ -8,6 +8,9 @@
 #include "platform/report/pipeline/MemoryPipeline.h"
 #include "platform/report/pipeline/PipelineSet.h"
 
+#include <QBuffer>
+#include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QtTest>
 
@@ -346,6 +349,125 @@ private Q_SLOTS:
         QVERIFY(!strings.contains("Empresa Modelo"));
         QVERIFY2(sheet.contains("<v>250.5</v>") && sheet.contains("<v>1000</v>"), qPrintable(sheet));
         QCOMPARE(sheet.count("<row "), 7);
+    }
+
+    void conditionsHideAndColour()
+    {
+        PipelineSet set = salesByCity();
+        Element value = field("VALOR", 100, 0, 40, "###,##0.00");
+        value.highlightWhen = "VALOR >= 1000";
+        value.highlightColor = QColor(0xC0, 0, 0);
+        Element note = label("acima de 200", 150, 0, 40);
+        note.visibleWhen = "VALOR > 200";
+        Band detail = band(BandKind::Detail, "Venda", 5, {field("CLIENTE", 0, 0, 60), value, note},
+                           "Vendas");
+        detail.visibleWhen = "CIDADE <> 'Santos'";
+        Template tpl;
+        tpl.bands = {detail};
+        const ReportDocument document = ReportEngine(tpl, set).run();
+        QCOMPARE(document.pageText(0), QStringLiteral("Ana\n100,00\nBia\n250,50\nacima de 200\n"
+                                                      "Caio\n1.000,00\nacima de 200\nFábio\n7,25"));
+        const auto &texts = document.page(0).items.texts;
+        auto colourOf = [&](int i) { return document.styles()[size_t(texts[size_t(i)].style)].color; };
+        QCOMPARE(colourOf(3), QColor(Qt::black));
+        QCOMPARE(colourOf(6), QColor(0xC0, 0, 0));
+    }
+
+    void imagesFromAFileAndFromABlobField()
+    {
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(m_dir.filePath("logo.png")));
+        QByteArray photo;
+        QBuffer buffer(&photo);
+        buffer.open(QIODevice::WriteOnly);
+        picture.scaled(10, 10).save(&buffer, "PNG");
+
+        PipelineSet set;
+        auto &products = set.add(std::make_unique<MemoryPipeline>(
+            "Produtos", QVector<PipelineField>{{"DESCRICAO", fb::ColumnType::String, 40},
+                                               {"FOTO", fb::ColumnType::BinaryBlob, 0}}));
+        products.addRow({"Com foto", photo});
+        products.addRow({"Sem foto", QVariant()});
+        Element logo = defaultElement(ElementKind::Image);
+        logo.geometry = QRectF(0, 0, 40, 20);
+        logo.file = "logo.png";
+        Element missing = logo;
+        missing.geometry = QRectF(50, 0, 60, 20);
+        missing.file = "apagado.png";
+        Element blob = defaultElement(ElementKind::Image);
+        blob.geometry = QRectF(100, 0, 10, 10);
+        blob.expression = "FOTO";
+        Template tpl;
+        tpl.bands = {band(BandKind::Title, "Titulo", 22, {logo, missing}),
+                     band(BandKind::Detail, "Produto", 12, {field("DESCRICAO", 0, 0, 60), blob},
+                          "Produtos")};
+        RunOptions options;
+        options.baseFolder = m_dir.path();
+        const ReportDocument document = ReportEngine(tpl, set).run(options);
+        QCOMPARE(document.page(0).items.images.size(), size_t(2));
+        QCOMPARE(document.images().size(), size_t(2));
+        QCOMPARE(document.images()[0].size(), QSize(40, 20));
+        QVERIFY2(document.pageText(0).simplified().contains("Imagem não encontrada: apagado.png"),
+                 qPrintable(document.pageText(0)));
+    }
+
+    void printerTakesThePagesAndTheDocumentName()
+    {
+        PipelineSet set = salesByCity();
+        Template tpl;
+        tpl.bands = {band(BandKind::Detail, "Venda", 120, {field("CLIENTE", 0, 0, 60)}, "Vendas")};
+        ReportDocument document = ReportEngine(tpl, set).run();
+        document.setDocumentName("Velmaro - Imprimir O.S.");
+        QPrinter printer(QPrinter::HighResolution);
+        const QString pdf = m_dir.filePath("impressora.pdf");
+        printer.setOutputFileName(pdf);
+        PrintOptions options;
+        options.fromPage = 2;
+        options.toPage = 3;
+        printDocument(document, printer, options);
+        QCOMPARE(printer.docName(), QStringLiteral("Velmaro - Imprimir O.S."));
+        QCOMPARE(pdfprobe::pageCount(pdf), 2);
+        QCOMPARE(lines(pdfprobe::text(pdf)), (QStringList{"Caio", "Davi", "Eva", "Fábio"}));
+    }
+
+    void pageSizes_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("A4") << int(Paper::A4) << int(Orientation::Portrait) << QSizeF(210, 297);
+        QTest::newRow("A4 landscape") << int(Paper::A4) << int(Orientation::Landscape)
+                                      << QSizeF(297, 210);
+        QTest::newRow("continuous") << int(Paper::Continuous) << int(Orientation::Portrait)
+                                    << QSizeF(240, 280);
+        QTest::newRow("ledger ignores orientation") << int(Paper::Ledger) << int(Orientation::Portrait)
+                                                    << QSizeF(381, 279.4);
+        QTest::newRow("custom") << int(Paper::Custom) << int(Orientation::Landscape)
+                                << QSizeF(150, 100);
+    }
+
+    void pageSizes()
+    {
+        QFETCH(int, paper);
+        QFETCH(int, orientation);
+        QFETCH(QSizeF, size);
+        Template tpl;
+        tpl.page.paper = Paper(paper);
+        tpl.page.orientation = Orientation(orientation);
+        tpl.page.width = 100;
+        tpl.page.height = 150;
+        tpl.bands = {band(BandKind::Title, "Titulo", 10, {label("Razão", 0, 0, 60)})};
+        PipelineSet set;
+        const QString pdf = toPdf(ReportEngine(tpl, set).run(), "size");
+        QCOMPARE(tpl.page.pageSize(), size);
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        info.waitForFinished();
+        const QString points = QStringLiteral("%1 x %2 pts")
+                                   .arg(qRound(size.width() / 25.4 * 72))
+                                   .arg(qRound(size.height() / 25.4 * 72));
+        QVERIFY2(QString::fromUtf8(info.readAllStandardOutput()).contains(points), qPrintable(points));
     }
 
     void errorsNameTheExpressionAndWhereItStands_data()

@@ -172,8 +172,14 @@ double ReportRun::renderElement(const CompiledElement &compiled, DisplayList &ou
     return 0;
 }
 
+void ReportRun::renderNotice(const CompiledElement &compiled, const QString &text,
+                             DisplayList &out)
+{
+    renderText(compiled, text, kNoNumber, -1, out, true);
+}
+
 double ReportRun::renderText(const CompiledElement &compiled, const QString &text, double number,
-                             int deferred, DisplayList &out)
+                             int deferred, DisplayList &out, bool wrap)
 {
     const Element &element = *compiled.element;
     const QRectF rect = element.geometry;
@@ -187,7 +193,7 @@ double ReportRun::renderText(const CompiledElement &compiled, const QString &tex
     QStringList lines;
     if (deferred >= 0) {
         lines << QString();
-    } else if (memo || element.wordWrap) {
+    } else if (memo || wrap || element.wordWrap) {
         lines = m_measure.wrap(compiled.font, text, innerWidth);
     } else {
         for (const QString &line : text.split(QLatin1Char('\n')))
@@ -291,9 +297,9 @@ void ReportRun::renderImage(const CompiledElement &compiled, DisplayList &out)
         index = image.isNull() ? -1 : m_document.addImage(image);
     } else if (index < 0 && !element.file.isEmpty()) {
         // A missing picture shows where it should be instead of stopping the print.
-        renderText(compiled,
-                   QStringLiteral("Imagem não encontrada: %1").arg(QFileInfo(element.file).fileName()),
-                   kNoNumber, -1, out);
+        renderNotice(compiled,
+                     QStringLiteral("Imagem não encontrada: %1").arg(QFileInfo(element.file).fileName()),
+                     out);
         return;
     }
     if (index < 0)
@@ -316,8 +322,8 @@ void ReportRun::renderBarcode(const CompiledElement &compiled, DisplayList &out)
         bars.setBottom(bars.bottom() - textHeight);
     const QString error = drawBarcode(element.barcode, data, bars, element.color, out);
     if (!error.isEmpty()) {
-        renderText(compiled, QStringLiteral("Código de barras inválido (%1): %2").arg(data, error),
-                   kNoNumber, -1, out);
+        renderNotice(compiled, QStringLiteral("Código de barras inválido (%1): %2").arg(data, error),
+                     out);
         return;
     }
     if (linear && element.showText && bars.bottom() < element.geometry.bottom()) {

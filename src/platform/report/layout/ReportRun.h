@@ -110,7 +110,9 @@ private:
     bool render(const CompiledBand &band, Block &block);
     double renderElement(const CompiledElement &element, DisplayList &out);
     double renderText(const CompiledElement &element, const QString &text, double number,
-                      int deferred, DisplayList &out);
+                      int deferred, DisplayList &out, bool wrap = false);
+    /// A notice in place of a picture or bar code that cannot be drawn.
+    void renderNotice(const CompiledElement &element, const QString &text, DisplayList &out);
     void renderFrame(const Element &element, const QRectF &rect, DisplayList &out);
     void renderLine(const Element &element, DisplayList &out);
     void renderImage(const CompiledElement &element, DisplayList &out);

@@ -470,6 +470,54 @@ private Q_SLOTS:
         QVERIFY2(QString::fromUtf8(info.readAllStandardOutput()).contains(points), qPrintable(points));
     }
 
+    void brokenTemplatesStopBeforeAnythingPrints_data()
+    {
+        QTest::addColumn<int>("breakage");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("sub-detail under nothing") << 0 << "O sub-detalhe \"Pecas\" fica sob o pipeline \"Servicos\", que nenhuma banda de detalhe imprime.";
+        QTest::newRow("sub-details in a circle") << 1 << "O sub-detalhe \"Pecas\" fica, pelos seus mestres, sob ele mesmo.";
+        QTest::newRow("no room between header and footer") << 2 << "Os cabeçalhos e o rodapé da página ocupam a folha inteira";
+        QTest::newRow("sub-detail without pipeline") << 3 << "A banda \"Pecas\" (Sub-detalhe) não diz o seu pipeline.";
+    }
+
+    void brokenTemplatesStopBeforeAnythingPrints()
+    {
+        QFETCH(int, breakage);
+        QFETCH(QString, message);
+        PipelineSet set = ordersWithLines();
+        Template tpl;
+        Band parts = band(BandKind::SubDetail, "Pecas", 5, {field("DESCRICAO", 0, 0, 60)}, "Produtos");
+        Band services = band(BandKind::SubDetail, "Servicos", 5, {field("DESCRICAO", 0, 0, 60)},
+                             "Servicos");
+        tpl.bands = {band(BandKind::Detail, "Ordem", 5, {field("CLIENTE", 0, 0, 60)}, "OS")};
+        switch (breakage) {
+        case 0:
+            parts.master = "Servicos";
+            tpl.bands.push_back(parts);
+            break;
+        case 1:
+            parts.master = "Servicos";
+            services.master = "Produtos";
+            tpl.bands.push_back(parts);
+            tpl.bands.push_back(services);
+            break;
+        case 2:
+            tpl.bands.push_back(band(BandKind::PageHeader, "Cab", 200, {}));
+            tpl.bands.push_back(band(BandKind::PageFooter, "Rod", 90, {}));
+            break;
+        default:
+            parts.pipeline.clear();
+            tpl.bands.push_back(parts);
+            break;
+        }
+        try {
+            ReportEngine(tpl, set).run();
+            QFAIL("no error");
+        } catch (const ReportError &error) {
+            QVERIFY2(error.message().startsWith(message), qPrintable(error.message()));
+        }
+    }
+
     void errorsNameTheExpressionAndWhereItStands_data()
     {
         QTest::addColumn<QString>("expression");

@@ -146,7 +146,7 @@ double ReportRun::renderElement(const CompiledElement &compiled, DisplayList &ou
                               formatValue(m_now, systemFormat(element.system, element.format)),
                               kNoNumber, -1, out);
         case SystemValue::ReportName:
-            return renderText(compiled, m_template.name, kNoNumber, -1, out);
+            return renderText(compiled, m_document.name(), kNoNumber, -1, out);
         }
         return 0;
     case ElementKind::Line:

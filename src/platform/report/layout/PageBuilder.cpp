@@ -1,5 +1,7 @@
 #include "platform/report/layout/PageBuilder.h"
 
+#include "platform/report/ReportError.h"
+
 #include <limits>
 
 namespace report {
@@ -114,6 +116,10 @@ void PageBuilder::placeNow(Block block)
             emit(block, m_setup.marginLeft, m_y);
             m_y += block.height;
             return;
+        }
+        if (isFresh() && room <= kEpsilon) {
+            throw ReportError(QStringLiteral("Os cabeçalhos e o rodapé da página ocupam a folha "
+                                             "inteira: não sobra lugar para o resto do relatório."));
         }
         // A grown memo breaks across pages; other bands move whole.
         double cut = block.keepTogether ? 0 : cutPoint(block, room);

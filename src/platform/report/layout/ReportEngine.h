@@ -16,8 +16,10 @@ struct RunOptions
     QDateTime printedOn;
     /// The folder image files of the template are read from (its own folder).
     QString baseFolder;
-    /// The printer's and the PDF's document name; the template's name when empty.
+    /// The printer's and the PDF's document name; the report's name when empty.
     QString documentName;
+    /// The name the report-name value prints; the template's name when empty.
+    QString reportName;
 };
 
 /// Lays a template out on pages over the pipelines, in one pass; page counts

@@ -30,7 +30,7 @@ ReportRun::ReportRun(const Template &tpl, PipelineSet &pipelines, const RunOptio
 ReportDocument ReportRun::run()
 {
     compile();
-    m_document.setName(m_template.name);
+    m_document.setName(m_options.reportName.isEmpty() ? m_template.name : m_options.reportName);
     m_document.setDocumentName(m_options.documentName);
 
     const bool labels = m_template.page.paper == Paper::LabelSheet;

@@ -81,6 +81,7 @@ private:
     // binding (RunBinding.cpp)
     void compile();
     CompiledBand compileBand(const Band &band);
+    void checkSubDetailChains() const;
     CompiledElement compileElement(const Element &element, const CompiledBand &band);
     Expression compileExpression(const QString &text, int defaultCursor, const QString &where);
     int cursorFor(const QString &pipeline, const QString &where);

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace report {
 
 QString ReportRun::where(const Band &band, const Element *element) const
@@ -111,6 +113,43 @@ void ReportRun::compile()
         m_bands.push_back(compileBand(band));
         if (band.kind == BandKind::Detail && m_detailBand < 0)
             m_detailBand = int(m_bands.size()) - 1;
+    }
+    checkSubDetailChains();
+}
+
+void ReportRun::checkSubDetailChains() const
+{
+    // Each sub-detail must hang, through its masters, from the detail band;
+    // one that hangs from nothing would never print, a circle never end.
+    auto bandPrinting = [this](int cursor) -> const CompiledBand * {
+        for (const CompiledBand &band : m_bands) {
+            if (band.band->kind == BandKind::SubDetail && band.cursor == cursor)
+                return &band;
+        }
+        return nullptr;
+    };
+    for (const CompiledBand &band : m_bands) {
+        if (band.band->kind != BandKind::SubDetail)
+            continue;
+        std::vector<int> seen{band.cursor};
+        int master = band.master;
+        while (master != m_detailCursor) {
+            const CompiledBand *parent = bandPrinting(master);
+            if (!parent) {
+                throw ReportError(QStringLiteral("O sub-detalhe \"%1\" fica sob o pipeline \"%2\", "
+                                                 "que nenhuma banda de detalhe imprime.")
+                                      .arg(band.band->name,
+                                           master >= 0 ? m_cursors[size_t(master)].pipeline->userName()
+                                                       : QString()));
+            }
+            if (std::find(seen.begin(), seen.end(), master) != seen.end()) {
+                throw ReportError(QStringLiteral("O sub-detalhe \"%1\" fica, pelos seus mestres, "
+                                                 "sob ele mesmo.")
+                                      .arg(band.band->name));
+            }
+            seen.push_back(master);
+            master = parent->master;
+        }
     }
 }
 

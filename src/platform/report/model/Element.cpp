@@ -27,14 +27,35 @@ Element defaultElement(ElementKind kind)
     case ElementKind::Calc:
         element.align = HAlign::Right;
         break;
-    case ElementKind::Image:
-    case ElementKind::Barcode:
-        element.color = Qt::black;
-        break;
     default:
         break;
     }
     return element;
+}
+
+QString elementCaption(ElementKind kind)
+{
+    switch (kind) {
+    case ElementKind::Label:
+        return QStringLiteral("Texto");
+    case ElementKind::Field:
+        return QStringLiteral("Campo");
+    case ElementKind::Memo:
+        return QStringLiteral("Memo");
+    case ElementKind::Calc:
+        return QStringLiteral("Cálculo");
+    case ElementKind::System:
+        return QStringLiteral("Valor do sistema");
+    case ElementKind::Line:
+        return QStringLiteral("Linha");
+    case ElementKind::Box:
+        return QStringLiteral("Retângulo");
+    case ElementKind::Image:
+        return QStringLiteral("Imagem");
+    case ElementKind::Barcode:
+        return QStringLiteral("Código de barras");
+    }
+    return {};
 }
 
 } // namespace report

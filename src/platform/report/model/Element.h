@@ -96,5 +96,7 @@ struct Element
 /// A new element of the kind with that kind's defaults (a memo wraps, a line
 /// is thin and wide); the template file writes only what differs from these.
 Element defaultElement(ElementKind kind);
+/// The kind's caption as the designer's palette shows it ("Campo").
+QString elementCaption(ElementKind kind);
 
 } // namespace report

@@ -40,7 +40,8 @@ double statusMiB(const char *key)
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
         if (line.startsWith(key))
-            return line.mid(qsizetype(strlen(key)) + 1).trimmed().split(' ').value(0).toDouble() / 1024;
+            return line.mid(qsizetype(strlen(key)) + 1).trimmed().split(' ').value(0).toDouble()
+                   / 1024;
     }
     return 0;
 }
@@ -48,15 +49,20 @@ double statusMiB(const char *key)
 void fillSales(fb::Attachment &db, int rows)
 {
     fb::Transaction tx(db);
-    db.executeImmediate(tx, QStringLiteral(
-        "CREATE TABLE BENCHVENDAS (CODVENDA INTEGER NOT NULL PRIMARY KEY, CIDADE VARCHAR(40), "
-        "CLIENTE VARCHAR(60), DATAVENDA DATE, VALOR DOUBLE PRECISION)"));
+    db.executeImmediate(tx,
+                        QStringLiteral(
+                                "CREATE TABLE BENCHVENDAS (CODVENDA INTEGER NOT NULL PRIMARY KEY, "
+                                "CIDADE VARCHAR(40), "
+                                "CLIENTE VARCHAR(60), DATAVENDA DATE, VALOR DOUBLE PRECISION)"));
     tx.commit();
-    db.executeImmediate(tx, QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
-        "INSERT INTO BENCHVENDAS VALUES (:I, 'Cidade ' || LPAD(MOD(:I, 60), 2, '0'), "
-        "'Cliente número ' || :I, DATEADD(MOD(:I, 900) DAY TO DATE '2024-01-01'), "
-        "MOD(:I * 37, 5000) / 7.0); I = I + 1; END END").arg(rows));
+    db.executeImmediate(
+            tx,
+            QStringLiteral(
+                    "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                    "INSERT INTO BENCHVENDAS VALUES (:I, 'Cidade ' || LPAD(MOD(:I, 60), 2, '0'), "
+                    "'Cliente número ' || :I, DATEADD(MOD(:I, 900) DAY TO DATE '2024-01-01'), "
+                    "MOD(:I * 37, 5000) / 7.0); I = I + 1; END END")
+                    .arg(rows));
     tx.commit();
 }
 
@@ -72,25 +78,26 @@ Template groupedList()
     Element value = field("VALOR", 150, 0, 40, "###,##0.00");
     value.align = HAlign::Right;
     tpl.bands = {
-        band(BandKind::PageHeader, "Cab", 12, {label("Vendas por cidade", 0, 0, 120)}),
-        band(BandKind::ColumnHeader, "Colunas", 6,
-             {label("Código", 0, 0, 20), label("Cliente", 22, 0, 90), label("Data", 115, 0, 30),
-              label("Valor", 150, 0, 40)}),
-        groupBand(BandKind::GroupHeader, "CabCidade", "Cidade", 7,
-                  {field("'Cidade: ' & CIDADE", 0, 1, 120), headerSum}),
-        band(BandKind::Detail, "Venda", 4.5,
-             {field("CODVENDA", 0, 0, 20), field("CLIENTE", 22, 0, 90),
-              field("DATAVENDA", 115, 0, 30, "dd/mm/yyyy"), value},
-             "Vendas"),
-        groupBand(BandKind::GroupFooter, "RodCidade", "Cidade", 7,
-                  {field("'Vendas em ' & CIDADE & ':'", 0, 1, 80),
-                   calc(Aggregate::Count, QString(), AggregateScope::Group, 90, 1, 20),
-                   calc(Aggregate::Sum, "VALOR", AggregateScope::Group, 150, 1, 40, "###,##0.00")}),
-        band(BandKind::Summary, "Resumo", 8,
-             {label("Total geral", 0, 1, 80),
-              calc(Aggregate::Sum, "VALOR", AggregateScope::Report, 150, 1, 40, "###,##0.00")}),
-        band(BandKind::PageFooter, "Rodape", 8,
-             {systemValue(SystemValue::PageOfPages, 140, 1, 50, HAlign::Right)}),
+            band(BandKind::PageHeader, "Cab", 12, {label("Vendas por cidade", 0, 0, 120)}),
+            band(BandKind::ColumnHeader, "Colunas", 6,
+                 {label("Código", 0, 0, 20), label("Cliente", 22, 0, 90), label("Data", 115, 0, 30),
+                  label("Valor", 150, 0, 40)}),
+            groupBand(BandKind::GroupHeader, "CabCidade", "Cidade", 7,
+                      {field("'Cidade: ' & CIDADE", 0, 1, 120), headerSum}),
+            band(BandKind::Detail, "Venda", 4.5,
+                 {field("CODVENDA", 0, 0, 20), field("CLIENTE", 22, 0, 90),
+                  field("DATAVENDA", 115, 0, 30, "dd/mm/yyyy"), value},
+                 "Vendas"),
+            groupBand(BandKind::GroupFooter, "RodCidade", "Cidade", 7,
+                      {field("'Vendas em ' & CIDADE & ':'", 0, 1, 80),
+                       calc(Aggregate::Count, QString(), AggregateScope::Group, 90, 1, 20),
+                       calc(Aggregate::Sum, "VALOR", AggregateScope::Group, 150, 1, 40,
+                            "###,##0.00")}),
+            band(BandKind::Summary, "Resumo", 8,
+                 {label("Total geral", 0, 1, 80),
+                  calc(Aggregate::Sum, "VALOR", AggregateScope::Report, 150, 1, 40, "###,##0.00")}),
+            band(BandKind::PageFooter, "Rodape", 8,
+                 {systemValue(SystemValue::PageOfPages, 140, 1, 50, HAlign::Right)}),
     };
     return tpl;
 }
@@ -110,8 +117,8 @@ void largeReport(const QTemporaryDir &dir, int rows)
     for (int run = 0; run < 3; ++run) {
         PipelineSet set;
         set.add(std::make_unique<SqlPipeline>(
-            QStringLiteral("Vendas"), tx,
-            QStringLiteral("SELECT * FROM BENCHVENDAS ORDER BY CIDADE, CODVENDA")));
+                QStringLiteral("Vendas"), tx,
+                QStringLiteral("SELECT * FROM BENCHVENDAS ORDER BY CIDADE, CODVENDA")));
         const double before = statusMiB("VmRSS:");
         QElapsedTimer timer;
         timer.start();

@@ -30,8 +30,8 @@ inline Element field(const QString &expression, double x, double y, double width
     return e;
 }
 
-inline Element calc(Aggregate function, const QString &expression, AggregateScope scope,
-                    double x, double y, double width, const QString &format = QString())
+inline Element calc(Aggregate function, const QString &expression, AggregateScope scope, double x,
+                    double y, double width, const QString &format = QString())
 {
     Element e = defaultElement(ElementKind::Calc);
     e.aggregate = function;
@@ -52,8 +52,8 @@ inline Element systemValue(SystemValue value, double x, double y, double width,
     return e;
 }
 
-inline Band band(BandKind kind, const QString &name, double height,
-                 std::vector<Element> elements, const QString &pipeline = QString())
+inline Band band(BandKind kind, const QString &name, double height, std::vector<Element> elements,
+                 const QString &pipeline = QString())
 {
     Band b;
     b.kind = kind;

@@ -69,7 +69,8 @@ private Q_SLOTS:
         QTest::newRow("money format") << "FORMAT(1234.5, '###,##0.00')" << QVariant("1.234,50");
         QTest::newRow("date format") << "FORMAT(DATA, 'dd/mm/yyyy')" << QVariant("15/03/2024");
         QTest::newRow("nested text functions") << "UPPER(LEFT(NOME, 2))" << QVariant("AN");
-        QTest::newRow("semicolon separates arguments") << "SUBSTR('abcdef'; 2; 3)" << QVariant("bcd");
+        QTest::newRow("semicolon separates arguments")
+                << "SUBSTR('abcdef'; 2; 3)" << QVariant("bcd");
         QTest::newRow("round") << "ROUND(1.2345, 2)" << QVariant(1.23);
         QTest::newRow("round to whole") << "ROUND(2.5)" << QVariant(qint64(3));
         QTest::newRow("isnull") << "ISNULL(NULO)" << QVariant(true);
@@ -99,14 +100,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("ends early") << "1 +" << "termina antes da hora";
-        QTest::newRow("unknown function") << "SHELL('rm')" << "função desconhecida \"SHELL\"";
-        QTest::newRow("wrong argument count") << "IIF(1, 2)" << "IIF pede 3 argumento(s), recebeu 2";
-        QTest::newRow("open quote") << "'abc" << "texto sem aspas de fechamento";
-        QTest::newRow("stray character") << "A $ B" << "caractere \"$\" não permitido";
-        QTest::newRow("missing parenthesis") << "(1 + 2" << "falta \")\"";
-        QTest::newRow("unknown field") << "A + SALDO" << "o campo \"SALDO\" não existe";
-        QTest::newRow("text where a number must be") << "NOME * 2" << "\"Ana\" não é um número";
+        QTest::newRow("ends early") << "1 +"
+                                    << "termina antes da hora";
+        QTest::newRow("unknown function") << "SHELL('rm')"
+                                          << "função desconhecida \"SHELL\"";
+        QTest::newRow("wrong argument count") << "IIF(1, 2)"
+                                              << "IIF pede 3 argumento(s), recebeu 2";
+        QTest::newRow("open quote") << "'abc"
+                                    << "texto sem aspas de fechamento";
+        QTest::newRow("stray character") << "A $ B"
+                                         << "caractere \"$\" não permitido";
+        QTest::newRow("missing parenthesis") << "(1 + 2"
+                                             << "falta \")\"";
+        QTest::newRow("unknown field") << "A + SALDO"
+                                       << "o campo \"SALDO\" não existe";
+        QTest::newRow("text where a number must be") << "NOME * 2"
+                                                     << "\"Ana\" não é um número";
     }
 
     void errors()

@@ -23,13 +23,13 @@ namespace {
 PipelineSet ordersWithLines()
 {
     PipelineSet set;
-    auto &orders = set.add(std::make_unique<MemoryPipeline>(
-        "OS", QStringList{"CODOS", "CLIENTE"}));
+    auto &orders = set.add(std::make_unique<MemoryPipeline>("OS", QStringList{"CODOS", "CLIENTE"}));
     orders.addRow({1, "Ana Souza"});
     orders.addRow({2, "Bruno Lima"});
     orders.addRow({3, "Carla Dias"});
-    auto &parts = set.add(std::make_unique<MemoryPipeline>(
-        "Produtos", QStringList{"CODOS", "DESCRICAO", "VALOR"}));
+    auto &parts = set.add(
+            std::make_unique<MemoryPipeline>("Produtos",
+                                             QStringList{"CODOS", "DESCRICAO", "VALOR"}));
     parts.setMaster("OS");
     parts.setLinkFields({"CODOS"});
     parts.addRow({1, "Fonte ATX", 120.0});
@@ -37,8 +37,8 @@ PipelineSet ordersWithLines()
     parts.addRow({2, "Teclado", 80.0});
     parts.addRow({3, "Memória 8GB", 199.9});
     parts.addRow({3, "Pasta térmica", 25.0});
-    auto &services = set.add(std::make_unique<MemoryPipeline>(
-        "Servicos", QStringList{"CODOS", "DESCRICAO"}));
+    auto &services = set.add(
+            std::make_unique<MemoryPipeline>("Servicos", QStringList{"CODOS", "DESCRICAO"}));
     services.setMaster("OS");
     services.setLinkFields({"CODOS"});
     services.addRow({1, "Limpeza interna"});
@@ -51,8 +51,8 @@ PipelineSet ordersWithLines()
 PipelineSet salesByCity()
 {
     PipelineSet set;
-    auto &sales = set.add(std::make_unique<MemoryPipeline>(
-        "Vendas", QStringList{"CIDADE", "CLIENTE", "VALOR"}));
+    auto &sales = set.add(
+            std::make_unique<MemoryPipeline>("Vendas", QStringList{"CIDADE", "CLIENTE", "VALOR"}));
     sales.addRow({"Campinas", "Ana", 100.0});
     sales.addRow({"Campinas", "Bia", 250.5});
     sales.addRow({"Campinas", "Caio", 1000.0});
@@ -110,8 +110,10 @@ private:
                     const TextRun &run = page.items.texts[size_t(i)];
                     QVERIFY2(run.box.bottom() <= limit + 0.01,
                              qPrintable(QStringLiteral("\"%1\" on page %2 ends at %3 mm, below %4")
-                                            .arg(run.text).arg(p + 1).arg(run.box.bottom())
-                                            .arg(limit)));
+                                                .arg(run.text)
+                                                .arg(p + 1)
+                                                .arg(run.box.bottom())
+                                                .arg(limit)));
                 }
             }
         }
@@ -129,22 +131,24 @@ private Q_SLOTS:
         Band services = band(BandKind::SubDetail, "Servicos", 5,
                              {field("'  serviço: ' & Servicos.DESCRICAO", 10, 0, 100)}, "Servicos");
         tpl.bands = {
-            band(BandKind::Detail, "Ordem", 7, {field("'Ordem ' & CODOS & ' - ' & CLIENTE", 0, 1, 150)}, "OS"),
-            parts,
-            band(BandKind::SubDetailFooter, "TotalPecas", 6,
-                 {label("Total peças:", 60, 0, 40),
-                  calc(Aggregate::Sum, "Produtos.VALOR", AggregateScope::Pipeline, 120, 0, 30,
-                       "###,##0.00")},
-                 "Produtos"),
-            services,
+                band(BandKind::Detail, "Ordem", 7,
+                     {field("'Ordem ' & CODOS & ' - ' & CLIENTE", 0, 1, 150)}, "OS"),
+                parts,
+                band(BandKind::SubDetailFooter, "TotalPecas", 6,
+                     {label("Total peças:", 60, 0, 40),
+                      calc(Aggregate::Sum, "Produtos.VALOR", AggregateScope::Pipeline, 120, 0, 30,
+                           "###,##0.00")},
+                     "Produtos"),
+                services,
         };
         const QString pdf = toPdf(ReportEngine(tpl, set).run(), "subdetails");
-        const QStringList expected = {
-            "Ordem 1 - Ana Souza", "peça: Fonte ATX 120,00", "peça: Cabo SATA 15,50",
-            "Total peças: 135,50", "serviço: Limpeza interna",
-            "Ordem 2 - Bruno Lima", "peça: Teclado 80,00", "Total peças: 80,00",
-            "Ordem 3 - Carla Dias", "peça: Memória 8GB 199,90", "peça: Pasta térmica 25,00",
-            "Total peças: 224,90", "serviço: Formatação", "serviço: Backup"};
+        const QStringList expected = {"Ordem 1 - Ana Souza",       "peça: Fonte ATX 120,00",
+                                      "peça: Cabo SATA 15,50",     "Total peças: 135,50",
+                                      "serviço: Limpeza interna",  "Ordem 2 - Bruno Lima",
+                                      "peça: Teclado 80,00",       "Total peças: 80,00",
+                                      "Ordem 3 - Carla Dias",      "peça: Memória 8GB 199,90",
+                                      "peça: Pasta térmica 25,00", "Total peças: 224,90",
+                                      "serviço: Formatação",       "serviço: Backup"};
         QCOMPARE(lines(pdfprobe::text(pdf)), expected);
     }
 
@@ -157,31 +161,40 @@ private Q_SLOTS:
                                  "###,##0.00");
         headerSum.group = "Cidade";
         tpl.bands = {
-            band(BandKind::Title, "Titulo", 8,
-                 {label("Vendas por cidade - total", 0, 0, 80),
-                  calc(Aggregate::Sum, "VALOR", AggregateScope::Report, 100, 0, 40, "###,##0.00")}),
-            groupBand(BandKind::GroupHeader, "CabCidade", "Cidade", 6,
-                      {field("'Cidade: ' & CIDADE", 0, 0, 80), headerSum}),
-            band(BandKind::Detail, "Venda", 5,
-                 {field("CLIENTE", 10, 0, 60), field("VALOR", 100, 0, 40, "###,##0.00")}, "Vendas"),
-            groupBand(BandKind::GroupFooter, "RodCidade", "Cidade", 6,
-                      {field("'Fim de ' & CIDADE & ', vendas:'", 0, 0, 60),
-                       calc(Aggregate::Count, QString(), AggregateScope::Group, 60, 0, 10),
-                       calc(Aggregate::Max, "VALOR", AggregateScope::Group, 100, 0, 40,
-                            "###,##0.00")}),
-            band(BandKind::Summary, "Resumo", 6,
-                 {label("Média:", 0, 0, 60),
-                  calc(Aggregate::Average, "VALOR", AggregateScope::Report, 100, 0, 40,
-                       "###,##0.00")}),
+                band(BandKind::Title, "Titulo", 8,
+                     {label("Vendas por cidade - total", 0, 0, 80),
+                      calc(Aggregate::Sum, "VALOR", AggregateScope::Report, 100, 0, 40,
+                           "###,##0.00")}),
+                groupBand(BandKind::GroupHeader, "CabCidade", "Cidade", 6,
+                          {field("'Cidade: ' & CIDADE", 0, 0, 80), headerSum}),
+                band(BandKind::Detail, "Venda", 5,
+                     {field("CLIENTE", 10, 0, 60), field("VALOR", 100, 0, 40, "###,##0.00")},
+                     "Vendas"),
+                groupBand(BandKind::GroupFooter, "RodCidade", "Cidade", 6,
+                          {field("'Fim de ' & CIDADE & ', vendas:'", 0, 0, 60),
+                           calc(Aggregate::Count, QString(), AggregateScope::Group, 60, 0, 10),
+                           calc(Aggregate::Max, "VALOR", AggregateScope::Group, 100, 0, 40,
+                                "###,##0.00")}),
+                band(BandKind::Summary, "Resumo", 6,
+                     {label("Média:", 0, 0, 60),
+                      calc(Aggregate::Average, "VALOR", AggregateScope::Report, 100, 0, 40,
+                           "###,##0.00")}),
         };
         const QString pdf = toPdf(ReportEngine(tpl, set).run(), "groups");
-        const QStringList expected = {
-            "Vendas por cidade - total 1.457,75",
-            "Cidade: Campinas 1.350,50", "Ana 100,00", "Bia 250,50", "Caio 1.000,00",
-            "Fim de Campinas, vendas: 3 1.000,00",
-            "Cidade: Santos 100,00", "Davi 40,00", "Eva 60,00", "Fim de Santos, vendas: 2 60,00",
-            "Cidade: Sorocaba 7,25", "Fábio 7,25", "Fim de Sorocaba, vendas: 1 7,25",
-            "Média: 242,96"};
+        const QStringList expected = {"Vendas por cidade - total 1.457,75",
+                                      "Cidade: Campinas 1.350,50",
+                                      "Ana 100,00",
+                                      "Bia 250,50",
+                                      "Caio 1.000,00",
+                                      "Fim de Campinas, vendas: 3 1.000,00",
+                                      "Cidade: Santos 100,00",
+                                      "Davi 40,00",
+                                      "Eva 60,00",
+                                      "Fim de Santos, vendas: 2 60,00",
+                                      "Cidade: Sorocaba 7,25",
+                                      "Fábio 7,25",
+                                      "Fim de Sorocaba, vendas: 1 7,25",
+                                      "Média: 242,96"};
         QCOMPARE(lines(pdfprobe::text(pdf)), expected);
     }
 
@@ -207,13 +220,13 @@ private Q_SLOTS:
         Template tpl;
         tpl.groups.push_back({"Cidade", "CIDADE", true, false});
         tpl.bands = {
-            band(BandKind::PageHeader, "Cabecalho", 10, {label("Vendas", 0, 0, 60)}),
-            groupBand(BandKind::GroupHeader, "CabCidade", "Cidade", 10,
-                      {field("'Cidade: ' & CIDADE", 0, 0, 80)}),
-            band(BandKind::Detail, "Venda", 60, {field("CLIENTE", 10, 0, 60)}, "Vendas"),
-            groupBand(BandKind::GroupFooter, "RodCidade", "Cidade", 10,
-                      {field("'Fim de ' & CIDADE", 0, 0, 80)}),
-            pageFooter(),
+                band(BandKind::PageHeader, "Cabecalho", 10, {label("Vendas", 0, 0, 60)}),
+                groupBand(BandKind::GroupHeader, "CabCidade", "Cidade", 10,
+                          {field("'Cidade: ' & CIDADE", 0, 0, 80)}),
+                band(BandKind::Detail, "Venda", 60, {field("CLIENTE", 10, 0, 60)}, "Vendas"),
+                groupBand(BandKind::GroupFooter, "RodCidade", "Cidade", 10,
+                          {field("'Fim de ' & CIDADE", 0, 0, 80)}),
+                pageFooter(),
         };
         // Campinas takes 200 of the 269 mm; Santos (140 mm) moves to page 2 whole;
         // Sorocaba (80 mm) still fits under it.
@@ -225,7 +238,8 @@ private Q_SLOTS:
         const QString second = pdfprobe::text(pdf, 2);
         QVERIFY(first.contains("Fim de Campinas"));
         QVERIFY2(!first.contains("Santos") && !first.contains("Davi"), qPrintable(first));
-        for (const char *text : {"Cidade: Santos", "Davi", "Eva", "Fim de Santos", "Cidade: Sorocaba"})
+        for (const char *text :
+             {"Cidade: Santos", "Davi", "Eva", "Fim de Santos", "Cidade: Sorocaba"})
             QVERIFY2(second.contains(QString::fromUtf8(text)), text);
     }
 
@@ -301,7 +315,8 @@ private Q_SLOTS:
         Template tpl;
         tpl.page.paper = Paper::LabelSheet;
         tpl.page.labels = {2, 2, 90, 30, 5, 2};
-        tpl.bands = {band(BandKind::Detail, "Etiqueta", 30, {field("CLIENTE", 2, 2, 80)}, "Vendas")};
+        tpl.bands = {
+            band(BandKind::Detail, "Etiqueta", 30, {field("CLIENTE", 2, 2, 80)}, "Vendas")};
         const ReportDocument document = ReportEngine(tpl, set).run();
         QCOMPARE(document.pageCount(), 2);
         const auto &cells = document.page(0).items.texts;
@@ -347,7 +362,8 @@ private Q_SLOTS:
         const QString sheet = unzip("xl/worksheets/sheet1.xml");
         QVERIFY2(strings.contains("Cliente") && strings.contains("Fábio"), qPrintable(strings));
         QVERIFY(!strings.contains("Empresa Modelo"));
-        QVERIFY2(sheet.contains("<v>250.5</v>") && sheet.contains("<v>1000</v>"), qPrintable(sheet));
+        QVERIFY2(sheet.contains("<v>250.5</v>") && sheet.contains("<v>1000</v>"),
+                 qPrintable(sheet));
         QCOMPARE(sheet.count("<row "), 7);
     }
 
@@ -368,7 +384,9 @@ private Q_SLOTS:
         QCOMPARE(document.pageText(0), QStringLiteral("Ana\n100,00\nBia\n250,50\nacima de 200\n"
                                                       "Caio\n1.000,00\nacima de 200\nFábio\n7,25"));
         const auto &texts = document.page(0).items.texts;
-        auto colourOf = [&](int i) { return document.styles()[size_t(texts[size_t(i)].style)].color; };
+        auto colourOf = [&](int i) {
+            return document.styles()[size_t(texts[size_t(i)].style)].color;
+        };
         QCOMPARE(colourOf(3), QColor(Qt::black));
         QCOMPARE(colourOf(6), QColor(0xC0, 0, 0));
     }
@@ -385,8 +403,8 @@ private Q_SLOTS:
 
         PipelineSet set;
         auto &products = set.add(std::make_unique<MemoryPipeline>(
-            "Produtos", QVector<PipelineField>{{"DESCRICAO", fb::ColumnType::String, 40},
-                                               {"FOTO", fb::ColumnType::BinaryBlob, 0}}));
+                "Produtos", QVector<PipelineField>{{"DESCRICAO", fb::ColumnType::String, 40},
+                                                   {"FOTO", fb::ColumnType::BinaryBlob, 0}}));
         products.addRow({"Com foto", photo});
         products.addRow({"Sem foto", QVariant()});
         Element logo = defaultElement(ElementKind::Image);
@@ -437,12 +455,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("orientation");
         QTest::addColumn<QSizeF>("size");
         QTest::newRow("A4") << int(Paper::A4) << int(Orientation::Portrait) << QSizeF(210, 297);
-        QTest::newRow("A4 landscape") << int(Paper::A4) << int(Orientation::Landscape)
-                                      << QSizeF(297, 210);
-        QTest::newRow("continuous") << int(Paper::Continuous) << int(Orientation::Portrait)
-                                    << QSizeF(240, 280);
-        QTest::newRow("ledger ignores orientation") << int(Paper::Ledger) << int(Orientation::Portrait)
-                                                    << QSizeF(381, 279.4);
+        QTest::newRow("A4 landscape")
+                << int(Paper::A4) << int(Orientation::Landscape) << QSizeF(297, 210);
+        QTest::newRow("continuous")
+                << int(Paper::Continuous) << int(Orientation::Portrait) << QSizeF(240, 280);
+        QTest::newRow("ledger ignores orientation")
+                << int(Paper::Ledger) << int(Orientation::Portrait) << QSizeF(381, 279.4);
         QTest::newRow("custom") << int(Paper::Custom) << int(Orientation::Landscape)
                                 << QSizeF(150, 100);
     }
@@ -465,19 +483,26 @@ private Q_SLOTS:
         info.start("pdfinfo", {pdf});
         info.waitForFinished();
         const QString points = QStringLiteral("%1 x %2 pts")
-                                   .arg(qRound(size.width() / 25.4 * 72))
-                                   .arg(qRound(size.height() / 25.4 * 72));
-        QVERIFY2(QString::fromUtf8(info.readAllStandardOutput()).contains(points), qPrintable(points));
+                                       .arg(qRound(size.width() / 25.4 * 72))
+                                       .arg(qRound(size.height() / 25.4 * 72));
+        QVERIFY2(QString::fromUtf8(info.readAllStandardOutput()).contains(points),
+                 qPrintable(points));
     }
 
     void brokenTemplatesStopBeforeAnythingPrints_data()
     {
         QTest::addColumn<int>("breakage");
         QTest::addColumn<QString>("message");
-        QTest::newRow("sub-detail under nothing") << 0 << "O sub-detalhe \"Pecas\" fica sob o pipeline \"Servicos\", que nenhuma banda de detalhe imprime.";
-        QTest::newRow("sub-details in a circle") << 1 << "O sub-detalhe \"Pecas\" fica, pelos seus mestres, sob ele mesmo.";
-        QTest::newRow("no room between header and footer") << 2 << "Os cabeçalhos e o rodapé da página ocupam a folha inteira";
-        QTest::newRow("sub-detail without pipeline") << 3 << "A banda \"Pecas\" (Sub-detalhe) não diz o seu pipeline.";
+        QTest::newRow("sub-detail under nothing")
+                << 0
+                << "O sub-detalhe \"Pecas\" fica sob o pipeline \"Servicos\", que nenhuma banda de "
+                   "detalhe imprime.";
+        QTest::newRow("sub-details in a circle")
+                << 1 << "O sub-detalhe \"Pecas\" fica, pelos seus mestres, sob ele mesmo.";
+        QTest::newRow("no room between header and footer")
+                << 2 << "Os cabeçalhos e o rodapé da página ocupam a folha inteira";
+        QTest::newRow("sub-detail without pipeline")
+                << 3 << "A banda \"Pecas\" (Sub-detalhe) não diz o seu pipeline.";
     }
 
     void brokenTemplatesStopBeforeAnythingPrints()
@@ -486,7 +511,8 @@ private Q_SLOTS:
         QFETCH(QString, message);
         PipelineSet set = ordersWithLines();
         Template tpl;
-        Band parts = band(BandKind::SubDetail, "Pecas", 5, {field("DESCRICAO", 0, 0, 60)}, "Produtos");
+        Band parts = band(BandKind::SubDetail, "Pecas", 5, {field("DESCRICAO", 0, 0, 60)},
+                          "Produtos");
         Band services = band(BandKind::SubDetail, "Servicos", 5, {field("DESCRICAO", 0, 0, 60)},
                              "Servicos");
         tpl.bands = {band(BandKind::Detail, "Ordem", 5, {field("CLIENTE", 0, 0, 60)}, "OS")};
@@ -526,7 +552,8 @@ private Q_SLOTS:
                                        << "o pipeline \"Vendas\" não tem o campo \"SALDO\"";
         QTest::newRow("unknown pipeline") << "Caixa.SALDO"
                                           << "O modelo usa o pipeline \"Caixa\"";
-        QTest::newRow("evaluation") << "CLIENTE * 2" << "\"Ana\" não é um número";
+        QTest::newRow("evaluation") << "CLIENTE * 2"
+                                    << "\"Ana\" não é um número";
     }
 
     void errorsNameTheExpressionAndWhereItStands()

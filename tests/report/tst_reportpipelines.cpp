@@ -19,12 +19,12 @@ using namespace fixtures;
 
 namespace {
 
-const char *const kItems =
-    "SELECT P.DESCRICAO FROM ITENSOS I JOIN PRODUTOS P ON (P.CODPRODUTO = I.CODPRODUTO) "
-    "WHERE I.CODOS = :CODOS ORDER BY I.CODITENSOS";
-const char *const kTechnicians =
-    "SELECT F.NOME FROM TECNICOSOS T JOIN FUNCIONARIOS F ON (F.CODFUNCIONARIO = T.CODFUNCIONARIO) "
-    "WHERE T.CODOS = :CODOS ORDER BY T.CODTECNICOSOS";
+const char *const kItems
+        = "SELECT P.DESCRICAO FROM ITENSOS I JOIN PRODUTOS P ON (P.CODPRODUTO = I.CODPRODUTO) "
+          "WHERE I.CODOS = :CODOS ORDER BY I.CODITENSOS";
+const char *const kTechnicians = "SELECT F.NOME FROM TECNICOSOS T JOIN FUNCIONARIOS F ON "
+                                 "(F.CODFUNCIONARIO = T.CODFUNCIONARIO) "
+                                 "WHERE T.CODOS = :CODOS ORDER BY T.CODTECNICOSOS";
 
 QStringList column(fb::Transaction &tx, const QString &sql, const QVariantMap &params = {})
 {
@@ -42,12 +42,12 @@ Template orderList()
 {
     Template tpl;
     tpl.bands = {
-        band(BandKind::Title, "Titulo", 8, {field("EMPRESA.NOMEFANTASIA", 0, 0, 150)}),
-        band(BandKind::Detail, "Ordem", 6, {field("'O.S. ' & OS.CODOS", 0, 0, 60)}, "OS"),
-        band(BandKind::SubDetail, "Itens", 5, {field("'peça ' & Itens.DESCRICAO", 10, 0, 150)},
-             "Itens"),
-        band(BandKind::SubDetail, "Tecnicos", 5,
-             {field("'técnico ' & Tecnicos.NOME", 10, 0, 150)}, "Tecnicos"),
+            band(BandKind::Title, "Titulo", 8, {field("EMPRESA.NOMEFANTASIA", 0, 0, 150)}),
+            band(BandKind::Detail, "Ordem", 6, {field("'O.S. ' & OS.CODOS", 0, 0, 60)}, "OS"),
+            band(BandKind::SubDetail, "Itens", 5, {field("'peça ' & Itens.DESCRICAO", 10, 0, 150)},
+                 "Itens"),
+            band(BandKind::SubDetail, "Tecnicos", 5,
+                 {field("'técnico ' & Tecnicos.NOME", 10, 0, 150)}, "Tecnicos"),
     };
     return tpl;
 }
@@ -100,7 +100,8 @@ private Q_SLOTS:
         set.add(std::make_unique<DatasetPipeline>("Tecnicos", &technicians)).setMaster("OS");
 
         QStringList expected = column(tx, "SELECT NOMEFANTASIA FROM EMPRESA");
-        for (const QString &code : column(tx, "SELECT CODOS FROM OS WHERE CODOS <= 4 ORDER BY CODOS")) {
+        for (const QString &code :
+             column(tx, "SELECT CODOS FROM OS WHERE CODOS <= 4 ORDER BY CODOS")) {
             expected << "O.S. " + code;
             for (const QString &item : column(tx, kItems, {{"CODOS", code.toInt()}}))
                 expected << "peça " + item;
@@ -125,14 +126,16 @@ private Q_SLOTS:
         fb::Transaction tx(db.attachment());
         PipelineSet set;
         auto &orders = set.add(std::make_unique<SqlPipeline>(
-            "OS", tx, "SELECT CODOS FROM OS WHERE CODOS BETWEEN :DE AND :ATE ORDER BY CODOS"));
+                "OS", tx, "SELECT CODOS FROM OS WHERE CODOS BETWEEN :DE AND :ATE ORDER BY CODOS"));
         orders.setParam("DE", 2);
         orders.setParam("ATE", 3);
         Template tpl;
-        tpl.bands = {band(BandKind::Detail, "Ordem", 6, {field("'O.S. ' & CODOS", 0, 0, 60)}, "OS")};
+        tpl.bands = {
+            band(BandKind::Detail, "Ordem", 6, {field("'O.S. ' & CODOS", 0, 0, 60)}, "OS")};
         QCOMPARE(ReportEngine(tpl, set).run().pageText(0), QStringLiteral("O.S. 2\nO.S. 3"));
 
-        set.add(std::make_unique<SqlPipeline>("OS", tx, "SELECT CODOS FROM OS WHERE CODOS = :NUMERO"));
+        set.add(std::make_unique<SqlPipeline>("OS", tx,
+                                              "SELECT CODOS FROM OS WHERE CODOS = :NUMERO"));
         try {
             ReportEngine(tpl, set).run();
             QFAIL("no error");
@@ -145,7 +148,8 @@ private Q_SLOTS:
             ReportEngine(tpl, set).run();
             QFAIL("no error");
         } catch (const ReportError &error) {
-            QVERIFY2(error.message().startsWith("Pipeline \"OS\": ") && error.message().contains("NADA"),
+            QVERIFY2(error.message().startsWith("Pipeline \"OS\": ")
+                             && error.message().contains("NADA"),
                      qPrintable(error.message()));
         }
     }

@@ -94,7 +94,7 @@ private Q_SLOTS:
         QTest::keyClicks(search, QStringLiteral("item 60"));
         QTest::keyClick(search, Qt::Key_Return);
         QCOMPARE(preview.currentPage(), 1);
-        QTest::keyClick(search, Qt::Key_Return);  // the only place: stays there
+        QTest::keyClick(search, Qt::Key_Return); // the only place: stays there
         QCOMPARE(preview.currentPage(), 1);
         QVERIFY(preview.find(QStringLiteral("COMPROVANTE DE ENTREGA")));
         QCOMPARE(preview.currentPage(), 2);
@@ -124,7 +124,8 @@ private Q_SLOTS:
         QVERIFY(pdfprobe::text(pdf).contains(QStringLiteral("Maria Aparecida dos Santos")));
         preview.exportTo(dir.filePath(QStringLiteral("os.xlsx")));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("os.xlsx"))));
-        QVERIFY_THROWS_EXCEPTION(ReportError, preview.exportTo(dir.filePath(QStringLiteral("os.doc"))));
+        QVERIFY_THROWS_EXCEPTION(ReportError,
+                                 preview.exportTo(dir.filePath(QStringLiteral("os.doc"))));
     }
 };
 

@@ -33,8 +33,8 @@ Template everything()
     title.lineWidth = 0.5;
     title.pen = PenStyle::Dash;
 
-    Element total = calc(Aggregate::Average, QStringLiteral("OS.TOTAL"), AggregateScope::Group,
-                         100, 2, 30, QStringLiteral("###,##0.00"));
+    Element total = calc(Aggregate::Average, QStringLiteral("OS.TOTAL"), AggregateScope::Group, 100,
+                         2, 30, QStringLiteral("###,##0.00"));
     total.group = QStringLiteral("Cidade");
     total.pipeline = QStringLiteral("OS");
     total.visibleWhen = QStringLiteral("OS.TOTAL > 0");
@@ -121,8 +121,8 @@ private Q_SLOTS:
         QVERIFY2(xml.contains(QStringLiteral("<page/>")), qPrintable(xml));
         QVERIFY2(xml.contains(QStringLiteral("<band kind=\"detail\" name=\"Detalhe\">")),
                  qPrintable(xml));
-        QVERIFY2(xml.contains(
-                     QStringLiteral("<label x=\"1\" y=\"2\" width=\"30\" height=\"5\" text=\"Olá\"/>")),
+        QVERIFY2(xml.contains(QStringLiteral(
+                         "<label x=\"1\" y=\"2\" width=\"30\" height=\"5\" text=\"Olá\"/>")),
                  qPrintable(xml));
         QVERIFY(!xml.contains(QStringLiteral("font")));
     }
@@ -136,37 +136,38 @@ private Q_SLOTS:
         QByteArray malformed = valid;
         malformed.replace("height=\"5\" expression=\"OS.CLIENTE\"/>", "height=\"5\">");
         QTest::newRow("malformed") << malformed << 7 << "o XML está malformado";
-        QTest::newRow("truncated") << valid.left(valid.indexOf("<field name=\"Cliente\""))
-                                   << 6 << "o arquivo termina no meio (está incompleto)";
+        QTest::newRow("truncated") << valid.left(valid.indexOf("<field name=\"Cliente\"")) << 6
+                                   << "o arquivo termina no meio (está incompleto)";
         QByteArray future = valid;
         future.replace("format=\"1\"", "format=\"2\"");
         QTest::newRow("future version")
-            << future << 2
-            << "o modelo foi gravado no formato 2, mais novo que o 1 que este programa lê";
+                << future << 2
+                << "o modelo foi gravado no formato 2, mais novo que o 1 que este programa lê";
         QTest::newRow("no version")
-            << QByteArray("<report>\n</report>\n") << 1 << "falta a versão do formato";
-        QTest::newRow("not a template")
-            << QByteArray("<?xml version=\"1.0\"?>\n<html/>\n") << 2
-            << "não é um modelo de relatório (começa por <html>)";
+                << QByteArray("<report>\n</report>\n") << 1 << "falta a versão do formato";
+        QTest::newRow("not a template") << QByteArray("<?xml version=\"1.0\"?>\n<html/>\n") << 2
+                                        << "não é um modelo de relatório (começa por <html>)";
         QByteArray unknown = valid;
         unknown.replace("name=\"Cliente\"", "name=\"Cliente\" onclick=\"x\"");
         QTest::newRow("unknown attribute")
-            << unknown << 6 << "atributo \"onclick\" desconhecido em <field>";
+                << unknown << 6 << "atributo \"onclick\" desconhecido em <field>";
         QByteArray badNumber = valid;
         badNumber.replace("x=\"20\"", "x=\"20,5\"");
         QTest::newRow("decimal comma")
-            << badNumber << 6 << "\"20,5\" não é um número (use ponto para decimais)";
+                << badNumber << 6 << "\"20,5\" não é um número (use ponto para decimais)";
         QByteArray badExpression = valid;
         badExpression.replace("OS.CLIENTE", "OS.CLIENTE +");
         QTest::newRow("bad expression")
-            << badExpression << 6 << "erro na expressão \"OS.CLIENTE +\"";
+                << badExpression << 6 << "erro na expressão \"OS.CLIENTE +\"";
         QByteArray badKind = valid;
         badKind.replace("kind=\"detail\"", "kind=\"detalhe\"");
-        QTest::newRow("unknown band kind") << badKind << 4 << "\"detalhe\" não é um dos valores aceitos";
+        QTest::newRow("unknown band kind")
+                << badKind << 4 << "\"detalhe\" não é um dos valores aceitos";
         QByteArray noGroup = valid;
         noGroup.replace("kind=\"detail\"", "kind=\"group-header\" group=\"Cidade\"");
         QTest::newRow("group not defined")
-            << noGroup << 4 << "a banda \"Detalhe\" é do grupo \"Cidade\", que o modelo não define";
+                << noGroup << 4
+                << "a banda \"Detalhe\" é do grupo \"Cidade\", que o modelo não define";
         QTest::newRow("empty file") << QByteArray("\n") << 1 << "o arquivo está vazio";
     }
 
@@ -184,7 +185,9 @@ private Q_SLOTS:
             QVERIFY2(error.reason().contains(reason), qPrintable(error.message()));
             QCOMPARE(error.line(), line);
             QVERIFY2(error.message().startsWith(
-                         QStringLiteral("Modelo de relatório \"%1\", linha %2: ").arg(path).arg(line)),
+                             QStringLiteral("Modelo de relatório \"%1\", linha %2: ")
+                                     .arg(path)
+                                     .arg(line)),
                      qPrintable(error.message()));
         }
     }

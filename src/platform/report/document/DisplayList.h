@@ -16,11 +16,11 @@ namespace report {
 /// own font metrics, so screen, printer and PDF agree.
 struct TextRun
 {
-    QRectF box;            ///< millimetres on the page
+    QRectF box; ///< millimetres on the page
     QString text;
-    int style = 0;         ///< index into ReportDocument::styles()
-    int align = 0;         ///< Qt::AlignLeft, Qt::AlignHCenter or Qt::AlignRight
-    int deferred = -1;     ///< a value filled in after the layout, -1 for none
+    int style = 0;     ///< index into ReportDocument::styles()
+    int align = 0;     ///< Qt::AlignLeft, Qt::AlignHCenter or Qt::AlignRight
+    int deferred = -1; ///< a value filled in after the layout, -1 for none
     /// The value behind the text when it is a number (for spreadsheets).
     double number = std::numeric_limits<double>::quiet_NaN();
 
@@ -29,9 +29,9 @@ struct TextRun
 
 struct LineItem
 {
-    QLineF line;           ///< millimetres
+    QLineF line; ///< millimetres
     QColor color;
-    double width = 0.2;    ///< millimetres
+    double width = 0.2; ///< millimetres
     Qt::PenStyle pen = Qt::SolidLine;
 };
 
@@ -39,8 +39,8 @@ struct LineItem
 struct BoxItem
 {
     QRectF rect;
-    QColor fill;           ///< invalid: not filled
-    QColor border;         ///< invalid: no frame
+    QColor fill;   ///< invalid: not filled
+    QColor border; ///< invalid: no frame
     double width = 0.2;
     Qt::PenStyle pen = Qt::SolidLine;
 };
@@ -48,7 +48,7 @@ struct BoxItem
 struct ImageItem
 {
     QRectF rect;
-    int image = 0;         ///< index into ReportDocument::images()
+    int image = 0; ///< index into ReportDocument::images()
     bool keepAspect = true;
 };
 
@@ -72,14 +72,14 @@ struct DisplayList
 /// Which band an item range of a page came from (for spreadsheet export).
 struct BandMark
 {
-    int kind = 0;          ///< BandKind
+    int kind = 0; ///< BandKind
     int firstText = 0;
     int textCount = 0;
 };
 
 struct Page
 {
-    QSizeF size;           ///< millimetres
+    QSizeF size; ///< millimetres
     DisplayList items;
     std::vector<BandMark> bands;
 };

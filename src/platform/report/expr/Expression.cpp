@@ -23,7 +23,11 @@ struct Token
 class Parser
 {
 public:
-    explicit Parser(const QString &text) : m_text(text) { advance(); }
+    explicit Parser(const QString &text)
+        : m_text(text)
+    {
+        advance();
+    }
 
     std::unique_ptr<Node> parseAll()
     {
@@ -56,7 +60,7 @@ private:
             if (m_token.kind == Tok::End)
                 fail(QStringLiteral("falta \"%1\"").arg(QLatin1String(symbol)));
             fail(QStringLiteral("esperava \"%1\" em vez de \"%2\"")
-                     .arg(QLatin1String(symbol), m_token.text));
+                         .arg(QLatin1String(symbol), m_token.text));
         }
         advance();
     }
@@ -76,9 +80,10 @@ private:
         if (c.isDigit()) {
             const qsizetype start = m_pos;
             bool point = false;
-            while (m_pos < n && (m_text.at(m_pos).isDigit()
-                                 || (!point && m_text.at(m_pos) == QLatin1Char('.')
-                                     && m_pos + 1 < n && m_text.at(m_pos + 1).isDigit()))) {
+            while (m_pos < n
+                   && (m_text.at(m_pos).isDigit()
+                       || (!point && m_text.at(m_pos) == QLatin1Char('.') && m_pos + 1 < n
+                           && m_text.at(m_pos + 1).isDigit()))) {
                 point = point || m_text.at(m_pos) == QLatin1Char('.');
                 ++m_pos;
             }
@@ -182,9 +187,13 @@ private:
     std::unique_ptr<Node> parseComparison()
     {
         auto left = parseJoin();
-        static const std::pair<const char *, Op> ops[] = {
-            {"=", Op::Equal}, {"<>", Op::NotEqual}, {"!=", Op::NotEqual}, {"<", Op::Less},
-            {"<=", Op::LessEqual}, {">", Op::Greater}, {">=", Op::GreaterEqual}};
+        static const std::pair<const char *, Op> ops[] = {{"=", Op::Equal},
+                                                          {"<>", Op::NotEqual},
+                                                          {"!=", Op::NotEqual},
+                                                          {"<", Op::Less},
+                                                          {"<=", Op::LessEqual},
+                                                          {">", Op::Greater},
+                                                          {">=", Op::GreaterEqual}};
         for (const auto &[symbol, op] : ops) {
             if (isSymbol(symbol)) {
                 advance();
@@ -322,11 +331,11 @@ private:
         const int count = int(node->args.size());
         if (count < minArgs || count > maxArgs) {
             const QString wanted = minArgs == maxArgs
-                                       ? QString::number(minArgs)
-                                       : QStringLiteral("%1 a %2").arg(minArgs).arg(maxArgs);
+                                           ? QString::number(minArgs)
+                                           : QStringLiteral("%1 a %2").arg(minArgs).arg(maxArgs);
             throw QStringLiteral("%1 pede %2 argumento(s), recebeu %3")
-                .arg(name.toUpper(), wanted)
-                .arg(count);
+                    .arg(name.toUpper(), wanted)
+                    .arg(count);
         }
         return node;
     }

@@ -10,7 +10,9 @@
 
 namespace report {
 
-namespace expr { struct Node; }
+namespace expr {
+struct Node;
+}
 
 /// A field an expression names: "Pipeline.Field", or a bare "Field" (empty
 /// pipeline) that means the band's own pipeline.

@@ -165,7 +165,9 @@ int toInt(const QVariant &v)
 
 QVariant call(const Node &node, const ExpressionScope &scope)
 {
-    auto arg = [&](int i) { return evaluate(*node.args[size_t(i)], scope); };
+    auto arg = [&](int i) {
+        return evaluate(*node.args[size_t(i)], scope);
+    };
     const int count = int(node.args.size());
     switch (node.function) {
     case Function::Iif:
@@ -200,14 +202,16 @@ QVariant call(const Node &node, const ExpressionScope &scope)
     }
     case Function::Trunc: {
         const QVariant value = arg(0);
-        return value.isNull() ? QVariant() : QVariant(qint64(std::trunc(toNumber(value).toDouble())));
+        return value.isNull() ? QVariant()
+                              : QVariant(qint64(std::trunc(toNumber(value).toDouble())));
     }
     case Function::Abs: {
         const QVariant value = arg(0);
         if (value.isNull())
             return {};
         const QVariant n = toNumber(value);
-        return isIntegral(n) ? QVariant(std::abs(n.toLongLong())) : QVariant(std::fabs(n.toDouble()));
+        return isIntegral(n) ? QVariant(std::abs(n.toLongLong()))
+                             : QVariant(std::fabs(n.toDouble()));
     }
     case Function::IsNull: {
         const QVariant value = arg(0);
@@ -246,18 +250,24 @@ QVariant call(const Node &node, const ExpressionScope &scope)
 
 bool findFunction(const QString &name, Function *function, int *minArgs, int *maxArgs)
 {
-    struct Entry { const char *name; Function function; int min; int max; };
+    struct Entry
+    {
+        const char *name;
+        Function function;
+        int min;
+        int max;
+    };
     static const Entry entries[] = {
-        {"IIF", Function::Iif, 3, 3},         {"FORMAT", Function::Format, 2, 2},
-        {"UPPER", Function::Upper, 1, 1},     {"LOWER", Function::Lower, 1, 1},
-        {"TRIM", Function::Trim, 1, 1},       {"LEFT", Function::Left, 2, 2},
-        {"RIGHT", Function::Right, 2, 2},     {"SUBSTR", Function::Substr, 2, 3},
-        {"LENGTH", Function::Length, 1, 1},   {"ROUND", Function::Round, 1, 2},
-        {"TRUNC", Function::Trunc, 1, 1},     {"ABS", Function::Abs, 1, 1},
-        {"ISNULL", Function::IsNull, 1, 1},   {"COALESCE", Function::Coalesce, 1, 16},
-        {"TODAY", Function::Today, 0, 0},     {"NOW", Function::Now, 0, 0},
-        {"YEAR", Function::Year, 1, 1},       {"MONTH", Function::Month, 1, 1},
-        {"DAY", Function::Day, 1, 1},         {"TEXT", Function::Text, 1, 1},
+            {"IIF", Function::Iif, 3, 3},       {"FORMAT", Function::Format, 2, 2},
+            {"UPPER", Function::Upper, 1, 1},   {"LOWER", Function::Lower, 1, 1},
+            {"TRIM", Function::Trim, 1, 1},     {"LEFT", Function::Left, 2, 2},
+            {"RIGHT", Function::Right, 2, 2},   {"SUBSTR", Function::Substr, 2, 3},
+            {"LENGTH", Function::Length, 1, 1}, {"ROUND", Function::Round, 1, 2},
+            {"TRUNC", Function::Trunc, 1, 1},   {"ABS", Function::Abs, 1, 1},
+            {"ISNULL", Function::IsNull, 1, 1}, {"COALESCE", Function::Coalesce, 1, 16},
+            {"TODAY", Function::Today, 0, 0},   {"NOW", Function::Now, 0, 0},
+            {"YEAR", Function::Year, 1, 1},     {"MONTH", Function::Month, 1, 1},
+            {"DAY", Function::Day, 1, 1},       {"TEXT", Function::Text, 1, 1},
     };
     for (const Entry &entry : entries) {
         if (name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0) {

@@ -11,13 +11,47 @@
 namespace report::expr {
 
 enum class Op {
-    Literal, Field, Negate, Not, Add, Subtract, Multiply, Divide, Join,
-    Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual, And, Or, Call
+    Literal,
+    Field,
+    Negate,
+    Not,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Join,
+    Equal,
+    NotEqual,
+    Less,
+    LessEqual,
+    Greater,
+    GreaterEqual,
+    And,
+    Or,
+    Call
 };
 
 enum class Function {
-    Iif, Format, Upper, Lower, Trim, Left, Right, Substr, Length, Round, Trunc,
-    Abs, IsNull, Coalesce, Today, Now, Year, Month, Day, Text
+    Iif,
+    Format,
+    Upper,
+    Lower,
+    Trim,
+    Left,
+    Right,
+    Substr,
+    Length,
+    Round,
+    Trunc,
+    Abs,
+    IsNull,
+    Coalesce,
+    Today,
+    Now,
+    Year,
+    Month,
+    Day,
+    Text
 };
 
 struct Node

@@ -20,8 +20,7 @@ public:
     Reader(const QByteArray &bytes, const QString &fileName)
         : m_xml(bytes)
         , m_fileName(fileName)
-    {
-    }
+    {}
 
     Template read()
     {
@@ -30,7 +29,7 @@ public:
             fail(QStringLiteral("o arquivo não tem nenhum elemento XML"));
         if (m_xml.name() != QLatin1String("report")) {
             fail(QStringLiteral("não é um modelo de relatório (começa por <%1>)")
-                     .arg(m_xml.name().toString()));
+                         .arg(m_xml.name().toString()));
         }
         readRoot(tpl);
         bool seenPage = false;
@@ -87,7 +86,7 @@ private:
                 return false;
             if (token == QXmlStreamReader::Characters && !m_xml.isWhitespace())
                 fail(QStringLiteral("texto solto \"%1\" fora de um atributo")
-                         .arg(m_xml.text().toString().trimmed().left(40)));
+                             .arg(m_xml.text().toString().trimmed().left(40)));
         }
         if (m_xml.hasError())
             xmlError();
@@ -111,19 +110,20 @@ private:
         const int version = attributes.value(QStringLiteral("format")).toInt(&ok);
         if (!ok || version < 1)
             fail(QStringLiteral("versão do formato inválida \"%1\"")
-                     .arg(attributes.value(QStringLiteral("format")).toString()));
+                         .arg(attributes.value(QStringLiteral("format")).toString()));
         if (version > kFormatVersion) {
             fail(QStringLiteral("o modelo foi gravado no formato %1, mais novo que o %2 que "
                                 "este programa lê; atualize o programa para abri-lo")
-                     .arg(version)
-                     .arg(kFormatVersion));
+                         .arg(version)
+                         .arg(kFormatVersion));
         }
         for (const QXmlStreamAttribute &attribute : attributes) {
             const auto name = attribute.name();
             if (name == QLatin1String("name"))
                 tpl.name = attribute.value().toString();
             else if (name != QLatin1String("format"))
-                fail(QStringLiteral("atributo \"%1\" desconhecido em <report>").arg(name.toString()));
+                fail(QStringLiteral("atributo \"%1\" desconhecido em <report>")
+                         .arg(name.toString()));
         }
     }
 
@@ -148,7 +148,7 @@ private:
                 const QString error = Expression::check(value);
                 if (!error.isEmpty()) {
                     fail(QStringLiteral("atributo \"%1\" de <%2>: erro na expressão \"%3\": %4")
-                             .arg(name, tag, value, error));
+                                 .arg(name, tag, value, error));
                 }
             }
         }
@@ -194,7 +194,7 @@ private:
                                  || band.kind == BandKind::GroupFooter;
             if (grouped && !tpl.findGroup(band.group)) {
                 fail(QStringLiteral("a banda \"%1\" é do grupo \"%2\", que o modelo não define")
-                         .arg(band.name, band.group),
+                             .arg(band.name, band.group),
                      m_bandLines[i]);
             }
             if (band.height < 0)
@@ -224,7 +224,7 @@ Template loadTemplate(const QString &path)
     if (!file.open(QIODevice::ReadOnly)) {
         throw TemplateError(shown, 0,
                             QStringLiteral("não foi possível abrir o arquivo (%1)")
-                                .arg(file.errorString()));
+                                    .arg(file.errorString()));
     }
     return parseTemplate(file.readAll(), shown);
 }

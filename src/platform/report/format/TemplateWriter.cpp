@@ -79,8 +79,8 @@ void saveTemplate(const Template &tpl, const QString &path)
 {
     const QString shown = QFileInfo(path).absoluteFilePath();
     auto fail = [&](const QString &reason) {
-        throw ReportError(QStringLiteral("Não foi possível gravar o modelo \"%1\": %2")
-                              .arg(shown, reason));
+        throw ReportError(
+                QStringLiteral("Não foi possível gravar o modelo \"%1\": %2").arg(shown, reason));
     };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -103,7 +103,7 @@ QVariant Aggregates::result(int index, int instance) const
     const auto it = values.find(instance);
     if (it == values.end())
         return d.function == Aggregate::Count || d.function == Aggregate::Sum ? QVariant(qint64(0))
-                                                                               : QVariant();
+                                                                              : QVariant();
     const Accumulator &acc = it->second;
     switch (d.function) {
     case Aggregate::Sum:

@@ -12,7 +12,7 @@ namespace report {
 
 namespace {
 
-constexpr double kPadding = 0.5;   // millimetres between a text and its box's sides
+constexpr double kPadding = 0.5; // millimetres between a text and its box's sides
 constexpr double kEpsilon = 0.01;
 const double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
@@ -112,8 +112,8 @@ double ReportRun::renderElement(const CompiledElement &compiled, DisplayList &ou
     }
     case ElementKind::Memo: {
         const QString text = compiled.value.isEmpty()
-                                 ? element.text
-                                 : formatValue(compiled.value.evaluate(*this), element.format);
+                                     ? element.text
+                                     : formatValue(compiled.value.evaluate(*this), element.format);
         return renderText(compiled, text, kNoNumber, -1, out);
     }
     case ElementKind::Calc: {
@@ -135,11 +135,13 @@ double ReportRun::renderElement(const CompiledElement &compiled, DisplayList &ou
         }
         case SystemValue::Date:
             return renderText(compiled,
-                              formatValue(m_now.date(), systemFormat(element.system, element.format)),
+                              formatValue(m_now.date(),
+                                          systemFormat(element.system, element.format)),
                               kNoNumber, -1, out);
         case SystemValue::Time:
             return renderText(compiled,
-                              formatValue(m_now.time(), systemFormat(element.system, element.format)),
+                              formatValue(m_now.time(),
+                                          systemFormat(element.system, element.format)),
                               kNoNumber, -1, out);
         case SystemValue::PrintedOn:
             return renderText(compiled,
@@ -172,8 +174,7 @@ double ReportRun::renderElement(const CompiledElement &compiled, DisplayList &ou
     return 0;
 }
 
-void ReportRun::renderNotice(const CompiledElement &compiled, const QString &text,
-                             DisplayList &out)
+void ReportRun::renderNotice(const CompiledElement &compiled, const QString &text, DisplayList &out)
 {
     renderText(compiled, text, kNoNumber, -1, out, true);
 }
@@ -298,7 +299,8 @@ void ReportRun::renderImage(const CompiledElement &compiled, DisplayList &out)
     } else if (index < 0 && !element.file.isEmpty()) {
         // A missing picture shows where it should be instead of stopping the print.
         renderNotice(compiled,
-                     QStringLiteral("Imagem não encontrada: %1").arg(QFileInfo(element.file).fileName()),
+                     QStringLiteral("Imagem não encontrada: %1")
+                             .arg(QFileInfo(element.file).fileName()),
                      out);
         return;
     }
@@ -322,8 +324,8 @@ void ReportRun::renderBarcode(const CompiledElement &compiled, DisplayList &out)
         bars.setBottom(bars.bottom() - textHeight);
     const QString error = drawBarcode(element.barcode, data, bars, element.color, out);
     if (!error.isEmpty()) {
-        renderNotice(compiled, QStringLiteral("Código de barras inválido (%1): %2").arg(data, error),
-                     out);
+        renderNotice(compiled,
+                     QStringLiteral("Código de barras inválido (%1): %2").arg(data, error), out);
         return;
     }
     if (linear && element.showText && bars.bottom() < element.geometry.bottom()) {

@@ -32,8 +32,8 @@ struct SymbolDeleter
 
 } // namespace
 
-QString drawBarcode(BarcodeType type, const QString &data, const QRectF &rect,
-                    const QColor &color, DisplayList &out)
+QString drawBarcode(BarcodeType type, const QString &data, const QRectF &rect, const QColor &color,
+                    DisplayList &out)
 {
     if (data.isEmpty() || rect.isEmpty())
         return {};
@@ -47,9 +47,10 @@ QString drawBarcode(BarcodeType type, const QString &data, const QRectF &rect,
     // accented text for Japanese; ECI 26 says it is UTF-8.
     if (type == BarcodeType::QrCode && bytes.size() != data.size())
         symbol->eci = 26;
-    const int result = ZBarcode_Encode_and_Buffer_Vector(
-        symbol.get(), reinterpret_cast<const unsigned char *>(bytes.constData()),
-        int(bytes.size()), 0);
+    const int result = ZBarcode_Encode_and_Buffer_Vector(symbol.get(),
+                                                         reinterpret_cast<const unsigned char *>(
+                                                                 bytes.constData()),
+                                                         int(bytes.size()), 0);
     if (result >= ZINT_ERROR || !symbol->vector)
         return QString::fromUtf8(symbol->errtxt);
 

@@ -12,7 +12,7 @@ namespace report {
 /// on the printer. Linear codes stretch to the rect; QR codes stay square and
 /// centred. Returns Zint's reason when the data cannot be encoded (nothing is
 /// drawn then).
-QString drawBarcode(BarcodeType type, const QString &data, const QRectF &rect,
-                    const QColor &color, DisplayList &out);
+QString drawBarcode(BarcodeType type, const QString &data, const QRectF &rect, const QColor &color,
+                    DisplayList &out);
 
 } // namespace report

@@ -19,8 +19,7 @@ PageBuilder::PageBuilder(ReportDocument &document, const PageSetup &setup, doubl
     , m_footerHeight(footerHeight)
     , m_hooks(std::move(hooks))
     , m_endless(setup.endless && setup.paper == Paper::Continuous)
-{
-}
+{}
 
 double PageBuilder::limit() const
 {
@@ -90,7 +89,7 @@ void PageBuilder::placeFooter(Block block)
 {
     const double top = m_endless ? m_y
                                  : m_setup.pageSize().height() - m_setup.marginBottom
-                                       - m_footerHeight;
+                                           - m_footerHeight;
     emit(block, m_setup.marginLeft, top);
 }
 
@@ -118,8 +117,9 @@ void PageBuilder::placeNow(Block block)
             return;
         }
         if (isFresh() && room <= kEpsilon) {
-            throw ReportError(QStringLiteral("Os cabeçalhos e o rodapé da página ocupam a folha "
-                                             "inteira: não sobra lugar para o resto do relatório."));
+            throw ReportError(
+                    QStringLiteral("Os cabeçalhos e o rodapé da página ocupam a folha "
+                                   "inteira: não sobra lugar para o resto do relatório."));
         }
         // A grown memo breaks across pages; other bands move whole.
         double cut = block.keepTogether ? 0 : cutPoint(block, room);
@@ -229,8 +229,10 @@ Block PageBuilder::splitAt(Block &block, double cut)
             LineItem first = line;
             LineItem second = line;
             const bool downwards = y2 > y1;
-            first.line = downwards ? QLineF(line.line.p1(), middle) : QLineF(middle, line.line.p2());
-            second.line = downwards ? QLineF(middle, line.line.p2()) : QLineF(line.line.p1(), middle);
+            first.line = downwards ? QLineF(line.line.p1(), middle)
+                                   : QLineF(middle, line.line.p2());
+            second.line = downwards ? QLineF(middle, line.line.p2())
+                                    : QLineF(line.line.p1(), middle);
             second.line.translate(0, -cut);
             stay.lines.push_back(first);
             rest.items.lines.push_back(second);

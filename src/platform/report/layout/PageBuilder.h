@@ -39,14 +39,13 @@ class PageBuilder
 public:
     struct Hooks
     {
-        std::function<void()> pageStarted;   ///< place the headers now
-        std::function<void()> pageEnding;    ///< place the page footer now
+        std::function<void()> pageStarted; ///< place the headers now
+        std::function<void()> pageEnding;  ///< place the page footer now
         std::function<void(int page, int text)> textPlaced;
         std::function<void(int page, const PageFeed &)> feed;
     };
 
-    PageBuilder(ReportDocument &document, const PageSetup &setup, double footerHeight,
-                Hooks hooks);
+    PageBuilder(ReportDocument &document, const PageSetup &setup, double footerHeight, Hooks hooks);
 
     void start();
     void finish();

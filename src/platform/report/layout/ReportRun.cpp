@@ -11,8 +11,7 @@ namespace report {
 ReportEngine::ReportEngine(const Template &tpl, PipelineSet &pipelines)
     : m_template(tpl)
     , m_pipelines(pipelines)
-{
-}
+{}
 
 ReportDocument ReportEngine::run(const RunOptions &options)
 {
@@ -24,8 +23,7 @@ ReportRun::ReportRun(const Template &tpl, PipelineSet &pipelines, const RunOptio
     , m_pipelines(pipelines)
     , m_options(options)
     , m_now(options.printedOn.isValid() ? options.printedOn : QDateTime::currentDateTime())
-{
-}
+{}
 
 ReportDocument ReportRun::run()
 {
@@ -41,8 +39,12 @@ ReportDocument ReportRun::run()
     }
     PageBuilder::Hooks hooks;
     if (!labels) {
-        hooks.pageStarted = [this] { pageStarted(); };
-        hooks.pageEnding = [this] { pageEnding(); };
+        hooks.pageStarted = [this] {
+            pageStarted();
+        };
+        hooks.pageEnding = [this] {
+            pageEnding();
+        };
     }
     hooks.textPlaced = [this](int page, int text) {
         const TextRun &run = m_document.page(page).items.texts[size_t(text)];

@@ -37,8 +37,8 @@ private:
         QVector<PipelineField> fields;
         QVector<QVariant> row;
         bool hasRow = false;
-        bool stale = true;     ///< a looked-up pipeline must reopen before it is read
-        bool driven = false;   ///< a band loop moves it
+        bool stale = true;   ///< a looked-up pipeline must reopen before it is read
+        bool driven = false; ///< a band loop moves it
         int master = -1;
         std::vector<int> dependents;
     };
@@ -62,9 +62,9 @@ private:
     struct CompiledBand
     {
         const Band *band = nullptr;
-        int cursor = -1;       ///< the band's own pipeline, -1 for none
-        int master = -1;       ///< SubDetail: the master's cursor
-        int group = -1;        ///< GroupHeader/GroupFooter: the level
+        int cursor = -1; ///< the band's own pipeline, -1 for none
+        int master = -1; ///< SubDetail: the master's cursor
+        int group = -1;  ///< GroupHeader/GroupFooter: the level
         Expression visible;
         std::vector<CompiledElement> elements;
     };

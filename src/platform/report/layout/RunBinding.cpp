@@ -23,14 +23,14 @@ int ReportRun::cursorFor(const QString &name, const QString &where)
     if (!pipeline) {
         throw ReportError(QStringLiteral("O modelo usa o pipeline \"%1\" (%2), que este "
                                          "relatório não oferece.")
-                              .arg(name, where));
+                                  .arg(name, where));
     }
     for (int i = 0; i < int(m_cursors.size()); ++i) {
         if (m_cursors[size_t(i)].pipeline == pipeline) {
             if (m_cursors[size_t(i)].master == -2) {
                 throw ReportError(QStringLiteral("O pipeline \"%1\" é mestre de si mesmo "
                                                  "pela sua cadeia de mestres.")
-                                      .arg(name));
+                                          .arg(name));
             }
             return i;
         }
@@ -68,7 +68,7 @@ Expression ReportRun::compileExpression(const QString &text, int defaultCursor,
         if (cursor < 0) {
             throw ReportError(QStringLiteral("o campo \"%1\" não diz de que pipeline é "
                                              "(escreva Pipeline.%1; %2)")
-                                  .arg(ref.field, where));
+                                      .arg(ref.field, where));
         }
         const QVector<PipelineField> &fields = m_cursors[size_t(cursor)].fields;
         int field = -1;
@@ -79,9 +79,9 @@ Expression ReportRun::compileExpression(const QString &text, int defaultCursor,
             }
         }
         if (field < 0) {
-            throw ReportError(QStringLiteral("o pipeline \"%1\" não tem o campo \"%2\" (%3)")
-                                  .arg(m_cursors[size_t(cursor)].pipeline->userName(),
-                                       ref.field, where));
+            throw ReportError(
+                    QStringLiteral("o pipeline \"%1\" não tem o campo \"%2\" (%3)")
+                            .arg(m_cursors[size_t(cursor)].pipeline->userName(), ref.field, where));
         }
         for (int i = 0; i < int(m_slots.size()); ++i) {
             if (m_slots[size_t(i)].cursor == cursor && m_slots[size_t(i)].field == field)
@@ -104,8 +104,9 @@ void ReportRun::compile()
         }
     }
     for (const Group &group : m_template.groups) {
-        m_groupKeys.push_back(compileExpression(
-            group.key, m_detailCursor, QStringLiteral("chave do grupo \"%1\"").arg(group.name)));
+        m_groupKeys.push_back(
+                compileExpression(group.key, m_detailCursor,
+                                  QStringLiteral("chave do grupo \"%1\"").arg(group.name)));
     }
     m_groupValues.resize(m_groupKeys.size());
     m_bands.reserve(m_template.bands.size());
@@ -136,16 +137,17 @@ void ReportRun::checkSubDetailChains() const
         while (master != m_detailCursor) {
             const CompiledBand *parent = bandPrinting(master);
             if (!parent) {
-                throw ReportError(QStringLiteral("O sub-detalhe \"%1\" fica sob o pipeline \"%2\", "
-                                                 "que nenhuma banda de detalhe imprime.")
-                                      .arg(band.band->name,
-                                           master >= 0 ? m_cursors[size_t(master)].pipeline->userName()
-                                                       : QString()));
+                throw ReportError(
+                        QStringLiteral("O sub-detalhe \"%1\" fica sob o pipeline \"%2\", "
+                                       "que nenhuma banda de detalhe imprime.")
+                                .arg(band.band->name,
+                                     master >= 0 ? m_cursors[size_t(master)].pipeline->userName()
+                                                 : QString()));
             }
             if (std::find(seen.begin(), seen.end(), master) != seen.end()) {
                 throw ReportError(QStringLiteral("O sub-detalhe \"%1\" fica, pelos seus mestres, "
                                                  "sob ele mesmo.")
-                                      .arg(band.band->name));
+                                          .arg(band.band->name));
             }
             seen.push_back(master);
             master = parent->master;
@@ -166,7 +168,7 @@ ReportRun::CompiledBand ReportRun::compileBand(const Band &band)
     case BandKind::SubDetailFooter:
         if (band.pipeline.isEmpty()) {
             throw ReportError(QStringLiteral("A banda \"%1\" (%2) não diz o seu pipeline.")
-                                  .arg(band.name, bandCaption(band.kind)));
+                                      .arg(band.name, bandCaption(band.kind)));
         }
         compiled.cursor = cursorFor(band.pipeline, where(band));
         if (band.kind == BandKind::SubDetail) {
@@ -188,7 +190,7 @@ ReportRun::CompiledBand ReportRun::compileBand(const Band &band)
         if (compiled.group < 0) {
             throw ReportError(QStringLiteral("A banda \"%1\" é do grupo \"%2\", que o modelo "
                                              "não define.")
-                                  .arg(band.name, band.group));
+                                      .arg(band.name, band.group));
         }
         break;
     default:
@@ -231,8 +233,8 @@ ReportRun::CompiledElement ReportRun::compileElement(const Element &element,
 
     if (element.kind == ElementKind::Calc) {
         if (defaultCursor < 0) {
-            throw ReportError(QStringLiteral("O cálculo %1 não diz sobre que pipeline conta.")
-                                  .arg(at));
+            throw ReportError(
+                    QStringLiteral("O cálculo %1 não diz sobre que pipeline conta.").arg(at));
         }
         Aggregates::Definition definition;
         definition.function = element.aggregate;
@@ -248,7 +250,7 @@ ReportRun::CompiledElement ReportRun::compileElement(const Element &element,
             if (definition.group < 0) {
                 throw ReportError(QStringLiteral("O cálculo %1 soma por um grupo que o modelo "
                                                  "não define (\"%2\").")
-                                      .arg(at, element.group));
+                                          .arg(at, element.group));
             }
         }
         definition.value = compileExpression(element.expression, defaultCursor, at);

@@ -28,7 +28,7 @@ struct Band
 {
     BandKind kind = BandKind::Detail;
     QString name;
-    double height = 10.0;      ///< millimetres; grows with its memos
+    double height = 10.0; ///< millimetres; grows with its memos
     /// Detail, SubDetail and its header and footer, TearOff: the pipeline's user name.
     QString pipeline;
     /// SubDetail: the pipeline under whose rows it prints (default: the detail's).

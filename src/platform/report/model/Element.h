@@ -52,8 +52,8 @@ struct Element
     QString name;
     QRectF geometry;
 
-    QString text;         ///< Label; Memo when it has no expression
-    QString expression;   ///< Field, Memo, Calc (value per row), Barcode (data), Image (blob field)
+    QString text;       ///< Label; Memo when it has no expression
+    QString expression; ///< Field, Memo, Calc (value per row), Barcode (data), Image (blob field)
     /// Field and Calc: a display format ("###,##0.00", "dd/mm/yyyy"); System:
     /// a date or time format, or for the page values a text with %1 (page)
     /// and %2 (page count), such as "Página %1 de %2".
@@ -62,32 +62,32 @@ struct Element
     FontSpec font;
     HAlign align = HAlign::Left;
     VAlign valign = VAlign::Top;
-    bool wordWrap = false;            ///< Memo always wraps and grows
-    QColor color = Qt::black;         ///< text; the stroke of Line and Box
-    QColor background;                ///< invalid: transparent
+    bool wordWrap = false;    ///< Memo always wraps and grows
+    QColor color = Qt::black; ///< text; the stroke of Line and Box
+    QColor background;        ///< invalid: transparent
     Borders borders;
     QColor borderColor = Qt::black;
 
-    QString visibleWhen;              ///< condition; empty: always visible
-    QString highlightWhen;            ///< condition for highlightColor as text colour
+    QString visibleWhen;   ///< condition; empty: always visible
+    QString highlightWhen; ///< condition for highlightColor as text colour
     QColor highlightColor = Qt::red;
 
     Aggregate aggregate = Aggregate::Sum;
     AggregateScope scope = AggregateScope::Report;
-    QString group;                    ///< AggregateScope::Group: the group's name
-    QString pipeline;                 ///< Calc: the pipeline whose rows feed it (default: the band's)
+    QString group;    ///< AggregateScope::Group: the group's name
+    QString pipeline; ///< Calc: the pipeline whose rows feed it (default: the band's)
 
     SystemValue system = SystemValue::Page;
 
     LineDirection direction = LineDirection::Horizontal;
-    double lineWidth = 0.2;           ///< Line, Box, borders
+    double lineWidth = 0.2; ///< Line, Box, borders
     PenStyle pen = PenStyle::Solid;
 
-    QString file;                     ///< Image from a file (relative to the template's folder)
+    QString file; ///< Image from a file (relative to the template's folder)
     bool keepAspect = true;
 
     BarcodeType barcode = BarcodeType::Code128;
-    bool showText = true;             ///< the human-readable line under a linear bar code
+    bool showText = true; ///< the human-readable line under a linear bar code
 
     bool isText() const;
     friend bool operator==(const Element &, const Element &) = default;

@@ -12,7 +12,7 @@ struct LabelGrid
 {
     int columns = 2;
     int rows = 8;
-    double width = 99.0;       ///< one label, millimetres
+    double width = 99.0; ///< one label, millimetres
     double height = 34.0;
     double columnGap = 2.0;
     double rowGap = 0.0;

@@ -25,7 +25,7 @@ struct Group
 /// value: copy it to keep an undo state, compare it to see a change.
 struct Template
 {
-    QString name;              ///< the report's name, printed by SystemValue::ReportName
+    QString name; ///< the report's name, printed by SystemValue::ReportName
     PageSetup page;
     std::vector<Group> groups;
     std::vector<Band> bands;

@@ -18,7 +18,9 @@ void paintPage(QPainter &painter, const ReportDocument &document, int pageIndex)
     const Page &page = document.page(pageIndex);
     const double sx = painter.device()->logicalDpiX() / 25.4;
     const double sy = painter.device()->logicalDpiY() / 25.4;
-    auto point = [&](const QPointF &mm) { return QPointF(mm.x() * sx, mm.y() * sy); };
+    auto point = [&](const QPointF &mm) {
+        return QPointF(mm.x() * sx, mm.y() * sy);
+    };
     auto rect = [&](const QRectF &mm) {
         return QRectF(mm.left() * sx, mm.top() * sy, mm.width() * sx, mm.height() * sy);
     };
@@ -33,7 +35,8 @@ void paintPage(QPainter &painter, const ReportDocument &document, int pageIndex)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     for (const BoxItem &box : page.items.boxes) {
         painter.setBrush(box.fill.isValid() ? QBrush(box.fill) : QBrush(Qt::NoBrush));
-        painter.setPen(box.border.isValid() ? pen(box.border, box.width, box.pen) : QPen(Qt::NoPen));
+        painter.setPen(box.border.isValid() ? pen(box.border, box.width, box.pen)
+                                            : QPen(Qt::NoPen));
         painter.drawRect(rect(box.rect));
     }
     const std::vector<QImage> &images = document.images();
@@ -43,8 +46,8 @@ void paintPage(QPainter &painter, const ReportDocument &document, int pageIndex)
         if (item.keepAspect && !image.isNull()) {
             const QSizeF fitted = QSizeF(image.size()).scaled(target.size(), Qt::KeepAspectRatio);
             target = QRectF(target.left() + (target.width() - fitted.width()) / 2,
-                            target.top() + (target.height() - fitted.height()) / 2,
-                            fitted.width(), fitted.height());
+                            target.top() + (target.height() - fitted.height()) / 2, fitted.width(),
+                            fitted.height());
         }
         painter.drawImage(target, image);
     }

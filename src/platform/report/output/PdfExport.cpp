@@ -32,7 +32,7 @@ void exportPdf(const ReportDocument &document, const QString &path)
     QPainter painter;
     if (!painter.begin(&writer)) {
         throw ReportError(QStringLiteral("Não foi possível gravar o PDF \"%1\".")
-                              .arg(QFileInfo(path).absoluteFilePath()));
+                                  .arg(QFileInfo(path).absoluteFilePath()));
     }
     for (int i = 0; i < document.pageCount(); ++i) {
         if (i > 0) {
@@ -44,7 +44,7 @@ void exportPdf(const ReportDocument &document, const QString &path)
     }
     if (!painter.end()) {
         throw ReportError(QStringLiteral("Não foi possível gravar o PDF \"%1\".")
-                              .arg(QFileInfo(path).absoluteFilePath()));
+                                  .arg(QFileInfo(path).absoluteFilePath()));
     }
 }
 

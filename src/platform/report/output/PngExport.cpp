@@ -25,7 +25,7 @@ void exportPng(const ReportDocument &document, int pageIndex, const QString &pat
     }
     if (!image.save(path, "PNG")) {
         throw ReportError(QStringLiteral("Não foi possível gravar a imagem \"%1\".")
-                              .arg(QFileInfo(path).absoluteFilePath()));
+                                  .arg(QFileInfo(path).absoluteFilePath()));
     }
 }
 
@@ -37,8 +37,8 @@ QStringList exportPngPages(const ReportDocument &document, const QString &basePa
         base.chop(4);
     for (int i = 0; i < document.pageCount(); ++i) {
         const QString path = document.pageCount() == 1
-                                 ? base + QStringLiteral(".png")
-                                 : QStringLiteral("%1-%2.png").arg(base).arg(i + 1);
+                                     ? base + QStringLiteral(".png")
+                                     : QStringLiteral("%1-%2.png").arg(base).arg(i + 1);
         exportPng(document, i, path, dpi);
         files << path;
     }

@@ -30,7 +30,7 @@ void printDocument(const ReportDocument &document, QPrinter &printer, const Prin
     QPainter painter;
     if (!painter.begin(&printer)) {
         throw ReportError(QStringLiteral("A impressora \"%1\" não aceitou o relatório.")
-                              .arg(printer.printerName()));
+                                  .arg(printer.printerName()));
     }
     for (int i = first - 1; i < last; ++i) {
         if (i > first - 1) {

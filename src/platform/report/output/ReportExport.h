@@ -13,18 +13,16 @@ class ReportDocument;
 void exportPdf(const ReportDocument &document, const QString &path);
 
 /// Writes one page as a PNG picture at \a dpi. Throws ReportError.
-void exportPng(const ReportDocument &document, int pageIndex, const QString &path,
-               int dpi = 150);
+void exportPng(const ReportDocument &document, int pageIndex, const QString &path, int dpi = 150);
 /// Writes every page as "<base>-<n>.png" beside \a basePath ("<base>.png" for
 /// a single page); returns the files written. Throws ReportError.
-QStringList exportPngPages(const ReportDocument &document, const QString &basePath,
-                           int dpi = 150);
+QStringList exportPngPages(const ReportDocument &document, const QString &basePath, int dpi = 150);
 
 struct PrintOptions
 {
     int copies = 1;
-    int fromPage = 0;  ///< first page, 1-based; 0 for all
-    int toPage = 0;    ///< last page, 1-based; 0 for the last
+    int fromPage = 0; ///< first page, 1-based; 0 for all
+    int toPage = 0;   ///< last page, 1-based; 0 for the last
 };
 
 /// Sends pages to a printer already set up (its name, output file, copies may

@@ -69,7 +69,7 @@ void exportXlsx(const ReportDocument &document, const QString &path)
     lxw_workbook *workbook = workbook_new(file.constData());
     if (!workbook) {
         throw ReportError(QStringLiteral("Não foi possível gravar a planilha \"%1\".")
-                              .arg(QFileInfo(path).absoluteFilePath()));
+                                  .arg(QFileInfo(path).absoluteFilePath()));
     }
     lxw_worksheet *sheet = workbook_add_worksheet(workbook, "Relatório");
     lxw_format *decimal = workbook_add_format(workbook);
@@ -107,8 +107,8 @@ void exportXlsx(const ReportDocument &document, const QString &path)
             for (const auto &[column, text] : texts) {
                 if (numbers.count(column))
                     continue;
-                worksheet_write_string(sheet, row, lxw_col_t(column),
-                                       text.toUtf8().constData(), nullptr);
+                worksheet_write_string(sheet, row, lxw_col_t(column), text.toUtf8().constData(),
+                                       nullptr);
             }
             ++row;
         }
@@ -117,7 +117,7 @@ void exportXlsx(const ReportDocument &document, const QString &path)
         worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr);
     if (workbook_close(workbook) != LXW_NO_ERROR) {
         throw ReportError(QStringLiteral("Não foi possível gravar a planilha \"%1\".")
-                              .arg(QFileInfo(path).absoluteFilePath()));
+                                  .arg(QFileInfo(path).absoluteFilePath()));
     }
 }
 

@@ -10,8 +10,7 @@ namespace report {
 DatasetPipeline::DatasetPipeline(const QString &userName, data::Dataset *dataset)
     : Pipeline(userName)
     , m_dataset(dataset)
-{
-}
+{}
 
 void DatasetPipeline::fail(const QString &databaseText) const
 {

@@ -4,7 +4,9 @@
 
 #include <QPointer>
 
-namespace data { class Dataset; }
+namespace data {
+class Dataset;
+}
 
 namespace report {
 

@@ -8,8 +8,7 @@ namespace report {
 MemoryPipeline::MemoryPipeline(const QString &userName, const QVector<PipelineField> &fields)
     : Pipeline(userName)
     , m_fields(fields)
-{
-}
+{}
 
 MemoryPipeline::MemoryPipeline(const QString &userName, const QStringList &fieldNames)
     : Pipeline(userName)
@@ -38,7 +37,7 @@ void MemoryPipeline::open(const MasterRow *master)
         if (index < 0 || !master->contains(link)) {
             throw ReportError(QStringLiteral("O pipeline \"%1\" liga-se ao mestre pelo campo "
                                              "\"%2\", que falta em um dos dois.")
-                                  .arg(userName(), link));
+                                      .arg(userName(), link));
         }
         m_linkIndexes.append(index);
         m_linkValues.append(master->value(link));

@@ -5,8 +5,7 @@ namespace report {
 MasterRow::MasterRow(const QVector<PipelineField> &fields, const QVector<QVariant> &values)
     : m_fields(fields)
     , m_values(values)
-{
-}
+{}
 
 int MasterRow::indexOf(const QString &field) const
 {
@@ -25,8 +24,7 @@ QVariant MasterRow::value(const QString &field) const
 
 Pipeline::Pipeline(const QString &userName)
     : m_userName(userName)
-{
-}
+{}
 
 Pipeline::~Pipeline() = default;
 

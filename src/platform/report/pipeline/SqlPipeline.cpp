@@ -11,8 +11,7 @@ SqlPipeline::SqlPipeline(const QString &userName, fb::Transaction &transaction, 
     : Pipeline(userName)
     , m_transaction(transaction)
     , m_sql(sql)
-{
-}
+{}
 
 SqlPipeline::~SqlPipeline() = default;
 
@@ -60,8 +59,8 @@ void SqlPipeline::open(const MasterRow *master)
                 m_statement->setParam(name, m_params.value(name));
             } else {
                 fail(QStringLiteral("o parâmetro :%1 não tem valor%2.")
-                         .arg(name, master ? QStringLiteral(" (o mestre não tem esse campo)")
-                                           : QString()));
+                             .arg(name, master ? QStringLiteral(" (o mestre não tem esse campo)")
+                                               : QString()));
             }
         }
         m_statement->execute();

@@ -6,7 +6,10 @@
 
 #include <memory>
 
-namespace fb { class Statement; class Transaction; }
+namespace fb {
+class Statement;
+class Transaction;
+} // namespace fb
 
 namespace report {
 

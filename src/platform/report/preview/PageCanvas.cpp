@@ -59,7 +59,7 @@ QRect PageCanvas::toWidget(const QRectF &mm) const
     const double scale = pixelsPerMm() * m_zoom;
     return QRectF(kDesk + mm.left() * scale, kDesk + mm.top() * scale, mm.width() * scale,
                   mm.height() * scale)
-        .toAlignedRect();
+            .toAlignedRect();
 }
 
 void PageCanvas::updateSize()
@@ -75,7 +75,8 @@ void PageCanvas::paintEvent(QPaintEvent *)
     if (m_page < 0 || m_page >= m_document.pageCount())
         return;
     const QSizeF page = pageSizeAtFullScale(m_page) * m_zoom;
-    painter.fillRect(QRectF(kDesk + 3, kDesk + 3, page.width(), page.height()), QColor(0x50, 0x50, 0x50));
+    painter.fillRect(QRectF(kDesk + 3, kDesk + 3, page.width(), page.height()),
+                     QColor(0x50, 0x50, 0x50));
     painter.fillRect(QRectF(kDesk, kDesk, page.width(), page.height()), Qt::white);
     painter.save();
     painter.translate(kDesk, kDesk);

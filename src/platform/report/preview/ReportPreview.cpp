@@ -94,7 +94,8 @@ QAction *ReportPreview::addAction(QToolBar *bar, const QString &text, const QKey
     auto *action = new QAction(text, this);
     if (!key.isEmpty()) {
         action->setShortcut(key);
-        action->setToolTip(QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText)));
+        action->setToolTip(
+                QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText)));
     }
     connect(action, &QAction::triggered, this, slot);
     QWidget::addAction(action);
@@ -111,9 +112,8 @@ void ReportPreview::buildToolBar(QToolBar *bar)
     m_pageBox->setRange(1, std::max(1, m_document.pageCount()));
     m_pageBox->setKeyboardTracking(false);
     m_pageBox->setPrefix(QStringLiteral("Página "));
-    connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int value) {
-        setCurrentPage(value - 1);
-    });
+    connect(m_pageBox, &QSpinBox::valueChanged, this,
+            [this](int value) { setCurrentPage(value - 1); });
     bar->addWidget(m_pageBox);
     m_pageCount = new QLabel(QStringLiteral(" de %1 ").arg(m_document.pageCount()), this);
     bar->addWidget(m_pageCount);
@@ -122,7 +122,7 @@ void ReportPreview::buildToolBar(QToolBar *bar)
     bar->addSeparator();
 
     addAction(bar, QStringLiteral("−"), QKeySequence(Qt::Key_Minus), &ReportPreview::zoomOut)
-        ->setToolTip(QStringLiteral("Diminuir (-)"));
+            ->setToolTip(QStringLiteral("Diminuir (-)"));
     m_zoomBox = new QComboBox(this);
     for (const double step : kZoomSteps)
         m_zoomBox->addItem(QStringLiteral("%1%").arg(qRound(step * 100)), step);
@@ -140,7 +140,7 @@ void ReportPreview::buildToolBar(QToolBar *bar)
     });
     bar->addWidget(m_zoomBox);
     addAction(bar, QStringLiteral("+"), QKeySequence(Qt::Key_Plus), &ReportPreview::zoomIn)
-        ->setToolTip(QStringLiteral("Aumentar (+)"));
+            ->setToolTip(QStringLiteral("Aumentar (+)"));
     // The "=" key shares the "+" key on most keyboards; Ctrl with either works too.
     auto *zoomInKeys = new QAction(this);
     zoomInKeys->setShortcuts({QKeySequence(Qt::Key_Equal), QKeySequence(QKeySequence::ZoomIn)});
@@ -159,7 +159,8 @@ void ReportPreview::buildToolBar(QToolBar *bar)
     connect(m_search, &QLineEdit::returnPressed, this, &ReportPreview::searchAgain);
     bar->addWidget(m_search);
     addAction(nullptr, QString(), QKeySequence(QKeySequence::Find), &ReportPreview::focusSearch);
-    addAction(bar, QStringLiteral("Procurar"), QKeySequence(Qt::Key_F3), &ReportPreview::searchAgain);
+    addAction(bar, QStringLiteral("Procurar"), QKeySequence(Qt::Key_F3),
+              &ReportPreview::searchAgain);
     bar->addSeparator();
 
     addAction(bar, QStringLiteral("Imprimir"), QKeySequence(Qt::CTRL | Qt::Key_P),
@@ -309,9 +310,9 @@ void ReportPreview::updateControls()
     if (m_fit == Fit::None && m_zoomBox->currentIndex() < 0)
         m_zoomBox->setEditText(QStringLiteral("%1%").arg(qRound(zoom() * 100)));
     m_status->setText(QStringLiteral("Página %1 de %2    Zoom %3%")
-                          .arg(page + 1)
-                          .arg(m_document.pageCount())
-                          .arg(qRound(zoom() * 100)));
+                              .arg(page + 1)
+                              .arg(m_document.pageCount())
+                              .arg(qRound(zoom() * 100)));
 }
 
 void ReportPreview::focusSearch()
@@ -354,8 +355,8 @@ bool ReportPreview::find(const QString &text)
         start = 0;
     }
     m_hitPage = -1;
-    ui::dialogs().information(QStringLiteral("O texto \"%1\" não foi encontrado no relatório.")
-                                  .arg(text));
+    ui::dialogs().information(
+            QStringLiteral("O texto \"%1\" não foi encontrado no relatório.").arg(text));
     return false;
 }
 
@@ -370,16 +371,17 @@ void ReportPreview::exportTo(const QString &path) const
     else if (lower.endsWith(QLatin1String(".xlsx")))
         exportXlsx(m_document, path);
     else
-        throw ReportError(QStringLiteral("Não sei exportar para \"%1\": use .pdf, .png ou .xlsx.")
-                              .arg(path));
+        throw ReportError(
+                QStringLiteral("Não sei exportar para \"%1\": use .pdf, .png ou .xlsx.").arg(path));
 }
 
 void ReportPreview::exportWithDialog(const QString &filter, const QString &extension)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Exportar relatório"),
-        QDir(folder).filePath(m_document.documentName() + extension), filter);
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar relatório"),
+                                                QDir(folder).filePath(m_document.documentName()
+                                                                      + extension),
+                                                filter);
     if (path.isEmpty())
         return;
     if (!path.endsWith(extension, Qt::CaseInsensitive))

@@ -33,7 +33,7 @@ public:
 
     const ReportDocument &document() const { return m_document; }
 
-    int currentPage() const;  ///< 0-based
+    int currentPage() const; ///< 0-based
     void setCurrentPage(int index);
     double zoom() const;
     void setZoom(double zoom);

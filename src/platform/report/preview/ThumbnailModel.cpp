@@ -11,8 +11,7 @@ namespace report {
 ThumbnailModel::ThumbnailModel(const ReportDocument &document, QObject *parent)
     : QAbstractListModel(parent)
     , m_document(document)
-{
-}
+{}
 
 int ThumbnailModel::rowCount(const QModelIndex &parent) const
 {

@@ -1,5 +1,6 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/expr/Expression.h"
+#include "platform/data/FieldValue.h"
 #include "platform/report/expr/ValueFormat.h"
 
 #include <QtTest>
@@ -90,7 +91,7 @@ private Q_SLOTS:
         QFETCH(QVariant, expected);
         const QVariant value = evaluate(expression);
         QCOMPARE(value.isNull(), expected.isNull());
-        if (isNumber(expected))
+        if (data::value::isNumberVariant(expected))
             QCOMPARE(value.toDouble(), expected.toDouble());
         else
             QCOMPARE(value, expected);

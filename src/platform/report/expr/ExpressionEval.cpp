@@ -1,6 +1,7 @@
 #include "platform/report/expr/ExpressionNode.h"
 
 #include "platform/data/DisplayFormat.h"
+#include "platform/data/FieldValue.h"
 #include "platform/report/expr/ValueFormat.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@ bool truthy(const QVariant &value)
         return false;
     if (value.metaType().id() == QMetaType::Bool)
         return value.toBool();
-    if (isNumber(value))
+    if (data::value::isNumberVariant(value))
         return value.toDouble() != 0.0;
     if (value.metaType().id() == QMetaType::QString)
         return !value.toString().isEmpty();
@@ -23,12 +24,6 @@ bool truthy(const QVariant &value)
 namespace expr {
 
 namespace {
-
-bool isIntegral(const QVariant &v)
-{
-    return isNumber(v) && v.metaType().id() != QMetaType::Double
-           && v.metaType().id() != QMetaType::Float;
-}
 
 bool isText(const QVariant &v)
 {
@@ -46,7 +41,7 @@ QVariant toNumber(const QVariant &v)
 {
     if (v.isNull())
         return qint64(0);
-    if (isNumber(v))
+    if (data::value::isNumberVariant(v))
         return v;
     if (v.metaType().id() == QMetaType::Bool)
         return qint64(v.toBool() ? 1 : 0);
@@ -81,7 +76,7 @@ QVariant arithmetic(Op op, const QVariant &a, const QVariant &b)
             return {}; // prints nothing rather than stopping the whole report
         return x.toDouble() / y.toDouble();
     }
-    if (isIntegral(x) && isIntegral(y)) {
+    if (data::value::isIntegralVariant(x) && data::value::isIntegralVariant(y)) {
         const qint64 i = x.toLongLong();
         const qint64 j = y.toLongLong();
         switch (op) {
@@ -110,19 +105,19 @@ int compare(const QVariant &a, const QVariant &b)
 {
     if (a.isNull() || b.isNull())
         return a.isNull() && b.isNull() ? 0 : 2;
-    if ((isNumber(a) || a.metaType().id() == QMetaType::Bool)
-        && (isNumber(b) || b.metaType().id() == QMetaType::Bool)) {
+    if ((data::value::isNumberVariant(a) || a.metaType().id() == QMetaType::Bool)
+        && (data::value::isNumberVariant(b) || b.metaType().id() == QMetaType::Bool)) {
         const double x = a.toDouble();
         const double y = b.toDouble();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
-    if (isNumber(a) != isNumber(b)) {
+    if (data::value::isNumberVariant(a) != data::value::isNumberVariant(b)) {
         bool ok = false;
-        const QVariant &text = isNumber(a) ? b : a;
+        const QVariant &text = data::value::isNumberVariant(a) ? b : a;
         const double parsed = data::parseNumber(text.toString(), &ok);
         if (ok) {
-            const double x = isNumber(a) ? a.toDouble() : parsed;
-            const double y = isNumber(a) ? parsed : b.toDouble();
+            const double x = data::value::isNumberVariant(a) ? a.toDouble() : parsed;
+            const double y = data::value::isNumberVariant(a) ? parsed : b.toDouble();
             return x < y ? -1 : (x > y ? 1 : 0);
         }
     }
@@ -210,7 +205,7 @@ QVariant call(const Node &node, const ExpressionScope &scope)
         if (value.isNull())
             return {};
         const QVariant n = toNumber(value);
-        return isIntegral(n) ? QVariant(std::abs(n.toLongLong()))
+        return data::value::isIntegralVariant(n) ? QVariant(std::abs(n.toLongLong()))
                              : QVariant(std::fabs(n.toDouble()));
     }
     case Function::IsNull: {
@@ -289,7 +284,7 @@ QVariant evaluate(const Node &node, const ExpressionScope &scope)
         return scope.fieldValue(node.slot);
     case Op::Negate: {
         const QVariant v = toNumber(evaluate(*node.args[0], scope));
-        return isIntegral(v) ? QVariant(-v.toLongLong()) : QVariant(-v.toDouble());
+        return data::value::isIntegralVariant(v) ? QVariant(-v.toLongLong()) : QVariant(-v.toDouble());
     }
     case Op::Not:
         return !truthy(evaluate(*node.args[0], scope));

@@ -4,41 +4,12 @@
 
 namespace report {
 
-bool isNumber(const QVariant &value)
-{
-    switch (value.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QString formatValue(const QVariant &value, const QString &format)
 {
     if (value.isNull())
         return {};
     fb::ColumnType type = fb::ColumnType::String;
     switch (value.metaType().id()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        type = fb::ColumnType::Double;
-        break;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        type = fb::ColumnType::BigInt;
-        break;
     case QMetaType::QDate:
         type = fb::ColumnType::Date;
         break;
@@ -55,6 +26,10 @@ QString formatValue(const QVariant &value, const QString &format)
         type = fb::ColumnType::BinaryBlob;
         break;
     default:
+        if (data::value::isNumberVariant(value)) {
+            type = data::value::isIntegralVariant(value) ? fb::ColumnType::BigInt
+                                                         : fb::ColumnType::Double;
+        }
         break;
     }
     return data::value::display(type, value, format);

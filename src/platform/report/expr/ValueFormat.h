@@ -10,7 +10,4 @@ namespace report {
 /// such as "dd/mm/yy", times as hh:nn, texts as they are, null as nothing.
 QString formatValue(const QVariant &value, const QString &format = QString());
 
-/// True for a QVariant holding an integer or floating-point number.
-bool isNumber(const QVariant &value);
-
 } // namespace report

@@ -1,6 +1,6 @@
 #include "platform/report/layout/Aggregates.h"
 
-#include "platform/report/expr/ValueFormat.h"
+#include "platform/data/FieldValue.h"
 
 namespace report {
 
@@ -8,17 +8,11 @@ namespace {
 
 bool less(const QVariant &a, const QVariant &b)
 {
-    if (isNumber(a) && isNumber(b))
+    if (data::value::isNumberVariant(a) && data::value::isNumberVariant(b))
         return a.toDouble() < b.toDouble();
     if (a.metaType() == b.metaType() && a.metaType().id() != QMetaType::QString)
         return QVariant::compare(a, b) == QPartialOrdering::Less;
     return a.toString() < b.toString();
-}
-
-bool isIntegral(const QVariant &v)
-{
-    return isNumber(v) && v.metaType().id() != QMetaType::Double
-           && v.metaType().id() != QMetaType::Float;
 }
 
 } // namespace
@@ -81,9 +75,9 @@ void Aggregates::feed(int index, int instance, const QVariant &value)
     if (value.isNull())
         return;
     ++acc.count;
-    if (isNumber(value)) {
+    if (data::value::isNumberVariant(value)) {
         acc.sum += value.toDouble();
-        if (isIntegral(value))
+        if (data::value::isIntegralVariant(value))
             acc.integralSum += value.toLongLong();
         else
             acc.integral = false;

@@ -1,5 +1,6 @@
 #include "platform/report/layout/ReportRun.h"
 
+#include "platform/data/FieldValue.h"
 #include "platform/report/expr/ValueFormat.h"
 #include "platform/report/layout/Barcode.h"
 
@@ -108,7 +109,7 @@ double ReportRun::renderElement(const CompiledElement &compiled, DisplayList &ou
     case ElementKind::Field: {
         const QVariant value = compiled.value.evaluate(*this);
         return renderText(compiled, formatValue(value, element.format),
-                          isNumber(value) ? value.toDouble() : kNoNumber, -1, out);
+                          data::value::isNumberVariant(value) ? value.toDouble() : kNoNumber, -1, out);
     }
     case ElementKind::Memo: {
         const QString text = compiled.value.isEmpty()

@@ -162,23 +162,41 @@ double PageBuilder::cutPoint(const Block &block, double at)
 {
     // Move the cut up to the top of any text or picture it would cross.
     double cut = at;
+    auto raise = [&](const QRectF &rect) {
+        if (rect.top() < cut - kEpsilon && rect.bottom() > cut + kEpsilon) {
+            cut = rect.top();
+            return true;
+        }
+        return false;
+    };
     for (bool moved = true; moved;) {
         moved = false;
-        for (const TextRun &text : block.items.texts) {
-            if (text.box.top() < cut - kEpsilon && text.box.bottom() > cut + kEpsilon) {
-                cut = text.box.top();
-                moved = true;
-            }
-        }
-        for (const ImageItem &image : block.items.images) {
-            if (image.rect.top() < cut - kEpsilon && image.rect.bottom() > cut + kEpsilon) {
-                cut = image.rect.top();
-                moved = true;
-            }
-        }
+        for (const TextRun &text : block.items.texts)
+            moved = raise(text.box) || moved;
+        for (const ImageItem &image : block.items.images)
+            moved = raise(image.rect) || moved;
     }
     return cut;
 }
+
+namespace {
+
+/// Items wholly below the cut move up into \a rest; the others stay.
+template<typename Item>
+void splitWhole(const std::vector<Item> &items, QRectF Item::*rect, double cut,
+                std::vector<Item> &stay, std::vector<Item> &rest)
+{
+    for (const Item &item : items) {
+        if ((item.*rect).top() >= cut - kEpsilon) {
+            rest.push_back(item);
+            (rest.back().*rect).translate(0, -cut);
+        } else {
+            stay.push_back(item);
+        }
+    }
+}
+
+} // namespace
 
 Block PageBuilder::splitAt(Block &block, double cut)
 {
@@ -186,22 +204,8 @@ Block PageBuilder::splitAt(Block &block, double cut)
     rest.kind = block.kind;
     rest.height = std::max(0.0, block.height - cut);
     DisplayList stay;
-    for (const TextRun &text : block.items.texts) {
-        if (text.box.top() >= cut - kEpsilon) {
-            rest.items.texts.push_back(text);
-            rest.items.texts.back().box.translate(0, -cut);
-        } else {
-            stay.texts.push_back(text);
-        }
-    }
-    for (const ImageItem &image : block.items.images) {
-        if (image.rect.top() >= cut - kEpsilon) {
-            rest.items.images.push_back(image);
-            rest.items.images.back().rect.translate(0, -cut);
-        } else {
-            stay.images.push_back(image);
-        }
-    }
+    splitWhole(block.items.texts, &TextRun::box, cut, stay.texts, rest.items.texts);
+    splitWhole(block.items.images, &ImageItem::rect, cut, stay.images, rest.items.images);
     for (const BoxItem &box : block.items.boxes) {
         if (box.rect.top() < cut) {
             BoxItem top = box;

@@ -324,7 +324,7 @@ QString ReportRun::deferredText(const Deferred &deferred, double *number) const
     *number = std::numeric_limits<double>::quiet_NaN();
     if (deferred.aggregate >= 0) {
         const QVariant value = m_aggregates.result(deferred.aggregate, deferred.instance);
-        if (isNumber(value))
+        if (data::value::isNumberVariant(value))
             *number = value.toDouble();
         return formatValue(value, deferred.format);
     }

@@ -263,6 +263,39 @@ private Q_SLOTS:
         QCOMPARE(text.count("Observação longa"), 2 * 60);
     }
 
+    void grownMemoBreaksAcrossPagesUnlessKeptTogether_data()
+    {
+        QTest::addColumn<bool>("keepTogether");
+        QTest::newRow("breaks") << false;
+        QTest::newRow("kept together") << true;
+    }
+
+    void grownMemoBreaksAcrossPagesUnlessKeptTogether()
+    {
+        QFETCH(bool, keepTogether);
+        PipelineSet set = salesByCity();
+        Element memo = defaultElement(ElementKind::Memo);
+        memo.geometry = QRectF(0, 0, 150, 4);
+        QStringList paragraphs;
+        for (int i = 1; i <= 20; ++i)
+            paragraphs << QStringLiteral("Linha %1 da observação").arg(i);
+        memo.text = paragraphs.join('\n');
+        Band summary = band(BandKind::Summary, "Resumo", 4, {memo});
+        summary.keepTogether = keepTogether;
+        Template tpl;
+        // Six rows of 40 mm leave 39 mm of the first page: room for some lines only.
+        tpl.bands = {band(BandKind::Detail, "Venda", 40, {field("CLIENTE", 0, 0, 60)}, "Vendas"),
+                     summary, pageFooter()};
+        const ReportDocument document = ReportEngine(tpl, set).run();
+        verifyFooterFree(document, tpl.page, 8);
+        QCOMPARE(document.pageCount(), 2);
+        const QString first = document.pageText(0);
+        const QString second = document.pageText(1);
+        QCOMPARE(first.contains("Linha 1 da"), !keepTogether);
+        QVERIFY(second.contains("Linha 20 da"));
+        QCOMPARE(first.count("da observação") + second.count("da observação"), 20);
+    }
+
     void emptyPipelineStillPrintsItsOtherBands()
     {
         PipelineSet set;

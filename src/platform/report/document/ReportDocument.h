@@ -25,7 +25,6 @@ public:
     const Page &page(int index) const { return m_pages[size_t(index)]; }
     Page &page(int index) { return m_pages[size_t(index)]; }
     Page &addPage(const QSizeF &size);
-    void removeLastPage() { m_pages.pop_back(); }
 
     const std::vector<TextStyle> &styles() const { return m_styles; }
     int styleIndex(const QFont &font, const QColor &color);

@@ -43,11 +43,6 @@ double TextMeasure::lineHeight(const QFont &font)
     return metrics(font).height() * kMmPerDot;
 }
 
-double TextMeasure::width(const QFont &font, const QString &text)
-{
-    return metrics(font).horizontalAdvance(text) * kMmPerDot;
-}
-
 QString TextMeasure::fit(const QFont &font, const QString &text, double width)
 {
     QFontMetricsF &m = metrics(font);

@@ -10,8 +10,8 @@ namespace report {
 
 /// Kinds of band, in the order they stand in a template and in the designer.
 enum class BandKind {
-    Title,           ///< once, at the top of the first page
     PageHeader,      ///< top of every page
+    Title,           ///< once, on the first page under the page header
     ColumnHeader,    ///< under the page header (and the title), every page
     GroupHeader,     ///< when a group's key changes
     Detail,          ///< once per row of its pipeline (once when it names none)

@@ -69,7 +69,8 @@ Template everything()
                     {field(QStringLiteral("Produtos.DESCRICAO"), 0, 0, 100)},
                     QStringLiteral("Produtos"));
     sub.master = QStringLiteral("OS");
-    tpl.bands = {header, sub};
+    Element notes = label(QStringLiteral("Primeira linha\nsegunda\tcom tabulação"), 0, 0, 80);
+    tpl.bands = {band(BandKind::Title, QStringLiteral("Titulo"), 12, {notes}), header, sub};
     return tpl;
 }
 

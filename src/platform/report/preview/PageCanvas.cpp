@@ -17,7 +17,6 @@ PageCanvas::PageCanvas(const ReportDocument &document, QWidget *parent)
     : QWidget(parent)
     , m_document(document)
 {
-    setAutoFillBackground(false);
     updateSize();
 }
 

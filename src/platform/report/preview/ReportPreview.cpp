@@ -307,8 +307,6 @@ void ReportPreview::updateControls()
         m_zoomBox->setCurrentIndex(m_zoomBox->findData(-2.0));
     else
         m_zoomBox->setCurrentIndex(m_zoomBox->findData(zoom()));
-    if (m_fit == Fit::None && m_zoomBox->currentIndex() < 0)
-        m_zoomBox->setEditText(QStringLiteral("%1%").arg(qRound(zoom() * 100)));
     m_status->setText(QStringLiteral("Página %1 de %2    Zoom %3%")
                               .arg(page + 1)
                               .arg(m_document.pageCount())

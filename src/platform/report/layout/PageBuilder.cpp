@@ -48,6 +48,16 @@ void PageBuilder::finish()
 
 void PageBuilder::newPage()
 {
+    // Blocks held for keeping together stand before the break: place them first.
+    std::vector<Block> kept = std::move(m_kept);
+    m_kept.clear();
+    for (Block &block : kept)
+        placeNow(std::move(block));
+    breakPage();
+}
+
+void PageBuilder::breakPage()
+{
     finish();
     start();
 }
@@ -124,7 +134,7 @@ void PageBuilder::placeNow(Block block)
         // A grown memo breaks across pages; other bands move whole.
         double cut = block.keepTogether ? 0 : cutPoint(block, room);
         if (cut <= kEpsilon && !isFresh()) {
-            newPage();
+            breakPage();
             continue;
         }
         if (cut <= kEpsilon)
@@ -133,7 +143,7 @@ void PageBuilder::placeNow(Block block)
             cut = room; // one item taller than the page: cut through it
         Block rest = splitAt(block, cut);
         emit(block, m_setup.marginLeft, m_y);
-        newPage();
+        breakPage();
         block = std::move(rest);
     }
 }
@@ -153,7 +163,7 @@ void PageBuilder::endKeep()
     for (const Block &block : kept)
         total += block.height;
     if (total > limit() - m_y + kEpsilon && !isFresh())
-        newPage();
+        breakPage();
     for (Block &block : kept)
         placeNow(std::move(block));
 }

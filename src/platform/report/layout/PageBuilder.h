@@ -67,6 +67,7 @@ public:
 
 private:
     void placeNow(Block block);
+    void breakPage();
     void emit(Block &block, double x, double y);
     double limit() const;
     /// The lowest line at or above \a at that crosses no text or picture.

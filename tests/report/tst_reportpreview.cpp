@@ -122,6 +122,10 @@ private Q_SLOTS:
         preview.exportTo(pdf);
         QCOMPARE(pdfprobe::pageCount(pdf), 1);
         QVERIFY(pdfprobe::text(pdf).contains(QStringLiteral("Maria Aparecida dos Santos")));
+        const QStringList fonts = pdfprobe::fonts(pdf);
+        QVERIFY(!fonts.isEmpty());
+        for (const QString &font : fonts)
+            QVERIFY2(font.endsWith(QStringLiteral(": yes")), qPrintable(fonts.join(", ")));
         preview.exportTo(dir.filePath(QStringLiteral("os.xlsx")));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("os.xlsx"))));
         QVERIFY_THROWS_EXCEPTION(ReportError,

@@ -39,6 +39,19 @@ int pageCount(const QString &pdf)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+QStringList fonts(const QString &pdf)
+{
+    // Columns: name, type, encoding, emb, sub, uni, object, id; after two heading lines.
+    QStringList list;
+    const QStringList lines = run(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'));
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList columns = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (columns.size() >= 8)
+            list << columns.first() + QStringLiteral(": ") + columns[columns.size() - 5];
+    }
+    return list;
+}
+
 QStringList decodeBarcodes(const QString &png)
 {
     const QString out = run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png});

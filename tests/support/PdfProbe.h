@@ -11,6 +11,8 @@ namespace pdfprobe {
 QString text(const QString &pdf, int page = 0);
 /// The page count pdfinfo reports; -1 when it cannot read the file.
 int pageCount(const QString &pdf);
+/// The fonts pdffonts lists, each as "name: yes" or "name: no" for embedded.
+QStringList fonts(const QString &pdf);
 /// What zbarimg decodes from a picture, one symbol's data per entry.
 QStringList decodeBarcodes(const QString &png);
 

@@ -62,7 +62,8 @@ inline Template orderPrint()
              field("EMPRESA.CIDADE & '/' & EMPRESA.UF & '   CEP ' & EMPRESA.CEP", 3, 15, 120),
              field("'CNPJ ' & EMPRESA.CNPJ & '   Telefone ' & EMPRESA.TELEFONE", 3, 20, 120),
              aligned(bold(label("ORDEM DE SERVIÇO", 120, 2, 67, 6), 11), HAlign::Right),
-             aligned(bold(field("'Nº ' & FORMAT(OS.CODOS, '000000')", 120, 8, 67, QString(), 7), 14),
+             aligned(bold(field("'Nº ' & FORMAT(OS.CODOS, '000000')", 120, 8, 67, QString(), 7),
+                          14),
                      HAlign::Right),
              code});
 

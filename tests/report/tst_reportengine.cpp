@@ -348,7 +348,8 @@ private Q_SLOTS:
         Template tpl;
         tpl.page.paper = Paper::LabelSheet;
         tpl.page.labels = {2, 2, 90, 30, 5, 2};
-        tpl.bands = {band(BandKind::Detail, "Etiqueta", 30, {field("CLIENTE", 2, 2, 80)}, "Vendas")};
+        tpl.bands = {
+                band(BandKind::Detail, "Etiqueta", 30, {field("CLIENTE", 2, 2, 80)}, "Vendas")};
         const ReportDocument document = ReportEngine(tpl, set).run();
         QCOMPARE(document.pageCount(), 2);
         const auto &cells = document.page(0).items.texts;
@@ -394,7 +395,8 @@ private Q_SLOTS:
         const QString sheet = unzip("xl/worksheets/sheet1.xml");
         QVERIFY2(strings.contains("Cliente") && strings.contains("Fábio"), qPrintable(strings));
         QVERIFY(!strings.contains("Empresa Modelo"));
-        QVERIFY2(sheet.contains("<v>250.5</v>") && sheet.contains("<v>1000</v>"), qPrintable(sheet));
+        QVERIFY2(sheet.contains("<v>250.5</v>") && sheet.contains("<v>1000</v>"),
+                 qPrintable(sheet));
         QCOMPARE(sheet.count("<row "), 7);
     }
 

@@ -130,7 +130,8 @@ private Q_SLOTS:
         orders.setParam("DE", 2);
         orders.setParam("ATE", 3);
         Template tpl;
-        tpl.bands = {band(BandKind::Detail, "Ordem", 6, {field("'O.S. ' & CODOS", 0, 0, 60)}, "OS")};
+        tpl.bands = {
+                band(BandKind::Detail, "Ordem", 6, {field("'O.S. ' & CODOS", 0, 0, 60)}, "OS")};
         QCOMPARE(ReportEngine(tpl, set).run().pageText(0), QStringLiteral("O.S. 2\nO.S. 3"));
 
         set.add(std::make_unique<SqlPipeline>("OS", tx,

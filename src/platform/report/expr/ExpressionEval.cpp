@@ -206,7 +206,7 @@ QVariant call(const Node &node, const ExpressionScope &scope)
             return {};
         const QVariant n = toNumber(value);
         return data::value::isIntegralVariant(n) ? QVariant(std::abs(n.toLongLong()))
-                             : QVariant(std::fabs(n.toDouble()));
+                                                 : QVariant(std::fabs(n.toDouble()));
     }
     case Function::IsNull: {
         const QVariant value = arg(0);
@@ -284,7 +284,8 @@ QVariant evaluate(const Node &node, const ExpressionScope &scope)
         return scope.fieldValue(node.slot);
     case Op::Negate: {
         const QVariant v = toNumber(evaluate(*node.args[0], scope));
-        return data::value::isIntegralVariant(v) ? QVariant(-v.toLongLong()) : QVariant(-v.toDouble());
+        return data::value::isIntegralVariant(v) ? QVariant(-v.toLongLong())
+                                                 : QVariant(-v.toDouble());
     }
     case Op::Not:
         return !truthy(evaluate(*node.args[0], scope));

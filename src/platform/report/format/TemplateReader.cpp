@@ -123,7 +123,7 @@ private:
                 tpl.name = attribute.value().toString();
             else if (name != QLatin1String("format"))
                 fail(QStringLiteral("atributo \"%1\" desconhecido em <report>")
-                         .arg(name.toString()));
+                             .arg(name.toString()));
         }
     }
 

@@ -109,7 +109,8 @@ double ReportRun::renderElement(const CompiledElement &compiled, DisplayList &ou
     case ElementKind::Field: {
         const QVariant value = compiled.value.evaluate(*this);
         return renderText(compiled, formatValue(value, element.format),
-                          data::value::isNumberVariant(value) ? value.toDouble() : kNoNumber, -1, out);
+                          data::value::isNumberVariant(value) ? value.toDouble() : kNoNumber, -1,
+                          out);
     }
     case ElementKind::Memo: {
         const QString text = compiled.value.isEmpty()

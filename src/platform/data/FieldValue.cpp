@@ -14,31 +14,6 @@ namespace {
 
 using fb::ColumnType;
 
-bool isNumberVariant(const QVariant &v)
-{
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isIntegralVariant(const QVariant &v)
-{
-    return isNumberVariant(v) && v.metaType().id() != QMetaType::Double
-           && v.metaType().id() != QMetaType::Float;
-}
-
 /// Delphi-style date/time format ("dd/mm/yyyy hh:nn") to Qt's notation.
 QString qtDateTimeFormat(const QString &format)
 {
@@ -149,6 +124,31 @@ QVariant integerValue(const QVariant &value, bool bigInt, bool *ok)
 }
 
 } // namespace
+
+bool isNumberVariant(const QVariant &v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isIntegralVariant(const QVariant &v)
+{
+    return isNumberVariant(v) && v.metaType().id() != QMetaType::Double
+           && v.metaType().id() != QMetaType::Float;
+}
 
 bool isNumeric(fb::ColumnType type)
 {

@@ -12,6 +12,10 @@ namespace data {
 namespace value {
 
 bool isNumeric(fb::ColumnType type);
+/// True for a QVariant holding an integer or floating-point number.
+bool isNumberVariant(const QVariant &v);
+/// True for a QVariant holding an integer.
+bool isIntegralVariant(const QVariant &v);
 /// The value in the canonical type of the column (int, qint64, double, QString,
 /// QDate, QTime, QDateTime, QByteArray, bool); ok is false when it does not convert.
 QVariant toColumnType(fb::ColumnType type, const QVariant &value, bool *ok);

@@ -1,0 +1,61 @@
+#include "platform/report/model/Element.h"
+
+namespace report {
+
+bool Element::isText() const
+{
+    switch (kind) {
+    case ElementKind::Label:
+    case ElementKind::Field:
+    case ElementKind::Memo:
+    case ElementKind::Calc:
+    case ElementKind::System:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Element defaultElement(ElementKind kind)
+{
+    Element element;
+    element.kind = kind;
+    switch (kind) {
+    case ElementKind::Memo:
+        element.wordWrap = true;
+        break;
+    case ElementKind::Calc:
+        element.align = HAlign::Right;
+        break;
+    default:
+        break;
+    }
+    return element;
+}
+
+QString elementCaption(ElementKind kind)
+{
+    switch (kind) {
+    case ElementKind::Label:
+        return QStringLiteral("Texto");
+    case ElementKind::Field:
+        return QStringLiteral("Campo");
+    case ElementKind::Memo:
+        return QStringLiteral("Memo");
+    case ElementKind::Calc:
+        return QStringLiteral("Cálculo");
+    case ElementKind::System:
+        return QStringLiteral("Valor do sistema");
+    case ElementKind::Line:
+        return QStringLiteral("Linha");
+    case ElementKind::Box:
+        return QStringLiteral("Retângulo");
+    case ElementKind::Image:
+        return QStringLiteral("Imagem");
+    case ElementKind::Barcode:
+        return QStringLiteral("Código de barras");
+    }
+    return {};
+}
+
+} // namespace report

@@ -1,0 +1,89 @@
+#include "platform/report/pipeline/DatasetPipeline.h"
+
+#include "platform/data/Dataset.h"
+#include "platform/fb/Error.h"
+#include "platform/fb/ParamParser.h"
+#include "platform/report/ReportError.h"
+
+namespace report {
+
+DatasetPipeline::DatasetPipeline(const QString &userName, data::Dataset *dataset)
+    : Pipeline(userName)
+    , m_dataset(dataset)
+{}
+
+void DatasetPipeline::fail(const QString &databaseText) const
+{
+    throw ReportError(QStringLiteral("Pipeline \"%1\": %2").arg(userName(), databaseText));
+}
+
+void DatasetPipeline::ensureOpen()
+{
+    if (!m_dataset)
+        fail(QStringLiteral("a consulta não existe mais."));
+    try {
+        if (!m_dataset->isOpen())
+            m_dataset->open();
+    } catch (const fb::Error &error) {
+        fail(error.message());
+    }
+}
+
+QVector<PipelineField> DatasetPipeline::fields()
+{
+    ensureOpen();
+    QVector<PipelineField> list;
+    for (int i = 0; i < m_dataset->fieldCount(); ++i) {
+        const data::Field *field = m_dataset->field(i);
+        list.append({field->fieldName(), field->type(), field->size()});
+    }
+    return list;
+}
+
+void DatasetPipeline::open(const MasterRow *master)
+{
+    if (!m_dataset)
+        fail(QStringLiteral("a consulta não existe mais."));
+    try {
+        // A dataset with a master DataSource already follows its master.
+        if (master && !m_dataset->masterSource()) {
+            const QStringList names = fb::parseNamedParams(m_dataset->sqlText()).names;
+            bool changed = false;
+            for (const QString &name : names) {
+                if (master->contains(name)) {
+                    m_dataset->setParam(name, master->value(name));
+                    changed = true;
+                }
+            }
+            if (changed && m_dataset->isOpen())
+                m_dataset->close();
+        }
+        ensureOpen();
+        m_dataset->first();
+    } catch (const fb::Error &error) {
+        fail(error.message());
+    }
+    m_atFirst = true;
+}
+
+bool DatasetPipeline::next(QVector<QVariant> &row)
+{
+    if (!m_dataset || !m_dataset->isOpen())
+        return false;
+    try {
+        if (!m_atFirst)
+            m_dataset->next();
+        m_atFirst = false;
+        if (m_dataset->eof() || m_dataset->recNo() == 0)
+            return false;
+        const int count = m_dataset->fieldCount();
+        row.resize(count);
+        for (int i = 0; i < count; ++i)
+            row[i] = m_dataset->field(i)->value();
+    } catch (const fb::Error &error) {
+        fail(error.message());
+    }
+    return true;
+}
+
+} // namespace report

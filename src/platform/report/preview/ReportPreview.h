@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/report/document/ReportDocument.h"
+
+#include <QDialog>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QScrollArea;
+class QSpinBox;
+class QToolBar;
+
+namespace report {
+
+class PageCanvas;
+class ThumbnailModel;
+
+/// The print preview: the page list with thumbnails, the page at a zoom (or
+/// fitted to the width or the whole page), first / prior / next / last,
+/// search in the text, print and export to PDF, PNG and XLSX. Keys: PgUp,
+/// PgDn, Home, End, Ctrl+F (search), F3 (search again), Ctrl+P, + and -, Esc
+/// closes. Owns its document.
+class ReportPreview : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ReportPreview(ReportDocument document, QWidget *parent = nullptr);
+    ~ReportPreview() override;
+
+    const ReportDocument &document() const { return m_document; }
+
+    int currentPage() const; ///< 0-based
+    void setCurrentPage(int index);
+    double zoom() const;
+    void setZoom(double zoom);
+    void fitWidth();
+    void fitPage();
+
+    /// Moves to the next place where \a text stands (any case), wrapping
+    /// round; false (and a message) when it stands nowhere.
+    bool find(const QString &text);
+    /// Writes the report by the file's extension (.pdf, .png, .xlsx). Throws ReportError.
+    void exportTo(const QString &path) const;
+
+Q_SIGNALS:
+    void currentPageChanged(int index);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    enum class Fit { None, Width, Page };
+
+    void buildToolBar(QToolBar *bar);
+    void zoomStep(int direction);
+    void applyFit();
+    void updateControls();
+    void printWithDialog();
+    void exportWithDialog(const QString &filter, const QString &extension);
+    QAction *addAction(QToolBar *bar, const QString &text, const QKeySequence &key,
+                       void (ReportPreview::*slot)());
+    void first();
+    void prior();
+    void next();
+    void last();
+    void zoomIn() { zoomStep(1); }
+    void zoomOut() { zoomStep(-1); }
+    void focusSearch();
+    void searchAgain();
+
+    ReportDocument m_document;
+    PageCanvas *m_canvas = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QListView *m_pages = nullptr;
+    ThumbnailModel *m_thumbnails = nullptr;
+    QSpinBox *m_pageBox = nullptr;
+    QLabel *m_pageCount = nullptr;
+    QComboBox *m_zoomBox = nullptr;
+    QLineEdit *m_search = nullptr;
+    QLabel *m_status = nullptr;
+    Fit m_fit = Fit::Width;
+    int m_hitPage = -1;
+    int m_hitText = -1;
+};
+
+} // namespace report

@@ -1,0 +1,137 @@
+#include "SampleReport.h"
+#include "support/PdfProbe.h"
+#include "support/Screenshot.h"
+#include "support/ScriptedDialogs.h"
+#include "support/WidgetSteps.h"
+
+#include "platform/report/ReportError.h"
+#include "platform/report/layout/ReportEngine.h"
+#include "platform/report/output/ReportExport.h"
+#include "platform/report/preview/ReportPreview.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QtTest>
+
+using namespace report;
+
+namespace {
+
+ReportDocument sampleDocument(int partLines)
+{
+    const Template tpl = sample::orderPrint();
+    PipelineSet set = sample::orderData(partLines);
+    RunOptions options;
+    options.printedOn = QDateTime(QDate(2026, 12, 30), QTime(16, 45));
+    options.documentName = QStringLiteral("Velmaro - Imprimir O.S.");
+    return ReportEngine(tpl, set).run(options);
+}
+
+} // namespace
+
+class TstReportPreview : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void samplePagesAsPictures()
+    {
+        const ReportDocument document = sampleDocument(70);
+        QCOMPARE(document.pageCount(), 3);
+        const QString base = QStringLiteral(DORVANE_SCREENSHOT_DIR "/report_sample");
+        QDir().mkpath(QStringLiteral(DORVANE_SCREENSHOT_DIR));
+        const QStringList files = exportPngPages(document, base, 110);
+        QCOMPARE(files.size(), 3);
+        for (const QString &file : files)
+            QVERIFY(QImage(file).width() > 800);
+    }
+
+    void keysMoveThroughPagesAndZoom()
+    {
+        ReportPreview preview(sampleDocument(70));
+        preview.resize(1100, 800);
+        showActive(&preview);
+        QCOMPARE(preview.windowTitle(), QStringLiteral("Visualização - Velmaro - Imprimir O.S."));
+        QCOMPARE(preview.currentPage(), 0);
+        QTest::keyClick(&preview, Qt::Key_PageDown);
+        QCOMPARE(preview.currentPage(), 1);
+        QTest::keyClick(&preview, Qt::Key_End);
+        QCOMPARE(preview.currentPage(), 2);
+        QTest::keyClick(&preview, Qt::Key_PageDown);
+        QCOMPARE(preview.currentPage(), 2);
+        QTest::keyClick(&preview, Qt::Key_PageUp);
+        QCOMPARE(preview.currentPage(), 1);
+        QTest::keyClick(&preview, Qt::Key_Home);
+        QCOMPARE(preview.currentPage(), 0);
+
+        preview.setZoom(1.0);
+        QTest::keyClick(&preview, Qt::Key_Plus);
+        QCOMPARE(preview.zoom(), 1.25);
+        QTest::keyClick(&preview, Qt::Key_Minus);
+        QTest::keyClick(&preview, Qt::Key_Minus);
+        QCOMPARE(preview.zoom(), 0.75);
+        preview.fitPage();
+        QVERIFY(preview.zoom() < 0.75);
+
+        auto *pages = preview.findChild<QListView *>();
+        QCOMPARE(pages->model()->rowCount(), 3);
+        pages->setCurrentIndex(pages->model()->index(2, 0));
+        QCOMPARE(preview.currentPage(), 2);
+
+        QTest::keyClick(&preview, Qt::Key_Escape);
+        QTRY_VERIFY(!preview.isVisible());
+    }
+
+    void searchFindsTextOnLaterPages()
+    {
+        ScriptedDialogs dialogs;
+        ReportPreview preview(sampleDocument(70));
+        preview.resize(1100, 800);
+        showActive(&preview);
+        QTest::keyClick(&preview, Qt::Key_F, Qt::ControlModifier);
+        auto *search = preview.findChild<QLineEdit *>();
+        QTRY_VERIFY(search->hasFocus());
+        QTest::keyClicks(search, QStringLiteral("item 60"));
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(preview.currentPage(), 1);
+        QTest::keyClick(search, Qt::Key_Return); // the only place: stays there
+        QCOMPARE(preview.currentPage(), 1);
+        QVERIFY(preview.find(QStringLiteral("COMPROVANTE DE ENTREGA")));
+        QCOMPARE(preview.currentPage(), 2);
+        QVERIFY(dialogs.shown().isEmpty());
+        QVERIFY(!preview.find(QStringLiteral("Orçamento recusado")));
+        QCOMPARE(dialogs.lastText(),
+                 QStringLiteral("O texto \"Orçamento recusado\" não foi encontrado no relatório."));
+    }
+
+    void screenshotOfThePreview()
+    {
+        ReportPreview preview(sampleDocument(70));
+        preview.resize(1200, 860);
+        showActive(&preview);
+        preview.setZoom(1.0);
+        QVERIFY(preview.find(QStringLiteral("Pasta térmica")));
+        QVERIFY(!saveScreenshot(&preview, QStringLiteral("report_preview")).isEmpty());
+    }
+
+    void exportsByExtension()
+    {
+        QTemporaryDir dir;
+        ReportPreview preview(sampleDocument(5));
+        const QString pdf = dir.filePath(QStringLiteral("os.pdf"));
+        preview.exportTo(pdf);
+        QCOMPARE(pdfprobe::pageCount(pdf), 1);
+        QVERIFY(pdfprobe::text(pdf).contains(QStringLiteral("Maria Aparecida dos Santos")));
+        const QStringList fonts = pdfprobe::fonts(pdf);
+        QVERIFY(!fonts.isEmpty());
+        for (const QString &font : fonts)
+            QVERIFY2(font.endsWith(QStringLiteral(": yes")), qPrintable(fonts.join(", ")));
+        preview.exportTo(dir.filePath(QStringLiteral("os.xlsx")));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("os.xlsx"))));
+        QVERIFY_THROWS_EXCEPTION(ReportError,
+                                 preview.exportTo(dir.filePath(QStringLiteral("os.doc"))));
+    }
+};
+
+QTEST_MAIN(TstReportPreview)
+#include "tst_reportpreview.moc"

@@ -51,6 +51,9 @@ private:
     void onSectionResized(int section, int oldSize, int newSize);
     void onCurrentRowChanged(const QModelIndex &current);
     void followCursor();
+    /// Reads the rows before the first one shown of a list opened at its end,
+    /// keeping the same rows in view.
+    void fetchEarlierRows();
 
     data::DatasetModel *m_model;
     QPointer<data::DataSource> m_source;

@@ -3,12 +3,13 @@
 #include "ModuleHooks.h"
 #include "ULogin.h"
 #include "UMenuDV.h"
-#include "UPesqOs.h"
+#include "UMonitoracao.h"
 #include "URegistra.h"
 #include "USplash.h"
 
 #include "data/UDmAssistencia.h"
 #include "data/UDmAuxiliar.h"
+#include "orders/UPesqOs.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/TerminationSignals.h"
 #include "platform/ui/BusyCursor.h"
@@ -61,16 +62,21 @@ bool Startup::start()
     if (!createMainModule())
         return false;
 
-    // The browser is created first: it is the main window, closing it ends the program.
-    m_pesqOs = std::make_unique<TFPesqOs>();
-    step(QStringLiteral("Abrindo as ordens de serviço..."));
-    m_menu = std::make_unique<TFMenuDV>();
-    m_pesqOs->setMenuWindow(m_menu.get());
-    step(QStringLiteral("Abrindo o menu..."));
     m_dmAuxiliar = std::make_unique<TDmAuxiliar>(*m_dmAssistencia);
     DmAuxiliar = m_dmAuxiliar.get();
     app::installModuleHooks(*m_dmAuxiliar);
     step(QStringLiteral("Preparando as pesquisas..."));
+    // The browser is the first form: it is the main window, closing it ends the program.
+    m_pesqOs = std::make_unique<TFPesqOs>(*m_dmAssistencia, *m_dmAuxiliar);
+    step(QStringLiteral("Abrindo as ordens de serviço..."));
+    m_menu = std::make_unique<TFMenuDV>();
+    m_pesqOs->setMenuWindow(m_menu.get());
+    m_pesqOs->setMonitoringWindowFactory([this]() -> QWidget * {
+        auto *monitoring = new TFMonitoracao(m_dmAuxiliar->QOsSituacao, m_menu.get());
+        m_menu->setMonitoringWindow(monitoring);
+        return monitoring;
+    });
+    step(QStringLiteral("Abrindo o menu..."));
     step(QStringLiteral("Preparando a pesquisa de clientes..."));
     step(QStringLiteral("Preparando os relatórios..."));
     m_data = std::make_unique<TFData>();

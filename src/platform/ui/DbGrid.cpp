@@ -156,9 +156,12 @@ void DbGrid::fetchEarlierRows()
     int added = 0;
     const int batch = m_model->batchSize();
     guarded([dataset, batch, &added] { added = dataset->fetchEarlier(batch); });
-    if (added > 0)
-        scrollTo(m_model->index(topRow + added, qMax(0, currentIndex().column())),
-                 QAbstractItemView::PositionAtTop);
+    if (added == 0)
+        return;
+    // The scroll range follows the new rows only at the next layout: now.
+    updateGeometries();
+    scrollTo(m_model->index(topRow + added, qMax(0, currentIndex().column())),
+             QAbstractItemView::PositionAtTop);
 }
 
 void DbGrid::keyPressEvent(QKeyEvent *event)

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -258,6 +259,9 @@ void TFPesqOs::bindKeys()
 void TFPesqOs::setUpGrid()
 {
     Grid->setColumns(designColumns());
+    // Two pages at a time: a filter that matches few orders spread over years
+    // shows its first page without reading ahead far into the history.
+    Grid->datasetModel()->setBatchSize(kRowsPerFetch);
     Grid->datasetModel()->setRowTextColour([this](int row) {
         const data::Field *closed = QPesqOS->findField(QStringLiteral("FINALIZADA"));
         if (closed && QPesqOS->rowValue(row, closed->index()).toString() == QLatin1String("S"))
@@ -327,14 +331,31 @@ void TFPesqOs::FormShow()
     EdCodigo->setFocus();
     BtnNrSerie->setText(serialNumberTerm() + QStringLiteral(" F7"));
     showKeys();
-    if (!m_monitoring && m_monitoringFactory && m_dm.isConnected())
-        m_monitoring = m_monitoringFactory();
-    if (m_monitoring) {
-        m_monitoring->show();
-        m_monitoring->raise();
-    }
+    // After the browser has painted: counting the open orders takes a while
+    // on a large shop, and the list is what the clerk waits for.
+    m_monitoringPending = true;
     if (QPesqOS->isOpen() && !QPesqOS->isEmpty())
         Grid->setFocus();
+}
+
+bool TFPesqOs::event(QEvent *event)
+{
+    const bool handled = ui::MainFormBase::event(event);
+    if (event->type() == QEvent::UpdateRequest && m_monitoringPending) {
+        m_monitoringPending = false;
+        QTimer::singleShot(0, this, &TFPesqOs::showMonitoringWindow);
+    }
+    return handled;
+}
+
+void TFPesqOs::showMonitoringWindow()
+{
+    if (!m_monitoring && m_monitoringFactory && m_dm.isConnected() && isVisible())
+        m_monitoring = m_monitoringFactory();
+    if (!m_monitoring)
+        return;
+    m_monitoring->show();
+    m_monitoring->raise();
 }
 
 void TFPesqOs::closeEvent(QCloseEvent *event)

@@ -36,11 +36,14 @@ public:
     ~TFPesqOs() override;
 
     /// The rows of the open orders read when the list opens at its end.
-    static constexpr int kRowsAtEnd = 100;
+    static constexpr int kRowsAtEnd = 40;
+    /// The rows the list reads at a time as it scrolls.
+    static constexpr int kRowsPerFetch = 50;
 
     // --- the shell -------------------------------------------------------------
     void setMenuWindow(QWidget *menu) { m_menu = menu; }
-    /// Makes the monitoring window, once, on the first show with a connection.
+    /// Makes the monitoring window, once, just after the first show with a
+    /// connection; it shows again with every show.
     void setMonitoringWindowFactory(std::function<QWidget *()> factory)
     {
         m_monitoringFactory = std::move(factory);
@@ -109,6 +112,7 @@ public:
     TFDadosAdicCli *informacoes() const;
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -123,6 +127,7 @@ private:
     void runSearch(const std::function<void()> &search, const orders::OrderFilter &filter,
                    bool atEnd);
     void FormShow();
+    void showMonitoringWindow();
     /// The status line names the keys, the serial number by the shop's term.
     void showKeys();
     QVariant currentValue(const QString &field) const;
@@ -134,6 +139,7 @@ private:
     TDmAuxiliar &m_aux;
     orders::OrderFilter m_filter;
     bool m_atEnd = false;
+    bool m_monitoringPending = false;
     int m_codOs = 0;
     QPointer<QWidget> m_menu;
     std::function<QWidget *()> m_monitoringFactory;

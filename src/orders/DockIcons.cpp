@@ -1,21 +1,19 @@
 #include "orders/DockIcons.h"
 
+#include "platform/ui/DrawnIcon.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace orders {
 
 namespace {
 
-const QColor kInk(0x1F, 0x4E, 0x79);
-const QColor kAccent(0x2E, 0x86, 0xC1);
-const QColor kLight(0xED, 0xF4, 0xFC);
 
 void drawExit(QPainter &p)
 {
     // An open door with an arrow leaving through it.
-    p.setBrush(kLight);
+    p.setBrush(ui::iconColour::light());
     p.drawRect(QRectF(8, 6, 20, 36));
     QPainterPath door;
     door.moveTo(8, 6);
@@ -23,9 +21,9 @@ void drawExit(QPainter &p)
     door.lineTo(20, 44);
     door.lineTo(8, 42);
     door.closeSubpath();
-    p.setBrush(kAccent);
+    p.setBrush(ui::iconColour::accent());
     p.drawPath(door);
-    p.setBrush(kInk);
+    p.setBrush(ui::iconColour::ink());
     p.drawEllipse(QPointF(17, 27), 1.5, 1.5);
     QPainterPath arrow;
     arrow.moveTo(26, 22);
@@ -44,19 +42,13 @@ void drawExit(QPainter &p)
 
 QIcon dockIcon(DockIcon icon, int size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 48.0, size / 48.0);
-    painter.setPen(QPen(kInk, 1.5));
-    switch (icon) {
-    case DockIcon::Exit:
-        drawExit(painter);
-        break;
-    }
-    painter.end();
-    return QIcon(pixmap);
+    return ui::drawnIcon(size, 48, 1.5, [icon](QPainter &painter) {
+        switch (icon) {
+        case DockIcon::Exit:
+            drawExit(painter);
+            break;
+        }
+    });
 }
 
 } // namespace orders

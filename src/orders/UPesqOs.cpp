@@ -2,6 +2,7 @@
 
 #include "orders/ActionDock.h"
 #include "orders/DockIcons.h"
+#include "orders/OrderListColumns.h"
 #include "orders/UDadosAdicCli.h"
 #include "orders/ULocDescricao.h"
 
@@ -45,25 +46,6 @@ const QString kFormName = QStringLiteral("FPesqOs");
 const QString kGridName = QStringLiteral("Grid");
 const QString kTable = QStringLiteral("OS");
 const QColor kClosedOrderText(0x00, 0x80, 0x00);
-
-/// The grid's titles for every column of SPPESQOS that has one.
-const std::pair<const char *, const char *> kLabels[] = {
-    {"CODOS", "Código"}, {"DATAABERTURA", "Dt.Abertura"}, {"DATAFECHAMENTO", "Dt.Fecha."},
-    {"HORAABERTURA", "Hr.Abert."}, {"FINALIZADA", "A/F"}, {"SOLICITANTE", "Solicitante"},
-    {"CODCLIENTE", "Cod.Cliente"}, {"CLIENTE", "Cliente"}, {"CODCONDICAO", "Cód.Cond."},
-    {"CONDICAO", "Condição"}, {"NRSERIE", "Nr de Série"}, {"DEFEITO", "Defeito"},
-    {"NRIDENTIFICACAO", "Nr Identificação"}};
-
-/// The columns the grid shows until the person arranges them.
-QVector<data::GridColumn> designColumns()
-{
-    return {{QStringLiteral("CODOS"), QString::fromUtf8("Código"), 70},
-            {QStringLiteral("CODCLIENTE"), QStringLiteral("Cod.Cliente"), 80},
-            {QStringLiteral("CLIENTE"), QStringLiteral("Cliente"), 280},
-            {QStringLiteral("CONDICAO"), QString::fromUtf8("Condição"), 180},
-            {QStringLiteral("DATAABERTURA"), QStringLiteral("Dt.Abertura"), 90},
-            {QStringLiteral("SOLICITANTE"), QStringLiteral("Solicitante"), 200}};
-}
 
 QPushButton *filterButton(const QString &caption, QWidget *parent)
 {
@@ -113,8 +95,7 @@ void TFPesqOs::createDatasets()
 {
     QPesqOS = new data::Dataset(QStringLiteral("QPesqOS"), nullptr, this);
     QPesqOS->setSql(OrderSearch::sql(OrderSearch::openOrders()));
-    for (const auto &[field, label] : kLabels)
-        QPesqOS->setFieldLabel(QString::fromLatin1(field), QString::fromUtf8(label));
+    orders::labelOrderListFields(*QPesqOS);
     DsPesqOS = new data::DataSource(QPesqOS, this);
     DsPesqOS->setObjectName(QStringLiteral("DsPesqOS"));
 
@@ -258,7 +239,7 @@ void TFPesqOs::bindKeys()
 
 void TFPesqOs::setUpGrid()
 {
-    Grid->setColumns(designColumns());
+    Grid->setColumns(orders::orderListDesignColumns());
     // Two pages at a time: a filter that matches few orders spread over years
     // shows its first page without reading ahead far into the history.
     Grid->datasetModel()->setBatchSize(kRowsPerFetch);

@@ -6,6 +6,7 @@
 
 #include "catalogs/CatalogSearchPanel.h"
 #include "catalogs/UEscolhaCondicao.h"
+#include "catalogs/UPesquisaProd.h"
 #include "orders/UDadosAdicCli.h"
 #include "orders/ULocDescricao.h"
 #include "orders/UPesqOs.h"
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void closeAsksAndKeepsPosition();
     void draggedByAnyPoint();
     void menuAndMonitoringWindows();
+    void productSearchByTheConfiguredKind();
     void informationWindowFollowsTheRow();
     void screenshot();
 };
@@ -533,15 +535,43 @@ void TestPesqOs::menuAndMonitoringWindows()
         return monitoring;
     });
     b.show();
-    QVERIFY(b.form->monitoringWindow());
-    QVERIFY(b.form->monitoringWindow()->isVisible());
+    QTRY_VERIFY(b.form->monitoringWindow());
+    QTRY_VERIFY(b.form->monitoringWindow()->isVisible());
     b.form->hide();
+    b.form->monitoringWindow()->hide();
     b.show();
+    QTRY_VERIFY(b.form->monitoringWindow()->isVisible());
     QCOMPARE(made, 1);
 
     QVERIFY(!menu.isVisible());
     b.key(Qt::Key_F10);
     QVERIFY(menu.isVisible());
+}
+
+void TestPesqOs::productSearchByTheConfiguredKind()
+{
+    Browser b;
+    b.show();
+    QAction *item = nullptr;
+    const QList<QAction *> actions = b.form->PopupMenu->actions();
+    for (QAction *action : actions) {
+        if (action->text() == QStringLiteral("Pesquisa de Produtos"))
+            item = action;
+    }
+    QVERIFY(item);
+    ModalDriver driver([](QWidget *modal) {
+        QVERIFY(qobject_cast<TFPesquisaProd *>(modal));
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    item->trigger();
+    QVERIFY(driver.ran());
+
+    b.shell.db().run(QStringLiteral("UPDATE CONFASSISTENCIA SET PESQUISAPROD = 'X';"));
+    b.shell.main().QConf->refresh();
+    item->trigger();
+    QCOMPARE(b.dialogs.texts(ScriptedDialogs::Kind::Message).size(), 1);
+    QVERIFY(b.dialogs.lastText().startsWith(
+        QString::fromUtf8("A pesquisa de produtos não está configurada")));
 }
 
 void TestPesqOs::informationWindowFollowsTheRow()

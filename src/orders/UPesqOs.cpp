@@ -368,15 +368,18 @@ void TFPesqOs::runSearch(const std::function<void()> &search, const OrderFilter 
         done = ui::guarded(search);
     }
     if (!done) {
-        // The list goes back to what it showed; a second failure leaves it closed.
-        ui::guarded([&] {
+        // The list goes back to what it showed; when that fails too the error
+        // has been shown once and the list stays closed.
+        try {
             if (previousAtEnd)
                 OrderSearch::runAtEnd(*QPesqOS, previous,
                                       OrderSearch::greatestCode(m_dm.TsAssistencia()),
                                       kRowsAtEnd);
             else
                 OrderSearch::run(*QPesqOS, previous);
-        });
+        } catch (const std::exception &) {
+            QPesqOS->close();
+        }
         return;
     }
     m_filter = filter;

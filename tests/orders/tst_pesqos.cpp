@@ -38,6 +38,7 @@ class TestPesqOs : public QObject
 private Q_SLOTS:
     void startsOnLastOpenOrderAndEmptyCodeListsAll();
     void codeBoxRefusesCodesOutOfRange();
+    void failedSearchKeepsTheList();
     void requesterIsCaseInsensitiveBeginsWith_data();
     void requesterIsCaseInsensitiveBeginsWith();
     void customersOfOtherStatusNeverAppear();
@@ -143,6 +144,21 @@ void TestPesqOs::codeBoxRefusesCodesOutOfRange()
     QCOMPARE(b.dialogs.texts(ScriptedDialogs::Kind::Message),
              QStringList{QString::fromUtf8("O código 9999999999 não é um número de O.S. válido.")});
     QCOMPARE(b.codes(), (QList<int>{1, 2, 3, 4, 5}));
+}
+
+void TestPesqOs::failedSearchKeepsTheList()
+{
+    Browser b;
+    b.form->PesquisaCliente(3);
+    const QStringList sql = b.form->QPesqOS->sql();
+    b.form->Pesquisa({QStringLiteral("COLUNAQUENAOEXISTE = 1"), {}});
+    const QStringList errors = b.dialogs.texts(ScriptedDialogs::Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(QStringLiteral("COLUNAQUENAOEXISTE")),
+             qPrintable(errors.first()));
+    QCOMPARE(b.form->QPesqOS->sql(), sql);
+    QCOMPARE(b.codes(), QList<int>{2});
+    QCOMPARE(b.form->filtroAtual(), orders::OrderSearch::byCustomer(3));
 }
 
 void TestPesqOs::requesterIsCaseInsensitiveBeginsWith_data()

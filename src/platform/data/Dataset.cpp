@@ -203,16 +203,25 @@ int Dataset::fetchEarlier(int count)
         return 0;
     d->checkBrowse();
     int added = 0;
-    while (added < count && !d->earlierDone) {
-        const std::optional<QVariantMap> window = d->earlier(*this);
-        if (!window) {
-            d->earlierDone = true;
-            break;
+    const auto announce = [this, &added] {
+        if (added > 0)
+            Q_EMIT rowsPrepended(added);
+    };
+    try {
+        while (added < count && !d->earlierDone) {
+            const std::optional<QVariantMap> window = d->earlier(*this);
+            if (!window) {
+                d->earlierDone = true;
+                break;
+            }
+            added += d->prependWindow(*window);
         }
-        added += d->prependWindow(*window);
+    } catch (...) {
+        // The windows read before the failure stay, and grids must know them.
+        announce();
+        throw;
     }
-    if (added > 0)
-        Q_EMIT rowsPrepended(added);
+    announce();
     return added;
 }
 

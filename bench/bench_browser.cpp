@@ -156,7 +156,8 @@ int main(int argc, char *argv[])
         const QString middleRow = QStringLiteral(" FROM OS WHERE CODOS = %1").arg(middle);
         const int customer = value(QStringLiteral("SELECT CODCLIENTE") + middleRow).toInt();
         const QString serial = value(QStringLiteral("SELECT NRSERIE") + middleRow).toString();
-        const QString requester = value(QStringLiteral("SELECT SOLICITANTE") + middleRow).toString();
+        const QString requester =
+            value(QStringLiteral("SELECT SOLICITANTE") + middleRow).toString();
         const QDate opened = value(QStringLiteral("SELECT DATAABERTURA") + middleRow).toDate();
 
         // 2 000 orders spread over the history get a description to find.
@@ -174,7 +175,8 @@ int main(int argc, char *argv[])
             {QStringLiteral("condição (fechada, comum)"), OrderSearch::byCondition(6)},
             {QStringLiteral("nº de série"), OrderSearch::bySerialNumber(serial)},
             {QStringLiteral("solicitante (nome completo)"), OrderSearch::byRequester(requester)},
-            {QStringLiteral("solicitante (\"ma\")"), OrderSearch::byRequester(QStringLiteral("ma"))},
+            {QStringLiteral("solicitante (\"ma\")"),
+             OrderSearch::byRequester(QStringLiteral("ma"))},
             {QStringLiteral("solicitante (vazio)"), OrderSearch::byRequester(QString())},
             {QStringLiteral("descrição (2 000 ordens)"),
              OrderSearch::byDescription(QStringLiteral("capacitor"))},

@@ -112,8 +112,8 @@ QStringList OrderSearch::windowSql(const OrderFilter &filter)
 
 qint64 OrderSearch::greatestCode(fb::Transaction &transaction)
 {
-    return fb::selectValue(transaction, QStringLiteral("SELECT GEN_ID(GEN_OS, 0) FROM RDB$DATABASE"))
-        .toLongLong();
+    const QString sql = QStringLiteral("SELECT GEN_ID(GEN_OS, 0) FROM RDB$DATABASE");
+    return fb::selectValue(transaction, sql).toLongLong();
 }
 
 void OrderSearch::run(data::Dataset &list, const OrderFilter &filter)

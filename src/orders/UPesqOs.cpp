@@ -132,7 +132,7 @@ void TFPesqOs::createControls()
     layout->setContentsMargins(10, 10, 10, 6);
     layout->setSpacing(8);
     layout->addWidget(new FormHeading(QStringLiteral("Ordens de Serviço"), central));
-    layout->addWidget(createFilterRow());
+    layout->addWidget(createFilterRow(central));
     layout->addWidget(Grid, 1);
     layout->addWidget(Dock);
     setCentralWidget(central);
@@ -152,9 +152,9 @@ void TFPesqOs::showKeys()
             .arg(serialNumberTerm()));
 }
 
-QWidget *TFPesqOs::createFilterRow()
+QWidget *TFPesqOs::createFilterRow(QWidget *parent)
 {
-    auto *row = new QWidget(centralWidget());
+    auto *row = new QWidget(parent);
     auto *codeLabel = new QLabel(QString::fromUtf8("Código  F3"), row);
     EdCodigo = new QLineEdit(row);
     EdCodigo->setObjectName(QStringLiteral("EdCodigo"));
@@ -411,8 +411,8 @@ void TFPesqOs::EdCodigoEnter()
 {
     const std::optional<OrderFilter> filter = OrderSearch::byCodeText(EdCodigo->text());
     if (!filter) {
-        ui::dialogs().message(
-            QString::fromUtf8("O código %1 não é um número de O.S. válido.").arg(EdCodigo->text()));
+        ui::dialogs().message(QString::fromUtf8("O código %1 não é um número de O.S. válido.")
+                                  .arg(EdCodigo->text()));
         EdCodigo->selectAll();
         return;
     }
@@ -470,10 +470,12 @@ void TFPesqOs::MnPorDataAberturaClick()
 
 void TFPesqOs::MnPorPeriodoAberturaClick()
 {
-    const std::optional<QDate> from = askDate(QString::fromUtf8("Início do período de abertura:"));
+    const std::optional<QDate> from =
+        askDate(QString::fromUtf8("Início do período de abertura:"));
     if (!from)
         return;
-    const std::optional<QDate> to = askDate(QString::fromUtf8("Fim do período de abertura:"), *from);
+    const std::optional<QDate> to =
+        askDate(QString::fromUtf8("Fim do período de abertura:"), *from);
     if (!to)
         return;
     if (*to < *from) {

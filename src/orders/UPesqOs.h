@@ -119,7 +119,7 @@ protected:
 private:
     void createDatasets();
     void createControls();
-    QWidget *createFilterRow();
+    QWidget *createFilterRow(QWidget *parent);
     void buildPopupMenu();
     void bindKeys();
     void setUpGrid();

@@ -91,7 +91,10 @@ struct Browser
 
     int current() const { return (*form->QPesqOS)[QStringLiteral("CODOS")].asInteger(); }
 
-    void key(QKeyCombination key) { QTest::keyClick(form->Grid, key.key(), key.keyboardModifiers()); }
+    void key(QKeyCombination key)
+    {
+        QTest::keyClick(form->Grid, key.key(), key.keyboardModifiers());
+    }
 
     ShellFixture shell;
     ScriptedDialogs dialogs;

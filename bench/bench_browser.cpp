@@ -1,75 +1,136 @@
-// Time to first rows of the order browser's searches on a large database:
-// prepare, open and fetch the first rows of each filter the browser builds
-// over SPPESQOS, as the grid does when a search is run.
+// Time to first rows of the order browser's searches on a large database, side
+// by side: a bare client-library loop that prepares, opens and fetches the
+// first rows of the browser's own statement, and the browser's path (the
+// search on the list's dataset and a grid over it painting its first page).
+// Then the list of open orders at its last row, and a grid over every order.
 //
 //   dorvane-db bulk /tmp/big.fdb --orders 1000000
 //   bench_browser /tmp/big.fdb            (or DORVANE_BENCH_DB=/tmp/big.fdb)
+//
+// The description searches run on 2 000 descriptions written for the run and
+// rolled back at its end.
 
+#include "orders/OrderSearch.h"
+#include "orders/UPesqOs.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Dataset.h"
 #include "platform/fb/Attachment.h"
 #include "platform/fb/Error.h"
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
+#include "platform/ui/DbGrid.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
 #include <QVector>
 
 #include <algorithm>
+#include <functional>
+
+using orders::OrderFilter;
+using orders::OrderSearch;
 
 namespace {
 
-constexpr int kFirstRows = 50;
-constexpr int kRepetitions = 15;
+constexpr int kFirstRows = 30; // one page of the browser's grid
+constexpr int kRepetitions = 9;
 
-struct Search
+double elapsedMs(const QElapsedTimer &timer)
 {
-    QString name;
-    QString condition; ///< the optional filter line, empty for none
-    QVariantMap params;
-    int rows = kFirstRows; ///< rows to fetch; 0 fetches all
-};
-
-QString browserSql(const QString &condition)
-{
-    QStringList lines{QStringLiteral("SELECT * FROM SPPESQOS"),
-                      QStringLiteral("WHERE STATUSCLIENTE IN ('A','B','I')")};
-    if (!condition.isEmpty())
-        lines << QStringLiteral("AND ") + condition;
-    lines << QStringLiteral("ORDER BY CODOS");
-    return lines.join(QLatin1Char('\n'));
+    return timer.nsecsElapsed() / 1e6;
 }
 
-/// Milliseconds to prepare, open and fetch; \a fetched receives the row count.
-double runOnce(fb::Transaction &transaction, const Search &search, int &fetched)
+/// Prepares, opens and fetches \a rows rows (0: all); \a fetched gets the count.
+double bareLoop(fb::Transaction &transaction, const QStringList &sql, const QVariantMap &params,
+                int rows, int &fetched)
 {
     QElapsedTimer timer;
     timer.start();
-    fb::Statement statement(transaction, browserSql(search.condition));
-    for (auto it = search.params.cbegin(); it != search.params.cend(); ++it)
+    fb::Statement statement(transaction, sql.join(QLatin1Char('\n')));
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
         statement.setParam(it.key(), it.value());
     statement.execute();
     QVector<QVariant> row;
     fetched = 0;
-    while ((search.rows == 0 || fetched < search.rows) && statement.fetch()) {
+    while ((rows == 0 || fetched < rows) && statement.fetch()) {
         statement.readRow(row);
         ++fetched;
     }
     if (statement.isOpen())
         statement.close();
-    return timer.nsecsElapsed() / 1e6;
+    return elapsedMs(timer);
 }
 
-QVariant firstValue(fb::Transaction &transaction, const QString &sql)
+/// The browser's grid: a list over the dataset, painted offscreen.
+struct Grid
 {
-    return fb::selectValue(transaction, sql);
+    explicit Grid(fb::Transaction &transaction)
+        : list(QStringLiteral("QPesqOS"), &transaction)
+        , source(&list)
+    {
+        grid.setDataSource(&source);
+        grid.datasetModel()->setBatchSize(TFPesqOs::kRowsPerFetch);
+        grid.resize(1000, 520);
+        grid.show();
+        QCoreApplication::processEvents();
+    }
+
+    /// Runs \a search and paints the grid; \a held gets the rows read.
+    double run(const std::function<void(data::Dataset &)> &search, int &held)
+    {
+        list.close();
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        search(list);
+        grid.viewport()->repaint();
+        const double ms = elapsedMs(timer);
+        held = list.fetchedCount();
+        return ms;
+    }
+
+    data::Dataset list;
+    data::DataSource source;
+    ui::DbGrid grid;
+};
+
+struct Figures
+{
+    double first = 0;
+    double median = 0;
+    double max = 0;
+};
+
+Figures repeat(const std::function<double()> &once, int repetitions = kRepetitions)
+{
+    Figures figures;
+    figures.first = once();
+    QVector<double> times;
+    for (int i = 0; i < repetitions; ++i)
+        times << once();
+    std::sort(times.begin(), times.end());
+    figures.median = times.at(times.size() / 2);
+    figures.max = times.last();
+    return figures;
+}
+
+void line(QTextStream &out, const QString &name, int bareRows, const Figures &bare, int heldRows,
+          const Figures &browser)
+{
+    out << QStringLiteral("%1 %2 %3 %4 | %5 %6 %7 %8\n")
+               .arg(name, -36).arg(bareRows, 7).arg(bare.median, 8, 'f', 2)
+               .arg(bare.max, 8, 'f', 2).arg(heldRows, 7).arg(browser.median, 8, 'f', 2)
+               .arg(browser.max, 8, 'f', 2).arg(browser.first, 8, 'f', 2);
+    out.flush();
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTextStream out(stdout);
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                   : qEnvironmentVariable("DORVANE_BENCH_DB");
@@ -85,70 +146,114 @@ int main(int argc, char *argv[])
         auto attachment = fb::Attachment::connect(params);
         fb::Transaction transaction(*attachment);
         transaction.start();
-
-        // Search values taken from an order in the middle of the history.
-        const qint64 orders = firstValue(transaction,
-            QStringLiteral("SELECT COUNT(*) FROM OS")).toLongLong();
-        const qint64 middle = firstValue(transaction,
-            QStringLiteral("SELECT MAX(CODOS) / 2 FROM OS")).toLongLong();
-        const QString middleRow = QStringLiteral(" FROM OS WHERE CODOS = %1").arg(middle);
-        const QVariant customer = firstValue(transaction, QStringLiteral("SELECT CODCLIENTE")
-                                                              + middleRow);
-        const QVariant serial = firstValue(transaction, QStringLiteral("SELECT NRSERIE")
-                                                            + middleRow);
-        const QString requester = firstValue(transaction, QStringLiteral("SELECT SOLICITANTE")
-                                                              + middleRow).toString();
-
-        const QVector<Search> searches = {
-            {QStringLiteral("código"), QStringLiteral("CODOS = :CODOS"),
-             {{QStringLiteral("CODOS"), middle}}},
-            {QStringLiteral("cliente"), QStringLiteral("CODCLIENTE = :CODCLIENTE"),
-             {{QStringLiteral("CODCLIENTE"), customer}}},
-            {QStringLiteral("condição (aberta, rara)"),
-             QStringLiteral("CODCONDICAO = :CODCONDICAO"), {{QStringLiteral("CODCONDICAO"), 3}}},
-            {QStringLiteral("condição (fechada, comum)"),
-             QStringLiteral("CODCONDICAO = :CODCONDICAO"), {{QStringLiteral("CODCONDICAO"), 6}}},
-            {QStringLiteral("nº de série"), QStringLiteral("NRSERIE = :NRSERIE"),
-             {{QStringLiteral("NRSERIE"), serial}}},
-            {QStringLiteral("solicitante (nome completo)"),
-             QStringLiteral("UPPER(SOLICITANTE) STARTING WITH UPPER(:SOLICITANTE)"),
-             {{QStringLiteral("SOLICITANTE"), requester}}},
-            {QStringLiteral("solicitante (\"ma\")"),
-             QStringLiteral("UPPER(SOLICITANTE) STARTING WITH UPPER(:SOLICITANTE)"),
-             {{QStringLiteral("SOLICITANTE"), QStringLiteral("ma")}}},
-            {QStringLiteral("solicitante (vazio)"),
-             QStringLiteral("UPPER(SOLICITANTE) STARTING WITH UPPER(:SOLICITANTE)"),
-             {{QStringLiteral("SOLICITANTE"), QString()}}},
-            // The same rows as the empty begins-with, without reading the whole index.
-            {QStringLiteral("solicitante (vazio, IS NOT NULL)"),
-             QStringLiteral("SOLICITANTE IS NOT NULL"), {}},
-            {QStringLiteral("ordens abertas"), QStringLiteral("FINALIZADA = 'N'"), {}},
-            {QStringLiteral("sem filtro"), QString(), {}},
-            {QStringLiteral("ordens abertas, todas as linhas"), QStringLiteral("FINALIZADA = 'N'"),
-             {}, 0},
+        const auto value = [&transaction](const QString &sql) {
+            return fb::selectValue(transaction, sql);
         };
 
+        // Search values taken from an order in the middle of the history.
+        const qint64 orders = value(QStringLiteral("SELECT COUNT(*) FROM OS")).toLongLong();
+        const qint64 middle = value(QStringLiteral("SELECT MAX(CODOS) / 2 FROM OS")).toLongLong();
+        const QString middleRow = QStringLiteral(" FROM OS WHERE CODOS = %1").arg(middle);
+        const int customer = value(QStringLiteral("SELECT CODCLIENTE") + middleRow).toInt();
+        const QString serial = value(QStringLiteral("SELECT NRSERIE") + middleRow).toString();
+        const QString requester =
+            value(QStringLiteral("SELECT SOLICITANTE") + middleRow).toString();
+        const QDate opened = value(QStringLiteral("SELECT DATAABERTURA") + middleRow).toDate();
+
+        // 2 000 orders spread over the history get a description to find.
+        attachment->executeImmediate(transaction, QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE C INTEGER; BEGIN FOR SELECT CODOS FROM OS "
+            "WHERE MOD(CODOS, %1) = 0 AND CODOS NOT IN (SELECT CODOS FROM DESCRICAOOS) "
+            "ROWS 2000 INTO :C DO INSERT INTO DESCRICAOOS (CODOS, DESCRICAO) "
+            "VALUES (:C, 'SOLUCAO: troca do capacitor da fonte'); END")
+                .arg(qMax<qint64>(1, orders / 2000)));
+
+        const QVector<QPair<QString, OrderFilter>> searches = {
+            {QStringLiteral("código"), OrderSearch::byCode(int(middle))},
+            {QStringLiteral("cliente"), OrderSearch::byCustomer(customer)},
+            {QStringLiteral("condição (aberta, rara)"), OrderSearch::byCondition(3)},
+            {QStringLiteral("condição (fechada, comum)"), OrderSearch::byCondition(6)},
+            {QStringLiteral("nº de série"), OrderSearch::bySerialNumber(serial)},
+            {QStringLiteral("solicitante (nome completo)"), OrderSearch::byRequester(requester)},
+            {QStringLiteral("solicitante (\"ma\")"),
+             OrderSearch::byRequester(QStringLiteral("ma"))},
+            {QStringLiteral("solicitante (vazio)"), OrderSearch::byRequester(QString())},
+            {QStringLiteral("descrição (2 000 ordens)"),
+             OrderSearch::byDescription(QStringLiteral("capacitor"))},
+            {QStringLiteral("data de abertura"), OrderSearch::byOpeningDate(opened)},
+            {QStringLiteral("período de abertura (7 dias)"),
+             OrderSearch::byOpeningPeriod(opened, opened.addDays(6))},
+            {QStringLiteral("ordens abertas (do início)"), OrderSearch::openOrders()},
+            {QStringLiteral("sem filtro (1 000 000 linhas)"), OrderSearch::none()},
+        };
+
+        Grid grid(transaction);
         out << "Banco: " << path << " (" << orders << " ordens)\n";
-        out << "Tempo até as primeiras " << kFirstRows
-            << " linhas (preparar, abrir, buscar), ms\n";
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
-                   .arg(QStringLiteral("busca"), -34).arg(QStringLiteral("linhas"), 7)
-                   .arg(QStringLiteral("1ª"), 8).arg(QStringLiteral("mín"), 8)
-                   .arg(QStringLiteral("mediana"), 8).arg(QStringLiteral("máx"), 8);
-        for (const Search &search : searches) {
-            int fetched = 0;
-            const double cold = runOnce(transaction, search, fetched);
-            const int repetitions = search.rows == 0 ? 3 : kRepetitions;
-            QVector<double> times;
-            for (int i = 0; i < repetitions; ++i)
-                times << runOnce(transaction, search, fetched);
-            std::sort(times.begin(), times.end());
-            out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
-                       .arg(search.name, -34).arg(fetched, 7)
-                       .arg(cold, 8, 'f', 2).arg(times.first(), 8, 'f', 2)
-                       .arg(times.at(times.size() / 2), 8, 'f', 2).arg(times.last(), 8, 'f', 2);
-            out.flush();
+        out << "ms até a primeira página; mediana e máximo de " << kRepetitions
+            << " vezes; a lista também na 1ª vez\n";
+        out << QStringLiteral("%1 %2 %3 %4 | %5 %6 %7 %8\n")
+                   .arg(QStringLiteral("busca"), -36).arg(QStringLiteral("linhas"), 7)
+                   .arg(QStringLiteral("laço"), 8).arg(QStringLiteral("máx"), 8)
+                   .arg(QStringLiteral("lidas"), 7).arg(QStringLiteral("lista"), 8)
+                   .arg(QStringLiteral("máx"), 8).arg(QStringLiteral("1ª"), 8);
+        for (const auto &[name, filter] : searches) {
+            int bareRows = 0;
+            const Figures bare = repeat([&] {
+                return bareLoop(transaction, OrderSearch::sql(filter), filter.params, kFirstRows,
+                                bareRows);
+            });
+            int held = 0;
+            const Figures browser = repeat([&, filter = filter] {
+                return grid.run([&](data::Dataset &list) { OrderSearch::run(list, filter); },
+                                held);
+            });
+            line(out, name, bareRows, bare, held, browser);
         }
+
+        // The description that no order has: the check that makes the list fall
+        // back to every order.
+        int none = 0;
+        const Figures missing = repeat([&] {
+            return bareLoop(transaction,
+                            {QStringLiteral("SELECT FIRST 1 CODOS FROM DESCRICAOOS"),
+                             QStringLiteral("WHERE DESCRICAO CONTAINING :TEXTO")},
+                            {{QStringLiteral("TEXTO"), QStringLiteral("nada disso")}}, 0, none);
+        });
+        line(out, QStringLiteral("descrição que ninguém tem (verif.)"), none, missing, 0, {});
+
+        // The open orders on their last row: all of them read from the start,
+        // against the list opened at its end (the start-up list).
+        const OrderFilter open = OrderSearch::openOrders();
+        int all = 0;
+        const Figures wholeList = repeat([&] {
+            return bareLoop(transaction, OrderSearch::sql(open), open.params, 0, all);
+        }, 3);
+        const qint64 lastCode = OrderSearch::greatestCode(transaction);
+        QVariantMap lastWindow = open.params;
+        lastWindow.insert(QStringLiteral("ACIMADE"), lastCode - 512);
+        lastWindow.insert(QStringLiteral("ATE"), std::numeric_limits<qint32>::max());
+        int windowRows = 0;
+        const Figures window = repeat([&] {
+            return bareLoop(transaction, OrderSearch::windowSql(open), lastWindow, 0, windowRows);
+        });
+        int held = 0;
+        int current = 0;
+        const Figures atEnd = repeat([&] {
+            const double ms = grid.run([&](data::Dataset &list) {
+                OrderSearch::runAtEnd(list, open, OrderSearch::greatestCode(transaction),
+                                      TFPesqOs::kRowsAtEnd);
+            }, held);
+            current = grid.list[QStringLiteral("CODOS")].asInteger();
+            return ms;
+        });
+        out << "\nOrdens abertas na última linha\n";
+        line(out, QStringLiteral("laço: todas do início"), all, wholeList, 0, {});
+        line(out, QStringLiteral("laço: a última janela | lista do fim"), windowRows, window,
+             held, atEnd);
+        out << "   linha atual da lista: " << current << ", lidas " << held << " de " << all
+            << "\n";
+
+        transaction.rollback();
         return 0;
     } catch (const fb::Error &error) {
         QTextStream(stderr) << error.message() << '\n';

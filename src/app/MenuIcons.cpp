@@ -1,8 +1,9 @@
 #include "MenuIcons.h"
 
+#include "platform/ui/DrawnIcon.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 #include <cmath>
 
@@ -10,9 +11,9 @@ namespace app {
 
 namespace {
 
-const QColor kInk(0x1F, 0x4E, 0x79);
-const QColor kAccent(0x2E, 0x86, 0xC1);
-const QColor kLight(0xED, 0xF4, 0xFC);
+const QColor kInk = ui::iconColour::ink();
+const QColor kAccent = ui::iconColour::accent();
+const QColor kLight = ui::iconColour::light();
 
 void drawEquipment(QPainter &p)
 {
@@ -105,22 +106,16 @@ void drawConditions(QPainter &p)
 
 QIcon menuIcon(MenuIcon icon, int size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 40.0, size / 40.0);
-    painter.setPen(QPen(kInk, 1.4));
-    switch (icon) {
-    case MenuIcon::Equipment: drawEquipment(painter); break;
-    case MenuIcon::Brand: drawBrand(painter); break;
-    case MenuIcon::Model: drawModel(painter); break;
-    case MenuIcon::Settings: drawSettings(painter); break;
-    case MenuIcon::Labour: drawLabour(painter); break;
-    case MenuIcon::Conditions: drawConditions(painter); break;
-    }
-    painter.end();
-    return QIcon(pixmap);
+    return ui::drawnIcon(size, 40, 1.4, [icon](QPainter &painter) {
+        switch (icon) {
+        case MenuIcon::Equipment: drawEquipment(painter); break;
+        case MenuIcon::Brand: drawBrand(painter); break;
+        case MenuIcon::Model: drawModel(painter); break;
+        case MenuIcon::Settings: drawSettings(painter); break;
+        case MenuIcon::Labour: drawLabour(painter); break;
+        case MenuIcon::Conditions: drawConditions(painter); break;
+        }
+    });
 }
 
 } // namespace app

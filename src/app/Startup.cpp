@@ -4,12 +4,12 @@
 #include "ULogin.h"
 #include "UMenuDV.h"
 #include "UMonitoracao.h"
-#include "UPesqOs.h"
 #include "URegistra.h"
 #include "USplash.h"
 
 #include "data/UDmAssistencia.h"
 #include "data/UDmAuxiliar.h"
+#include "orders/UPesqOs.h"
 #include "platform/fb/EngineSignals.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/TerminationSignals.h"
@@ -75,10 +75,11 @@ bool Startup::start()
     step(QStringLiteral("Preparando as pesquisas..."));
 
     // The browser is the first window: it is the main window, closing it ends the program.
-    m_pesqOs = std::make_unique<TFPesqOs>();
+    m_pesqOs = std::make_unique<TFPesqOs>(*m_dmAssistencia, *m_dmAuxiliar);
     step(QStringLiteral("Abrindo as ordens de serviço..."));
     m_menu = std::make_unique<TFMenuDV>(*m_dmAssistencia, *m_dmAuxiliar);
     m_pesqOs->setMenuWindow(m_menu.get());
+    m_pesqOs->setShowMonitoringHook([this] { m_menu->MostraMonitoracao(); });
     m_menu->setMainWindow(m_pesqOs.get());
     step(QStringLiteral("Abrindo o menu..."));
     step(QStringLiteral("Preparando a pesquisa de clientes..."));

@@ -145,12 +145,24 @@ QVariant TDmAssistencia::currentOrderValue(const QString &field) const
     return QOs->fieldByName(field)->value();
 }
 
-void TDmAssistencia::AbreOs(int codOs)
+void TDmAssistencia::openOrder(const QVariant &codOs)
 {
     requireConnection();
     QOs->setSql({QStringLiteral("SELECT * FROM OS"), QStringLiteral("WHERE CODOS=:CODOS")});
     QOs->setParam(QStringLiteral("CODOS"), codOs);
     QOs->open();
+}
+
+void TDmAssistencia::AbreOs(int codOs)
+{
+    openOrder(codOs);
+}
+
+void TDmAssistencia::AbreNovaOs()
+{
+    // Appending goes after every row read, so the query holds no order at all.
+    openOrder(QVariant());
+    QOs->append();
 }
 
 void TDmAssistencia::AtualizaItensOs()
@@ -273,16 +285,15 @@ void TDmAssistencia::MostraDadosOs(int codOs)
     closeSummary();
 }
 
-QList<int> TDmAssistencia::PesquisaDescricao(const QString &texto)
+bool TDmAssistencia::PesquisaDescricao(const QString &texto)
 {
     requireConnection();
-    QPesquisaDescricao->setSql({QStringLiteral("SELECT CODOS FROM DESCRICAOOS"),
+    // One match is enough: the browser selects the matching orders itself.
+    QPesquisaDescricao->setSql({QStringLiteral("SELECT FIRST 1 CODOS FROM DESCRICAOOS"),
                                 QStringLiteral("WHERE DESCRICAO CONTAINING :TEXTO")});
     QPesquisaDescricao->setParam(QStringLiteral("TEXTO"), texto);
     QPesquisaDescricao->open();
-    QList<int> codes;
-    for (QPesquisaDescricao->first(); !QPesquisaDescricao->eof(); QPesquisaDescricao->next())
-        codes << (*QPesquisaDescricao)[QStringLiteral("CODOS")].asInteger();
+    const bool found = !QPesquisaDescricao->isEmpty();
     QPesquisaDescricao->close();
-    return codes;
+    return found;
 }

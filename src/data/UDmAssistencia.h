@@ -83,12 +83,15 @@ public:
     /// window hook (modal); both are closed again afterwards.
     void MostraDadosOs(int codOs);
 
-    /// Codes of the orders whose description contains the text (as plain text,
-    /// any letter case), in the order the database returns them.
-    QList<int> PesquisaDescricao(const QString &texto);
+    /// True when some order's description contains the text (as plain text,
+    /// any letter case).
+    bool PesquisaDescricao(const QString &texto);
 
     /// Reloads QOs as the single order with this code.
     void AbreOs(int codOs);
+    /// Reloads QOs on no order and appends a new one (defaults of a new order,
+    /// code from GEN_OS).
+    void AbreNovaOs();
 
     // --- hooks the window layer installs ------------------------------------
     /// Shows TFDadosOs modally over DsDadosOs / DsDescricaoDadosOs.
@@ -213,6 +216,7 @@ private:
     data::Dataset *makeDataset(const QString &name, data::DataSource **source);
     void requireConnection() const;
     QVariant currentOrderValue(const QString &field) const;
+    void openOrder(const QVariant &codOs);
 
     std::unique_ptr<fb::Attachment> m_db;
     std::unique_ptr<fb::Transaction> m_tsAssistencia;

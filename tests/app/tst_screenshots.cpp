@@ -6,7 +6,6 @@
 #include "app/ULogin.h"
 #include "app/UMenuDV.h"
 #include "app/UMonitoracao.h"
-#include "app/UPesqOs.h"
 #include "app/URegistra.h"
 #include "app/USplash.h"
 #include "platform/system/IniFile.h"
@@ -77,9 +76,6 @@ void TestScreenshots::everyWindow()
     progress.setPosition(5);
     shoot(&progress, QStringLiteral("app_progresso"));
 
-    TFPesqOs browser;
-    browser.setMenuWindow(&menu);
-    shoot(&browser, QStringLiteral("app_pesqos"));
     QVERIFY(dialogs.texts(ScriptedDialogs::Kind::Error).isEmpty());
 }
 

@@ -5,7 +5,7 @@
 #include "app/Startup.h"
 #include "app/ULogin.h"
 #include "app/UMenuDV.h"
-#include "app/UPesqOs.h"
+#include "orders/UPesqOs.h"
 #include "app/URegistra.h"
 #include "app/USplash.h"
 #include "platform/fb/Attachment.h"

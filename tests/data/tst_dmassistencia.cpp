@@ -624,10 +624,10 @@ void TestDmAssistencia::orderSummaryAndDescriptionSearch()
     QVERIFY(!f.dm.QDadosOs->isOpen());
 
     // The typed text is matched as plain text, quotes and "%" included.
-    QCOMPARE(f.dm.PesquisaDescricao(QStringLiteral("100% ORIGINAL")), QList<int>{order});
-    QCOMPARE(f.dm.PesquisaDescricao(QStringLiteral("O'Neil")), QList<int>{order});
-    QVERIFY(f.dm.PesquisaDescricao(QStringLiteral("%x%")).isEmpty());
-    QVERIFY(f.dm.PesquisaDescricao(QStringLiteral("' OR 1=1 --")).isEmpty());
+    QVERIFY(f.dm.PesquisaDescricao(QStringLiteral("100% ORIGINAL")));
+    QVERIFY(f.dm.PesquisaDescricao(QStringLiteral("O'Neil")));
+    QVERIFY(!f.dm.PesquisaDescricao(QStringLiteral("%x%")));
+    QVERIFY(!f.dm.PesquisaDescricao(QStringLiteral("' OR 1=1 --")));
 }
 
 void TestDmAssistencia::orderSummaryErrorsReachTheCaller()

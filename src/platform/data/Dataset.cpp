@@ -6,6 +6,7 @@
 #include "platform/fb/Error.h"
 #include "platform/fb/Transaction.h"
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 #include <utility>
@@ -173,6 +174,7 @@ int Dataset::fetchedCount() const
 int Dataset::recordCount()
 {
     fetchAll();
+    fetchEarlier(std::numeric_limits<int>::max());
     return d->rows;
 }
 
@@ -182,7 +184,60 @@ bool Dataset::isEmpty()
         return true;
     if (d->rows == 0)
         fetchMore(1);
+    if (d->rows == 0)
+        fetchEarlier(1);
     return d->rows == 0;
+}
+
+// --- opening at the end ---------------------------------------------------------
+
+void Dataset::openAtEnd(const QVariantMap &params, EarlierWindow earlier, int minimumRows)
+{
+    close();
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        m_params.setValue(it.key(), it.value());
+    open();
+    d->earlier = std::move(earlier);
+    d->endParams = params;
+    d->earlierDone = false;
+    fetchAll();
+    if (d->rows < minimumRows)
+        fetchEarlier(minimumRows - d->rows);
+    if (d->rows > 0)
+        last();
+}
+
+bool Dataset::hasEarlierRows() const
+{
+    return isOpen() && d->earlier && !d->earlierDone;
+}
+
+int Dataset::fetchEarlier(int count)
+{
+    if (!hasEarlierRows() || count <= 0)
+        return 0;
+    d->checkBrowse();
+    int added = 0;
+    const auto announce = [this, &added] {
+        if (added > 0)
+            Q_EMIT rowsPrepended(added);
+    };
+    try {
+        while (added < count && !d->earlierDone) {
+            const std::optional<QVariantMap> window = d->earlier(*this);
+            if (!window) {
+                d->earlierDone = true;
+                break;
+            }
+            added += d->prependWindow(*window);
+        }
+    } catch (...) {
+        // The windows read before the failure stay, and grids must know them.
+        announce();
+        throw;
+    }
+    announce();
+    return added;
 }
 
 // --- cursor -------------------------------------------------------------------
@@ -191,6 +246,7 @@ void Dataset::first()
 {
     d->checkOpen();
     d->checkBrowse();
+    fetchEarlier(std::numeric_limits<int>::max());
     if (isEmpty()) {
         m_bof = m_eof = true;
         return;
@@ -267,16 +323,26 @@ bool Dataset::locate(const QString &fieldName, const QVariant &value)
     QVariant wanted = value::toColumnType(field->type(), value, &ok);
     if (!ok)
         wanted = value;
+    const auto found = [this](int row) {
+        d->current = row;
+        m_bof = m_eof = false;
+        d->scrolled();
+        return true;
+    };
     for (int row = 0;; ++row) {
         if (row >= d->rows && d->fetchNotify(kLocateBatch) == 0)
-            return false;
-        if (value::same(rowValue(row, field->index()), wanted)) {
-            d->current = row;
-            m_bof = m_eof = false;
-            d->scrolled();
-            return true;
+            break;
+        if (value::same(rowValue(row, field->index()), wanted))
+            return found(row);
+    }
+    // Opened at the end: the rows before the held ones come window by window.
+    while (const int added = fetchEarlier(kLocateBatch)) {
+        for (int row = 0; row < added; ++row) {
+            if (value::same(rowValue(row, field->index()), wanted))
+                return found(row);
         }
     }
+    return false;
 }
 
 QVariant Dataset::rowValue(int row, int fieldIndex) const
@@ -475,6 +541,8 @@ void Dataset::Private::markClosed()
 {
     closeCursor();
     pending.clear();
+    earlier = nullptr;
+    earlierDone = true;
     q.m_state = DatasetState::Inactive;
     q.m_bof = q.m_eof = true;
     Q_EMIT q.stateChanged(q.m_state);
@@ -551,6 +619,11 @@ void Dataset::Private::checkBrowse()
 
 void Dataset::Private::requery(bool keepPosition)
 {
+    if (earlier) {
+        // Opened at the end: the same distance from the last row, as many rows held.
+        requeryAtEnd(rows, keepPosition && current >= 0 ? rows - 1 - current : 0);
+        return;
+    }
     const int wanted = q.recNo();
     runHandlers(q.m_beforeClose);
     execute();
@@ -559,6 +632,59 @@ void Dataset::Private::requery(bool keepPosition)
     current = rows == 0 ? -1 : (keepPosition ? qBound(1, wanted, rows) - 1 : 0);
     q.m_state = DatasetState::Browse;
     q.m_bof = current <= 0;
+    q.m_eof = rows == 0;
+    Q_EMIT q.opened();
+    raiseFollowerError();
+    runHandlers(q.m_afterOpen);
+    runHandlers(q.m_afterScroll);
+}
+
+int Dataset::Private::prependWindow(const QVariantMap &params)
+{
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.m_params.setValue(it.key(), it.value());
+    q.m_transaction->ensureStarted();
+    bindSelectParams();
+    select->execute();
+    QVector<QVariant> window;
+    int count = 0;
+    while (select->fetch()) {
+        const qsizetype start = window.size();
+        window.resize(start + width);
+        for (int i = 0; i < width; ++i)
+            window[start + i] = select->value(i);
+        ++count;
+    }
+    if (count == 0)
+        return 0;
+    data.insert(0, window.size(), QVariant());
+    std::move(window.begin(), window.end(), data.begin());
+    rows += count;
+    if (current >= 0)
+        current += count;
+    return count;
+}
+
+void Dataset::Private::requeryAtEnd(int minimumRows, int fromEnd)
+{
+    runHandlers(q.m_beforeClose);
+    const EarlierWindow windows = earlier;
+    const QVariantMap params = endParams;
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.m_params.setValue(it.key(), it.value());
+    execute();
+    fetch(std::numeric_limits<int>::max());
+    earlierDone = false;
+    while (rows < minimumRows && !earlierDone) {
+        const std::optional<QVariantMap> window = windows(q);
+        if (window)
+            prependWindow(*window);
+        else
+            earlierDone = true;
+    }
+    current = rows == 0 ? -1 : qMax(0, rows - 1 - fromEnd);
+    q.m_state = DatasetState::Browse;
+    q.m_bof = rows == 0;
     q.m_eof = rows == 0;
     Q_EMIT q.opened();
     raiseFollowerError();

@@ -107,6 +107,23 @@ public:
     int recordCount();
     bool isEmpty();
 
+    // --- opening at the end ---------------------------------------------------
+    /// Parameters of the dataset's text that select the rows just before the
+    /// first row held, or nullopt when no row comes before it.
+    using EarlierWindow = std::function<std::optional<QVariantMap>(Dataset &)>;
+    /// Opens on the window that \a params select (the last rows of the result,
+    /// in order), prepends earlier windows through \a earlier until at least
+    /// \a minimumRows are held or none remain, and moves to the last row. The
+    /// rows before stay unread until asked for: first(), locate(),
+    /// recordCount() and fetchEarlier() read them. Record numbers count from
+    /// the first row held. Closing ends this mode.
+    void openAtEnd(const QVariantMap &params, EarlierWindow earlier, int minimumRows = 1);
+    /// True while windows before the first row held remain unread.
+    bool hasEarlierRows() const;
+    /// Prepends earlier windows until at least \a count rows came or none
+    /// remain; returns how many came. The current record stays the same.
+    int fetchEarlier(int count);
+
     // --- cursor -------------------------------------------------------------
     void first();
     void last();
@@ -187,6 +204,8 @@ Q_SIGNALS:
     void fieldChanged(data::Field *field);
     /// Rows were fetched at the end: [first, last] 0-based.
     void rowsFetched(int first, int last);
+    /// \a count rows were put before the first row held (openAtEnd()).
+    void rowsPrepended(int count);
     /// A row was appended (insert state) or removed; grids reset their rows.
     void rowsChanged();
 

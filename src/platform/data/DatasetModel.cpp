@@ -41,6 +41,12 @@ void DatasetModel::setDataset(Dataset *dataset)
                              m_rows = last + 1;
                              endInsertRows();
                          })
+                      << connect(dataset, &Dataset::rowsPrepended, this, [this](int count) {
+                             beginInsertRows({}, 0, count - 1);
+                             m_rows += count;
+                             m_prepended += count;
+                             endInsertRows();
+                         })
                       << connect(dataset, &Dataset::fieldChanged, this, [this](Field *) {
                              const int row = m_dataset->recNo() - 1;
                              if (row >= 0 && row < m_rows && !m_columns.isEmpty())
@@ -124,8 +130,9 @@ QVariant DatasetModel::cellData(const QModelIndex &index, int role) const
         }
         return {};
     case Qt::BackgroundRole:
-        // Record numbers count from 1, so odd records sit on even rows.
-        if (m_alternate.isValid() && row % 2 == 0)
+        // Record numbers count from 1, so odd records sit on even rows; rows put
+        // before the first keep the bands where they were.
+        if (m_alternate.isValid() && (row + m_prepended) % 2 == 0)
             return m_alternate;
         return {};
     default:
@@ -187,6 +194,7 @@ void DatasetModel::reset()
 {
     beginResetModel();
     m_fetchFailed = false;
+    m_prepended = 0;
     const bool open = m_dataset && m_dataset->isOpen();
     m_rows = open ? m_dataset->fetchedCount() : 0;
     if (m_autoColumns) {

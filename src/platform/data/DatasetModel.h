@@ -40,6 +40,7 @@ public:
 
     /// Rows fetched per request of the view.
     void setBatchSize(int rows) { m_batchSize = rows; }
+    int batchSize() const { return m_batchSize; }
 
     /// Optional per-row text colour (for example closed orders in green).
     using RowColour = std::function<QColor(int row)>;
@@ -78,6 +79,7 @@ private:
     QVector<int> m_fieldIndexes; ///< per column, its field's index (or -1): cells ask often
     bool m_autoColumns = true;
     int m_rows = 0;
+    int m_prepended = 0; ///< rows put before the first since the last reset
     int m_batchSize = 256;
     bool m_fetchFailed = false;
     bool m_editable = false;

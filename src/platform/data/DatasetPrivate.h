@@ -51,6 +51,11 @@ struct Dataset::Private
     /// Leaves edit or insert the way moving away does: by posting.
     void checkBrowse();
     void requery(bool keepPosition);
+    /// Runs the select with \a params and puts all its rows before the held ones.
+    int prependWindow(const QVariantMap &params);
+    /// Reopens at the end holding at least \a minimumRows when the result has
+    /// them, on the row \a fromEnd rows before the last.
+    void requeryAtEnd(int minimumRows, int fromEnd);
     void followMaster();
     /// Throws what a detail met while following this dataset, if anything.
     void raiseFollowerError();
@@ -99,6 +104,11 @@ struct Dataset::Private
     QHash<QString, QString> labels;
     QHash<QString, bool> required;
     std::vector<LookupDefinition> lookups;
+
+    // Opened at the end: where it began and how to reach the rows before.
+    EarlierWindow earlier;
+    QVariantMap endParams;
+    bool earlierDone = true;
 
     std::exception_ptr followerError;
     QMetaObject::Connection masterRecord;

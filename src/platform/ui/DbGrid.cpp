@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace ui {
@@ -38,6 +39,10 @@ DbGrid::DbGrid(QWidget *parent)
         followCursor();
     });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &DbGrid::onSectionResized);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value == verticalScrollBar()->minimum())
+            fetchEarlierRows();
+    });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &DbGrid::onCurrentRowChanged);
 }
@@ -241,6 +246,23 @@ void DbGrid::followCursor()
     m_syncing = false;
 }
 
+void DbGrid::fetchEarlierRows()
+{
+    data::Dataset *dataset = m_source ? m_source->dataset() : nullptr;
+    if (!dataset || !dataset->hasEarlierRows())
+        return;
+    const int topRow = qMax(0, rowAt(0));
+    int added = 0;
+    const int batch = m_model->batchSize();
+    guarded([dataset, batch, &added] { added = dataset->fetchEarlier(batch); });
+    if (added == 0)
+        return;
+    // The scroll range follows the new rows only at the next layout: now.
+    updateGeometries();
+    scrollTo(m_model->index(topRow + added, qMax(0, currentIndex().column())),
+             QAbstractItemView::PositionAtTop);
+}
+
 void DbGrid::keyPressEvent(QKeyEvent *event)
 {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -252,6 +274,10 @@ void DbGrid::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    const bool upwards = event->key() == Qt::Key_Up || event->key() == Qt::Key_PageUp
+                         || event->key() == Qt::Key_Home;
+    if (upwards && currentIndex().row() <= 0)
+        fetchEarlierRows();
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (currentIndex().isValid())

@@ -72,6 +72,9 @@ private:
     void appendRow();
     void reopenRefusedCell(const QModelIndex &index, const QString &typed,
                            const QString &message);
+    /// Reads the rows before the first one shown of a list opened at its end,
+    /// keeping the same rows in view.
+    void fetchEarlierRows();
 
     data::DatasetModel *m_model;
     DbGridDelegate *m_delegate = nullptr;

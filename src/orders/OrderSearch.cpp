@@ -1,0 +1,177 @@
+#include "orders/OrderSearch.h"
+
+#include "platform/data/Dataset.h"
+#include "platform/fb/Statement.h"
+
+#include <limits>
+#include <memory>
+
+namespace orders {
+
+namespace {
+
+constexpr qint64 kFirstWindow = 512;
+constexpr int kRowsPerWindow = 256;
+const QString kAbove = QStringLiteral("ACIMADE");
+const QString kUpTo = QStringLiteral("ATE");
+
+OrderFilter filter(const char *condition, const QString &param, const QVariant &value)
+{
+    return {QString::fromLatin1(condition), {{param, value}}};
+}
+
+} // namespace
+
+OrderFilter OrderSearch::openOrders()
+{
+    return {QStringLiteral("FINALIZADA = 'N'"), {}};
+}
+
+OrderFilter OrderSearch::byCode(int codOs)
+{
+    return filter("CODOS = :CODOS", QStringLiteral("CODOS"), codOs);
+}
+
+std::optional<OrderFilter> OrderSearch::byCodeText(const QString &text)
+{
+    const QString code = text.trimmed();
+    if (code.isEmpty())
+        return none();
+    bool ok = false;
+    const int value = code.toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return byCode(value);
+}
+
+OrderFilter OrderSearch::byCustomer(int codCliente)
+{
+    return filter("CODCLIENTE = :CODCLIENTE", QStringLiteral("CODCLIENTE"), codCliente);
+}
+
+OrderFilter OrderSearch::byCondition(int codCondicao)
+{
+    return filter("CODCONDICAO = :CODCONDICAO", QStringLiteral("CODCONDICAO"), codCondicao);
+}
+
+OrderFilter OrderSearch::bySerialNumber(const QString &nrSerie)
+{
+    // Typed texts are cast wide: longer than the column they find nothing
+    // instead of failing with a truncation error.
+    return filter("NRSERIE = CAST(:NRSERIE AS VARCHAR(8191))", QStringLiteral("NRSERIE"),
+                  nrSerie);
+}
+
+OrderFilter OrderSearch::byRequester(const QString &solicitante)
+{
+    // Every requester begins with the empty text: the same rows as the
+    // begins-with, without reading the whole index.
+    if (solicitante.isEmpty())
+        return {QStringLiteral("SOLICITANTE IS NOT NULL"), {}};
+    return filter("UPPER(SOLICITANTE) STARTING WITH UPPER(CAST(:SOLICITANTE AS VARCHAR(8191)))",
+                  QStringLiteral("SOLICITANTE"), solicitante);
+}
+
+OrderFilter OrderSearch::byDescription(const QString &texto)
+{
+    // Chosen in the database: a list of codes in the text would stop at the
+    // engine's limit of 1 500 values.
+    return filter("CODOS IN (SELECT D.CODOS FROM DESCRICAOOS D "
+                  "WHERE D.DESCRICAO CONTAINING :DESCRICAO)",
+                  QStringLiteral("DESCRICAO"), texto);
+}
+
+OrderFilter OrderSearch::byOpeningDate(const QDate &date)
+{
+    return filter("DATAABERTURA = :DATAABERTURA", QStringLiteral("DATAABERTURA"), date);
+}
+
+OrderFilter OrderSearch::byOpeningPeriod(const QDate &from, const QDate &to)
+{
+    return {QStringLiteral("DATAABERTURA BETWEEN :DATAINICIAL AND :DATAFINAL"),
+            {{QStringLiteral("DATAINICIAL"), from}, {QStringLiteral("DATAFINAL"), to}}};
+}
+
+QStringList OrderSearch::sql(const OrderFilter &filter)
+{
+    QStringList lines{QStringLiteral("SELECT * FROM SPPESQOS"),
+                      QStringLiteral("WHERE STATUSCLIENTE IN ('A','B','I')")};
+    if (!filter.condition.isEmpty())
+        lines << QStringLiteral("AND ") + filter.condition;
+    lines << QStringLiteral("ORDER BY ") + keyColumn();
+    return lines;
+}
+
+QStringList OrderSearch::windowSql(const OrderFilter &filter)
+{
+    QStringList lines = sql(filter);
+    lines.insert(lines.size() - 1, QStringLiteral("AND CODOS > :%1 AND CODOS <= :%2")
+                                       .arg(kAbove, kUpTo));
+    return lines;
+}
+
+qint64 OrderSearch::greatestCode(fb::Transaction &transaction)
+{
+    const QString sql = QStringLiteral("SELECT GEN_ID(GEN_OS, 0) FROM RDB$DATABASE");
+    return fb::selectValue(transaction, sql).toLongLong();
+}
+
+void OrderSearch::run(data::Dataset &list, const OrderFilter &filter)
+{
+    list.close();
+    list.setSql(sql(filter));
+    list.params().clear();
+    for (auto it = filter.params.cbegin(); it != filter.params.cend(); ++it)
+        list.setParam(it.key(), it.value());
+    list.open();
+}
+
+void OrderSearch::runAtEnd(data::Dataset &list, const OrderFilter &filter, qint64 lastCode,
+                           int rows)
+{
+    list.close();
+    list.setSql(windowSql(filter));
+    list.params().clear();
+    for (auto it = filter.params.cbegin(); it != filter.params.cend(); ++it)
+        list.setParam(it.key(), it.value());
+    // The last window is open above: codes written past the generator count too.
+    struct Windows
+    {
+        qint64 below = 0;
+        qint64 width = kFirstWindow;
+        int held = 0;
+        bool done = false;
+    };
+    auto windows = std::make_shared<Windows>();
+    constexpr qint64 lowest = std::numeric_limits<qint32>::min();
+    windows->below = lastCode - kFirstWindow;
+    if (windows->below <= 0) {
+        windows->below = lowest;
+        windows->done = true;
+    }
+    const data::Dataset::EarlierWindow earlier =
+        [windows, lowest](data::Dataset &dataset) -> std::optional<QVariantMap> {
+        if (windows->done)
+            return std::nullopt;
+        // Codes are dense where orders are open and sparse in old history:
+        // the window widens while it brings few rows and narrows when many.
+        const int came = dataset.fetchedCount() - windows->held;
+        windows->held = dataset.fetchedCount();
+        if (came < kRowsPerWindow)
+            windows->width *= 2;
+        else if (came > 4 * kRowsPerWindow)
+            windows->width = qMax(kFirstWindow, windows->width / 2);
+        qint64 above = windows->below - windows->width;
+        if (above <= 0) {
+            above = lowest;
+            windows->done = true;
+        }
+        const QVariantMap window{{kAbove, above}, {kUpTo, windows->below}};
+        windows->below = above;
+        return window;
+    };
+    const QVariantMap last{{kAbove, windows->below}, {kUpTo, std::numeric_limits<qint32>::max()}};
+    list.openAtEnd(last, earlier, rows);
+}
+
+} // namespace orders

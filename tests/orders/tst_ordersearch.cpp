@@ -1,0 +1,89 @@
+#include "support/TestDatabase.h"
+
+#include "orders/OrderSearch.h"
+#include "platform/data/Dataset.h"
+#include "platform/fb/Attachment.h"
+
+#include <QtTest>
+
+using orders::OrderSearch;
+
+/// The browser's list read from its end holds the same orders, in the same
+/// order, as the list read from its start, however the codes lie.
+class TestOrderSearch : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readFromTheEndGivesTheSameRows_data();
+    void readFromTheEndGivesTheSameRows();
+};
+
+namespace {
+
+QList<int> allCodes(data::Dataset &list)
+{
+    QList<int> codes;
+    const int count = list.recordCount();
+    for (int row = 0; row < count; ++row)
+        codes << list.rowValue(row, list.fieldByName(QStringLiteral("CODOS"))->index()).toInt();
+    return codes;
+}
+
+} // namespace
+
+void TestOrderSearch::readFromTheEndGivesTheSameRows_data()
+{
+    QTest::addColumn<int>("orders");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<qint64>("generator");
+    // open: the condition on the block's counter :I that makes an order open.
+    QTest::newRow("dense, generator at the last code") << 3000 << 1 << "MOD(:I, 3) = 0"
+                                                       << qint64(3000);
+    QTest::newRow("gaps between codes") << 2000 << 7 << "MOD(:I, 2) = 0" << qint64(14000);
+    QTest::newRow("codes written past the generator") << 2000 << 1 << "MOD(:I, 5) = 0"
+                                                      << qint64(1200);
+    QTest::newRow("open only in old history") << 6000 << 1 << ":I < 40" << qint64(6000);
+    QTest::newRow("fewer than one window") << 30 << 1 << "1 = 1" << qint64(30);
+    QTest::newRow("nothing open") << 500 << 1 << "1 = 0" << qint64(500);
+}
+
+void TestOrderSearch::readFromTheEndGivesTheSameRows()
+{
+    QFETCH(int, orders);
+    QFETCH(int, step);
+    QFETCH(QString, open);
+    QFETCH(qint64, generator);
+    TestDatabase db;
+    fb::Transaction &tx = db.transaction();
+    db.attachment().executeImmediate(tx, QStringLiteral(
+        "INSERT INTO CLIENTES (CODCLIENTE, TIPO, NOME, STATUS) VALUES (1, 'F', 'Ana', 'A')"));
+    db.attachment().executeImmediate(tx, QStringLiteral(
+        "INSERT INTO CLIENTES (CODCLIENTE, TIPO, NOME, STATUS) VALUES (2, 'F', 'Rui', 'X')"));
+    db.attachment().executeImmediate(tx, QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+        "INSERT INTO OS (CODOS, CODCLIENTE, FINALIZADA) VALUES (:I * %2, "
+        "IIF(MOD(:I, 11) = 0, 2, 1), IIF(%3, 'N', 'S')); I = I + 1; END END")
+        .arg(orders).arg(step).arg(open));
+    db.attachment().executeImmediate(
+        tx, QStringLiteral("ALTER SEQUENCE GEN_OS RESTART WITH %1").arg(generator));
+    tx.commitRetaining();
+
+    data::Dataset forward(QStringLiteral("QPesqOS"), &tx);
+    OrderSearch::run(forward, OrderSearch::openOrders());
+    const QList<int> expected = allCodes(forward);
+
+    data::Dataset fromEnd(QStringLiteral("QPesqOS"), &tx);
+    OrderSearch::runAtEnd(fromEnd, OrderSearch::openOrders(), OrderSearch::greatestCode(tx), 50);
+    if (expected.isEmpty()) {
+        QVERIFY(fromEnd.isEmpty());
+        return;
+    }
+    QCOMPARE(fromEnd[QStringLiteral("CODOS")].asInteger(), expected.last());
+    QVERIFY(fromEnd.fetchedCount() >= qMin(50, int(expected.size())));
+    QCOMPARE(allCodes(fromEnd), expected);
+}
+
+QTEST_GUILESS_MAIN(TestOrderSearch)
+#include "tst_ordersearch.moc"

@@ -37,6 +37,10 @@ public:
     void dropDatabase();
     QString database() const { return m_database; }
 
+    /// Cancels the statement now running on this attachment, which then fails
+    /// with the engine's "operation was cancelled". Meant for another thread.
+    void cancelRunningStatement();
+
     /// Runs one statement without parameters or results (DDL, SET GENERATOR...).
     void executeImmediate(Transaction &transaction, const QString &sql);
 

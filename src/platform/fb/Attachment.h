@@ -12,8 +12,9 @@ class Transaction;
 
 struct ConnectParams
 {
-    /// A plain path opens the file in-process through the embedded engine;
-    /// "host:path" (host of two or more characters) goes through a server.
+    /// A plain path opens the file in-process through the embedded engine, which
+    /// shares it with other processes (see EngineRoot); "host:path" (host of two
+    /// or more characters) goes through a server.
     QString database;
     QString user = QStringLiteral("SYSDBA");
     QString password;

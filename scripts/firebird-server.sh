@@ -6,9 +6,22 @@
 #   firebird-server.sh stop DIR
 set -euo pipefail
 
-FB_LIB=/usr/lib/x86_64-linux-gnu/firebird/3.0
 FB_SERVER=/usr/sbin/firebird
 SECURITY_TEMPLATE=/var/lib/firebird/3.0/system/security3.fdb
+
+# The system's Firebird folder lies beside the client library
+# (<multiarch lib>/firebird/3.0 on Debian), whatever the architecture.
+firebird_lib() {
+    local ldconfig client dir
+    ldconfig=$(command -v ldconfig || echo /sbin/ldconfig)
+    client=$("$ldconfig" -p | awk '/libfbclient\.so\.2 / { print $NF; exit }')
+    dir="$(dirname "$(readlink -f "${client:-/nonexistent}")")/firebird/3.0"
+    if [[ ! -f "$dir/plugins/libEngine12.so" ]]; then
+        echo "Firebird 3 not found beside the client library ($dir)" >&2
+        return 1
+    fi
+    echo "$dir"
+}
 
 port_open() {
     (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
@@ -16,6 +29,8 @@ port_open() {
 
 start() {
     local dir=$1 port=$2 password=$3
+    local fb_lib
+    fb_lib=$(firebird_lib)
     stop "$dir" 2>/dev/null || true
     if port_open "$port"; then
         echo "Port $port is already in use" >&2
@@ -24,7 +39,7 @@ start() {
     rm -rf "$dir"
     mkdir -p "$dir/lock"
     for entry in firebird.msg intl plugins UDF lib; do
-        ln -s "$FB_LIB/$entry" "$dir/$entry"
+        ln -s "$fb_lib/$entry" "$dir/$entry"
     done
     cp /etc/firebird/3.0/plugins.conf "$dir/plugins.conf"
     cp "$SECURITY_TEMPLATE" "$dir/security3.fdb"

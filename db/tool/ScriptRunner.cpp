@@ -193,17 +193,27 @@ QString demoScript()
     return readScript(QStringLiteral("demo.sql"));
 }
 
-std::unique_ptr<fb::Attachment> createDatabase(const QString &path, bool demo)
+fb::ConnectParams localParams(const QString &path)
 {
     fb::ConnectParams params;
     params.database = path;
     params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
-    std::unique_ptr<fb::Attachment> attachment = fb::Attachment::create(params);
-    runScript(*attachment, schemaScript());
+    return params;
+}
+
+void fillDatabase(fb::Attachment &attachment, bool demo)
+{
+    runScript(attachment, schemaScript());
     if (demo) {
-        runScript(*attachment, demoScript());
-        loadDemoData(*attachment);
+        runScript(attachment, demoScript());
+        loadDemoData(attachment);
     }
+}
+
+std::unique_ptr<fb::Attachment> createDatabase(const QString &path, bool demo)
+{
+    std::unique_ptr<fb::Attachment> attachment = fb::Attachment::create(localParams(path));
+    fillDatabase(*attachment, demo);
     return attachment;
 }
 

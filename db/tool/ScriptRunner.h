@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace fb { class Attachment; }
+namespace fb { class Attachment; struct ConnectParams; }
 
 namespace dbscript {
 
@@ -18,6 +18,11 @@ void runScript(fb::Attachment &attachment, const QString &script);
 /// Text of db/schema.sql (or db/demo.sql).
 QString schemaScript();
 QString demoScript();
+/// The embedded connection to a database file the tool makes (ISC_PASSWORD or
+/// masterkey, which the embedded engine does not check).
+fb::ConnectParams localParams(const QString &path);
+/// Runs the schema on a new, empty database; with \a demo also the demo shop.
+void fillDatabase(fb::Attachment &attachment, bool demo);
 /// Creates a database file at \a path from the schema; with \a demo also loads
 /// the demo shop. Throws fb::Error.
 std::unique_ptr<fb::Attachment> createDatabase(const QString &path, bool demo);

@@ -1,4 +1,6 @@
+#include "BuildInterruption.h"
 #include "BulkGenerator.h"
+#include "DatabaseBuild.h"
 #include "ScriptRunner.h"
 
 #include "platform/fb/Attachment.h"
@@ -6,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
 
@@ -18,14 +19,6 @@ int usage(QTextStream &err)
            "  dorvane-db create CAMINHO [--demo]\n"
            "  dorvane-db bulk CAMINHO --orders N\n";
     return 2;
-}
-
-bool refuseExisting(const QString &path, QTextStream &err)
-{
-    if (!QFileInfo::exists(path))
-        return false;
-    err << "O arquivo já existe: " << path << '\n';
-    return true;
 }
 
 } // namespace
@@ -48,9 +41,10 @@ int main(int argc, char *argv[])
         if (command == QLatin1String("create")) {
             if (!options.isEmpty() && options != QStringList{QStringLiteral("--demo")})
                 return usage(err);
-            if (refuseExisting(path, err))
-                return 1;
-            dbscript::createDatabase(path, options.contains(QStringLiteral("--demo")));
+            const bool demo = options.contains(QStringLiteral("--demo"));
+            dbscript::buildDatabase(path, [demo](fb::Attachment &attachment) {
+                dbscript::fillDatabase(attachment, demo);
+            });
             out << "Banco criado: " << path << " (" << timer.elapsed() << " ms)\n";
             return 0;
         }
@@ -60,14 +54,15 @@ int main(int argc, char *argv[])
                                       ? options.at(1).toLongLong(&ok) : 0;
             if (!ok || orders <= 0)
                 return usage(err);
-            if (refuseExisting(path, err))
-                return 1;
-            auto attachment = dbscript::createDatabase(path, true);
-            dbscript::BulkGenerator generator(*attachment, dbscript::BulkSize::forOrders(orders));
-            generator.setProgress([&](const QString &step) {
-                out << timer.elapsed() / 1000.0 << " s  " << step << Qt::endl;
+            dbscript::buildDatabase(path, [&](fb::Attachment &attachment) {
+                dbscript::fillDatabase(attachment, true);
+                dbscript::BulkGenerator generator(attachment,
+                                                  dbscript::BulkSize::forOrders(orders));
+                generator.setProgress([&](const QString &step) {
+                    out << timer.elapsed() / 1000.0 << " s  " << step << Qt::endl;
+                });
+                generator.run();
             });
-            generator.run();
             out << "Banco criado: " << path << " (" << timer.elapsed() / 1000.0 << " s)\n";
             return 0;
         }
@@ -75,5 +70,8 @@ int main(int argc, char *argv[])
     } catch (const fb::Error &error) {
         err << error.message() << '\n';
         return 1;
+    } catch (const dbscript::BuildInterrupted &interrupted) {
+        err << "Interrompido: nenhum arquivo foi criado em " << path << Qt::endl;
+        dbscript::BuildInterruption::endBySignal(interrupted.signal);
     }
 }

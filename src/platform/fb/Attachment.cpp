@@ -1,5 +1,6 @@
 #include "platform/fb/Attachment.h"
 
+#include "platform/fb/EngineRoot.h"
 #include "platform/fb/Status.h"
 #include "platform/fb/Transaction.h"
 
@@ -57,6 +58,15 @@ Firebird::IProvider *dispatcher()
     return provider;
 }
 
+/// A local file needs the shared engine root; a server path does not.
+Firebird::IProvider *dispatcherFor(const QString &database)
+{
+    Firebird::IProvider *const provider = dispatcher();
+    if (!isRemote(database))
+        EngineRoot::forProcess().requireEmbedded();
+    return provider;
+}
+
 } // namespace
 
 Attachment::Attachment(Firebird::IAttachment *attachment, const QString &database)
@@ -79,23 +89,25 @@ Attachment::~Attachment()
 
 std::unique_ptr<Attachment> Attachment::connect(const ConnectParams &params)
 {
+    Firebird::IProvider *const provider = dispatcherFor(params.database);
     Dpb dpb(params);
     const QByteArray path = params.database.toUtf8();
     auto *attachment = checked([&](auto *s) {
-        return dispatcher()->attachDatabase(s, path.constData(), dpb.length(), dpb.buffer());
+        return provider->attachDatabase(s, path.constData(), dpb.length(), dpb.buffer());
     });
     return std::unique_ptr<Attachment>(new Attachment(attachment, params.database));
 }
 
 std::unique_ptr<Attachment> Attachment::create(const ConnectParams &params, int pageSize)
 {
+    Firebird::IProvider *const provider = dispatcherFor(params.database);
     Dpb dpb(params);
     dpb.addInt(isc_dpb_page_size, pageSize);
     dpb.addInt(isc_dpb_sql_dialect, 3);
     dpb.addString(isc_dpb_set_db_charset, params.charset);
     const QByteArray path = params.database.toUtf8();
     auto *attachment = checked([&](auto *s) {
-        return dispatcher()->createDatabase(s, path.constData(), dpb.length(), dpb.buffer());
+        return provider->createDatabase(s, path.constData(), dpb.length(), dpb.buffer());
     });
     return std::unique_ptr<Attachment>(new Attachment(attachment, params.database));
 }
@@ -119,6 +131,13 @@ void Attachment::dropDatabase()
         return;
     checked([&](auto *s) { m_attachment->dropDatabase(s); });
     m_attachment = nullptr;
+}
+
+void Attachment::cancelRunningStatement()
+{
+    if (!m_attachment)
+        return;
+    checked([&](auto *s) { m_attachment->cancelOperation(s, fb_cancel_raise); });
 }
 
 void Attachment::executeImmediate(Transaction &transaction, const QString &sql)

@@ -12,8 +12,9 @@ class Transaction;
 
 struct ConnectParams
 {
-    /// A plain path opens the file in-process through the embedded engine;
-    /// "host:path" (host of two or more characters) goes through a server.
+    /// A plain path opens the file in-process through the embedded engine, which
+    /// shares it with other processes (see EngineRoot); "host:path" (host of two
+    /// or more characters) goes through a server.
     QString database;
     QString user = QStringLiteral("SYSDBA");
     QString password;
@@ -36,6 +37,10 @@ public:
     void disconnect();
     void dropDatabase();
     QString database() const { return m_database; }
+
+    /// Cancels the statement now running on this attachment, which then fails
+    /// with the engine's "operation was cancelled". Meant for another thread.
+    void cancelRunningStatement();
 
     /// Runs one statement without parameters or results (DDL, SET GENERATOR...).
     void executeImmediate(Transaction &transaction, const QString &sql);

@@ -1,5 +1,7 @@
 #include "platform/fb/Status.h"
 
+#include "platform/fb/EngineRoot.h"
+
 #include <ibase.h>
 
 #include <QString>
@@ -8,7 +10,11 @@ namespace fb {
 
 Firebird::IMaster *master()
 {
-    static Firebird::IMaster *const instance = Firebird::fb_get_master_interface();
+    // The engine reads its root once, when the library starts: name it first.
+    static Firebird::IMaster *const instance = [] {
+        EngineRoot::forProcess();
+        return Firebird::fb_get_master_interface();
+    }();
     return instance;
 }
 

@@ -8,13 +8,22 @@ namespace data {
 
 namespace {
 
+/// Drops the dataset's edit and whatever it had not applied.
+void dropEdit(Dataset &dataset)
+{
+    try {
+        dataset.cancel();
+        dataset.cancelUpdates();
+    } catch (const fb::Error &) {
+        dataset.close();
+    }
+}
+
 /// Shows the rolled-back state; a dataset that cannot reread is closed rather
 /// than left showing rows the database no longer holds.
 void reread(Dataset &dataset)
 {
     try {
-        dataset.cancel();
-        dataset.cancelUpdates();
         if (dataset.isOpen())
             dataset.refresh();
     } catch (const fb::Error &) {
@@ -36,6 +45,10 @@ void runInSavepoint(fb::Transaction &transaction, const QList<Dataset *> &shown,
         } catch (const fb::Error &) {
             // The connection is gone: nothing of the work survives it anyway.
         }
+        // Edits go first, details before masters: a master that leaves its edit
+        // makes its details follow it, and a detail follows by posting.
+        for (auto it = shown.crbegin(); it != shown.crend(); ++it)
+            dropEdit(**it);
         for (Dataset *dataset : shown)
             reread(*dataset);
         throw;

@@ -381,6 +381,7 @@ void TestDmAssistencia::stockWriteOffRefusesUnknownKind()
 void TestDmAssistencia::closingChainFollowsTheMovement()
 {
     Fixture f;
+    f.dm.setLoggedEmployeeProvider([] { return QVariant(202); });
     f.newOrder();
     f.dm.QServicosMov->open();
     f.dm.QServicosMov->edit(); // an order without a service record gets one

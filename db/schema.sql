@@ -894,6 +894,8 @@ CREATE EXCEPTION EX_ESTOQUE 'Movimento de estoque inválido';
 SET TERM ^ ;
 
 -- The order's lines for display: parts ("P"), labour ("MO"), expenses ("DP").
+-- Each part is sorted by its key + 0: ordered by the bare key, the engine walks
+-- the whole primary-key index of the table instead of the order's few rows.
 CREATE PROCEDURE SPITENSOS (CODOS INTEGER)
 RETURNS (
     CODITEMOS INTEGER, CODIGO INTEGER, QTD DOUBLE PRECISION, VALOR DOUBLE PRECISION,
@@ -908,7 +910,7 @@ BEGIN
         LEFT JOIN PRODUTOS P ON P.CODPRODUTO = I.CODPRODUTO
         LEFT JOIN UNIDADES U ON U.CODUNIDADE = I.CODUNIDADE
         WHERE I.CODOS = :CODOS
-        ORDER BY I.CODITENSOS
+        ORDER BY I.CODITENSOS + 0
         INTO :CODITEMOS, :CODIGO, :QTD, :VALOR, :CODUNIDADE, :BAIXADO,
              :DESCRICAO, :TOTAL, :UNIDADE
     DO SUSPEND;
@@ -922,7 +924,7 @@ BEGIN
         FROM MOOS M
         LEFT JOIN MAODEOBRA MO ON MO.CODMO = M.CODMO
         WHERE M.CODOS = :CODOS
-        ORDER BY M.CODMOOS
+        ORDER BY M.CODMOOS + 0
         INTO :CODITEMOS, :CODIGO, :VALOR, :DESCRICAO, :TOTAL
     DO SUSPEND;
 
@@ -931,7 +933,7 @@ BEGIN
         FROM DESPESASOS D
         LEFT JOIN TIPODESPESA T ON T.CODTIPODESPESA = D.CODTIPODESPESA
         WHERE D.CODOS = :CODOS
-        ORDER BY D.CODDESPESAOS
+        ORDER BY D.CODDESPESAOS + 0
         INTO :CODITEMOS, :CODIGO, :VALOR, :DESCRICAO, :TOTAL
     DO SUSPEND;
 END^

@@ -22,18 +22,6 @@ QString S(const char *name)
     return QString::fromLatin1(name);
 }
 
-void openIfClosed(Dataset *dataset)
-{
-    if (!dataset->isOpen())
-        dataset->open();
-}
-
-void reopen(Dataset *dataset)
-{
-    dataset->close();
-    dataset->open();
-}
-
 void editIfBrowsing(Dataset *dataset)
 {
     if (dataset->isOpen() && !dataset->isEmpty() && !dataset->isEditing())
@@ -43,7 +31,7 @@ void editIfBrowsing(Dataset *dataset)
 QVariant settingsValue(const TDmAssistencia &dm, const char *column)
 {
     Dataset *conf = dm.QConf;
-    openIfClosed(conf);
+    conf->open();
     return conf->isEmpty() ? QVariant() : (*conf)[S(column)].value();
 }
 
@@ -76,7 +64,7 @@ void runClosingStep(TDmAssistencia &dm, const std::function<void()> &work)
 
 void rereadMovementTotals(TDmAssistencia &dm)
 {
-    reopen(dm.QtotalMov);
+    dm.QtotalMov->refresh();
 }
 
 OrderClosing::OrderClosing(TDmAssistencia &dm, ClosingWindows windows,
@@ -147,15 +135,15 @@ void OrderClosing::VinculaMovimento()
     Dataset &servico = *m_dm.QServicosMov;
     Dataset &movimento = *m_dm.QMovProd;
     Dataset &conta = *m_dm.QContasPagarReceber;
-    openIfClosed(&servico);
+    servico.open();
     servico.edit();
     servico.post();
     servico.edit();
-    openIfClosed(&movimento);
+    movimento.open();
     movimento.edit();
     movimento.post();
     movimento.edit();
-    openIfClosed(&conta);
+    conta.open();
     conta.edit();
 
     movimento.edit();
@@ -168,7 +156,7 @@ void OrderClosing::VinculaMovimento()
     servico.edit();
     movimento.edit();
     Dataset &cliente = *m_dm.QCliMov;
-    openIfClosed(&cliente);
+    cliente.open();
     cliente.edit();
     cliente[S("CODCLIENTE")].setValue((*m_dm.QOs)[S("CODCLIENTE")].value());
     cliente.post();
@@ -181,7 +169,7 @@ void OrderClosing::VinculaMovimento()
 void OrderClosing::ResumeMovimento()
 {
     Dataset &dados = *m_dm.QDadosMov;
-    openIfClosed(&dados);
+    dados.open();
     dados.edit();
     dados[S("VALORMOVIMENTO")].setValue((*m_dm.QTotalOs)[S("TOTALGERAL")].value());
     dados.post();
@@ -192,7 +180,7 @@ void OrderClosing::PreparaPagamento()
     rereadMovementTotals(m_dm);
     for (Dataset *dataset : {m_dm.QCheques, m_dm.QViewCheques, m_dm.QChContas, m_dm.QParcelas,
                              m_dm.QDinheiroMov, m_dm.QPessoaMov})
-        openIfClosed(dataset);
+        dataset->open();
     Dataset &conta = *m_dm.QContasPagarReceber;
     conta.edit();
     conta[S("CODMOVIMENTO")].setValue((*m_dm.QMovProd)[S("CODMOVIMENTO")].value());
@@ -201,7 +189,7 @@ void OrderClosing::PreparaPagamento()
 
 void OrderClosing::LancaPagamentos()
 {
-    reopen(m_dm.QPessoaMov);
+    m_dm.QPessoaMov->refresh();
     rereadMovementTotals(m_dm);
     const QString nome = m_dm.QPessoaMov->isEmpty()
                              ? QString()

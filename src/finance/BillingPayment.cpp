@@ -19,18 +19,6 @@ QString S(const char *name)
     return QString::fromLatin1(name);
 }
 
-void openIfClosed(Dataset *dataset)
-{
-    if (!dataset->isOpen())
-        dataset->open();
-}
-
-void reopen(Dataset *dataset)
-{
-    dataset->close();
-    dataset->open();
-}
-
 } // namespace
 
 BillingPayment::BillingPayment(TDmAssistencia &dm)
@@ -40,19 +28,19 @@ BillingPayment::BillingPayment(TDmAssistencia &dm)
 double BillingPayment::orderTotal() const
 {
     Dataset &totals = *m_dm.QTotalOs;
-    openIfClosed(&totals);
+    totals.open();
     return totals.isEmpty() ? 0.0 : totals[S("TOTALGERAL")].asDouble();
 }
 
 void BillingPayment::EditaDesconto()
 {
-    openIfClosed(m_dm.QDadosMov);
+    m_dm.QDadosMov->open();
     m_dm.QDadosMov->edit();
 }
 
 void BillingPayment::EditaDinheiro()
 {
-    openIfClosed(m_dm.QDinheiroMov);
+    m_dm.QDinheiroMov->open();
     m_dm.QDinheiroMov->edit();
 }
 
@@ -113,7 +101,7 @@ BillingPayment::Installments BillingPayment::GeraParcelas(double cash)
         if (plan.isNull() || !m_dm.QPlanosPgto->isOpen()
             || !m_dm.QPlanosPgto->locate(S("CODPLANOPGTO"), plan))
             return;
-        reopen(m_dm.QDias);
+        m_dm.QDias->refresh();
         if (replaceInstallments(total.toDouble()))
             result = Installments::Generated;
     });
@@ -123,7 +111,7 @@ BillingPayment::Installments BillingPayment::GeraParcelas(double cash)
 bool BillingPayment::replaceInstallments(double total)
 {
     Dataset &parcelas = *m_dm.QParcelas;
-    openIfClosed(&parcelas);
+    parcelas.open();
     while (!parcelas.isEmpty()) {
         parcelas.first();
         parcelas.remove();

@@ -178,8 +178,10 @@ void OrderClosing::ResumeMovimento()
 void OrderClosing::PreparaPagamento()
 {
     rereadMovementTotals(m_dm);
-    for (Dataset *dataset : {m_dm.QCheques, m_dm.QViewCheques, m_dm.QChContas, m_dm.QParcelas,
-                             m_dm.QDinheiroMov, m_dm.QPessoaMov})
+    // The dialog's lists, the plans and branches, and what it writes.
+    for (Dataset *dataset : {m_dm.QPlanosPgto, m_dm.QFiliais, m_dm.QCheques, m_dm.QViewCheques,
+                             m_dm.QChContas, m_dm.QParcelas, m_dm.QDinheiroMov,
+                             m_dm.QPessoaMov})
         dataset->open();
     Dataset &conta = *m_dm.QContasPagarReceber;
     conta.edit();

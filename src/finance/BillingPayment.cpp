@@ -98,8 +98,8 @@ BillingPayment::Installments BillingPayment::GeraParcelas(double cash)
             return;
         const QVariant plan = (*m_dm.QContasPagarReceber)[S("CODPLANOPGTO")].value();
         // A plan no longer offered cannot be chosen in the list either.
-        if (plan.isNull() || !m_dm.QPlanosPgto->isOpen()
-            || !m_dm.QPlanosPgto->locate(S("CODPLANOPGTO"), plan))
+        m_dm.QPlanosPgto->open();
+        if (plan.isNull() || !m_dm.QPlanosPgto->locate(S("CODPLANOPGTO"), plan))
             return;
         m_dm.QDias->refresh();
         if (replaceInstallments(total.toDouble()))

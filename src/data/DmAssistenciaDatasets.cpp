@@ -325,7 +325,10 @@ void TDmAssistencia::createMovement()
         QViewCheques->setFieldLabel(S(field), QString::fromUtf8(label));
 
     QCheques = makeDataset(QStringLiteral("QCheques"), &DsCheques);
-    QCheques->setSql({QStringLiteral("SELECT * FROM CHEQUES")});
+    // One cheque at a time, by its key: the table holds every cheque the shop
+    // ever took, and a new one is appended to an empty result.
+    QCheques->setSql({QStringLiteral("SELECT * FROM CHEQUES"),
+                      QStringLiteral("WHERE CODCHEQUE=:CODCHEQUE")});
     writes(*QCheques, "CHEQUES",
            "CODCHEQUE AGENCIA BANCO CONTA CPFCNPJ NRCHEQUE VALOR VENCIMENTO TIPO DATAEMISSAO",
            "GEN_CHEQUES");
@@ -413,8 +416,9 @@ void TDmAssistencia::installMovementRules()
         movement[QStringLiteral("DATA")].setValue(QDate::currentDate());
         movement[QStringLiteral("HORA")].setValue(QTime::currentTime());
         movement[QStringLiteral("TIPO")].setValue(QStringLiteral("S"));
-        movement[QStringLiteral("CODFUNCIONARIO")].setValue(
-            currentValue(QUsuarios, QStringLiteral("CODFUNCIONARIO")));
+        // The sale is credited to the person logged in, not to whichever user
+        // row the users list happens to stand on.
+        movement[QStringLiteral("CODFUNCIONARIO")].setValue(loggedEmployee());
         movement[QStringLiteral("CODFILIAL")].setValue(
             currentValue(QFiliais, QStringLiteral("CODFILIAL")));
         movement[QStringLiteral("CODIGOCONTABIL")].setValue(

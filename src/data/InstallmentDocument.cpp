@@ -2,9 +2,11 @@
 
 QStringList installmentDocumentMaxSql()
 {
-    return {QStringLiteral("SELECT MAX(CAST(TRIM(DOCUMENTO) AS BIGINT)) AS DOCUMENTO"),
-            QStringLiteral("FROM PARCELASCONTAS"),
-            QStringLiteral("WHERE TRIM(DOCUMENTO) SIMILAR TO '[0-9]{1,18}'")};
+    // The expression is the one of the index IX_PARCELASCONTAS_DOCNUMERO, so a
+    // database that has it reads the maximum from the index instead of the table.
+    return {QStringLiteral("SELECT MAX(CASE WHEN TRIM(DOCUMENTO) SIMILAR TO '[0-9]{1,18}'"),
+            QStringLiteral("THEN CAST(TRIM(DOCUMENTO) AS BIGINT) END) AS DOCUMENTO"),
+            QStringLiteral("FROM PARCELASCONTAS")};
 }
 
 QString nextInstallmentDocument(const QVariant &maximum)

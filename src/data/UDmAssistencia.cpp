@@ -207,7 +207,7 @@ void TDmAssistencia::BaixaEstoqueOs(const QString &tipoMovimento, const Progress
     if (!QItensOs->isOpen())
         QItensOs->open();
     const QVariant branch = currentOrderValue(QStringLiteral("CODFILIAL"));
-    const QVariant employee = m_loggedEmployee ? m_loggedEmployee() : QVariant();
+    const QVariant employee = loggedEmployee();
     // A line still being typed is the order's own work, not the write-off's:
     // it is saved before the savepoint, so a failed write-off keeps it.
     QItensOs->post();
@@ -238,13 +238,7 @@ void TDmAssistencia::LancaCaixa(const QString &descricao, const QString &tipoMov
                                 const QString &codMovimento, const QString &formaPgto,
                                 money::Currency valor)
 {
-    requireConnection();
-    const int movement = cashEntryMovementCode(codMovimento);
-    QCxMov->close();
-    QCxMov->setParam(QStringLiteral("CODMOVIMENTO"), movement);
-    QCxMov->setParam(QStringLiteral("TIPOMOV"), tipoMov);
-    QCxMov->setParam(QStringLiteral("FORMAPGTO"), formaPgto);
-    QCxMov->open();
+    const int movement = openCashEntry(tipoMov, codMovimento, formaPgto);
     QCxMov->edit();
     Dataset &entry = *QCxMov;
     entry[QStringLiteral("CODMOVIMENTO")].setValue(movement);
@@ -255,6 +249,27 @@ void TDmAssistencia::LancaCaixa(const QString &descricao, const QString &tipoMov
     entry[QStringLiteral("TIPOMOV")].setValue(tipoMov);
     entry[QStringLiteral("FORMAPGTO")].setValue(formaPgto);
     QCxMov->post();
+}
+
+void TDmAssistencia::RetiraCaixa(const QString &tipoMov, const QString &codMovimento,
+                                 const QString &formaPgto)
+{
+    openCashEntry(tipoMov, codMovimento, formaPgto);
+    while (!QCxMov->isEmpty())
+        QCxMov->remove();
+}
+
+int TDmAssistencia::openCashEntry(const QString &tipoMov, const QString &codMovimento,
+                                  const QString &formaPgto)
+{
+    requireConnection();
+    const int movement = cashEntryMovementCode(codMovimento);
+    QCxMov->close();
+    QCxMov->setParam(QStringLiteral("CODMOVIMENTO"), movement);
+    QCxMov->setParam(QStringLiteral("TIPOMOV"), tipoMov);
+    QCxMov->setParam(QStringLiteral("FORMAPGTO"), formaPgto);
+    QCxMov->open();
+    return movement;
 }
 
 void TDmAssistencia::MostraDadosOs(int codOs)

@@ -79,6 +79,10 @@ public:
                     const QString &codMovimento, const QString &formaPgto,
                     money::Currency valor);
 
+    /// Deletes the cash-register entry of (movement, kind, form), if there is one.
+    void RetiraCaixa(const QString &tipoMov, const QString &codMovimento,
+                     const QString &formaPgto);
+
     /// Opens QDadosOs and QDescricaoDadosOs on the order and runs the summary
     /// window hook (modal); both are closed again afterwards.
     void MostraDadosOs(int codOs);
@@ -96,12 +100,15 @@ public:
     // --- hooks the window layer installs ------------------------------------
     /// Shows TFDadosOs modally over DsDadosOs / DsDescricaoDadosOs.
     void setShowOrderDataHook(std::function<void()> hook) { m_showOrderData = std::move(hook); }
-    /// The logged user's employee code (CODFUNCIONARIO) for stock movements;
-    /// installed by the auxiliary module. Null when nobody is logged in.
+    /// The logged user's employee code (CODFUNCIONARIO) for stock movements
+    /// and sales; installed by the auxiliary module. Null when nobody is logged in.
     void setLoggedEmployeeProvider(std::function<QVariant()> provider)
     {
         m_loggedEmployee = std::move(provider);
     }
+    /// The logged user's employee code; null when nobody is logged in (or the
+    /// user has no employee).
+    QVariant loggedEmployee() const { return m_loggedEmployee ? m_loggedEmployee() : QVariant(); }
 
     // --- catalogs (TSCadSimples) ---------------------------------------------
     data::Dataset *QEquipamentos = nullptr;
@@ -217,6 +224,9 @@ private:
     void requireConnection() const;
     QVariant currentOrderValue(const QString &field) const;
     void openOrder(const QVariant &codOs);
+    /// Reopens QCxMov on the entry of (movement, kind, form); returns the movement.
+    int openCashEntry(const QString &tipoMov, const QString &codMovimento,
+                      const QString &formaPgto);
 
     std::unique_ptr<fb::Attachment> m_db;
     std::unique_ptr<fb::Transaction> m_tsAssistencia;

@@ -525,6 +525,7 @@ void TestDmAssistencia::stockWriteOffFailingHalfwayLeavesEverythingAsBefore()
 void TestDmAssistencia::closingChainFollowsTheMovement()
 {
     Fixture f;
+    f.dm.setLoggedEmployeeProvider([] { return QVariant(202); });
     f.newOrder();
     f.dm.QServicosMov->open();
     f.dm.QServicosMov->edit(); // an order without a service record gets one

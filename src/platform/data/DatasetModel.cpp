@@ -160,9 +160,15 @@ Field *DatasetModel::editedField(const QModelIndex &index) const
     Field *field = m_dataset->field(fieldIndexOfColumn(index.column()));
     if (field && field->lookup())
         field = m_dataset->findField(field->lookup()->keyField);
-    if (!field || field->isCalculated() || field->isReadOnly())
+    if (!field || field->isCalculated() || field->isReadOnly()
+        || m_readOnlyFields.contains(field->fieldName(), Qt::CaseInsensitive))
         return nullptr;
     return field;
+}
+
+void DatasetModel::setReadOnlyFields(const QStringList &fieldNames)
+{
+    m_readOnlyFields = fieldNames;
 }
 
 bool DatasetModel::canFetchMore(const QModelIndex &parent) const

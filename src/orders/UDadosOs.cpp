@@ -5,8 +5,8 @@
 #include "data/UDmAssistencia.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbMemo.h"
+#include "platform/ui/Dialogs.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -69,7 +69,7 @@ TFDadosOs::TFDadosOs(TDmAssistencia &dm, QWidget *parent)
 void TFDadosOs::install(TDmAssistencia &dm)
 {
     dm.setShowOrderDataHook([&dm] {
-        TFDadosOs form(dm, QApplication::activeWindow());
+        TFDadosOs form(dm, ui::dialogParent());
         form.exec();
     });
 }

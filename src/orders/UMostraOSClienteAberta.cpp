@@ -9,7 +9,6 @@
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Dialogs.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -54,7 +53,7 @@ TFMostraOSClienteAberta::TFMostraOSClienteAberta(TDmAssistencia &dm, TDmAuxiliar
 void TFMostraOSClienteAberta::install(TDmAssistencia &dm, TDmAuxiliar &aux)
 {
     aux.setOpenOrdersHook([&dm, &aux] {
-        TFMostraOSClienteAberta form(dm, aux, QApplication::activeWindow());
+        TFMostraOSClienteAberta form(dm, aux, ui::dialogParent());
         form.exec();
     });
 }

@@ -356,7 +356,7 @@ void TFOs::showEvent(QShowEvent *event)
 
 bool TFOs::focusIn(QWidget *area) const
 {
-    QWidget *focus = QApplication::focusWidget();
+    QWidget *focus = focusWidget();
     return focus && (focus == area || area->isAncestorOf(focus));
 }
 
@@ -371,7 +371,7 @@ bool TFOs::formKeyPress(QKeyEvent *event)
         AdicionarProduto();
         return true;
     }
-    if (modifiers == Qt::NoModifier && QApplication::focusWidget() == m_gridItens
+    if (modifiers == Qt::NoModifier && focusWidget() == m_gridItens
         && (key == Qt::Key_M || key == Qt::Key_D)) {
         key == Qt::Key_M ? AdicionarMaoDeObra() : AdicionarDespesa();
         return true;
@@ -381,7 +381,7 @@ bool TFOs::formKeyPress(QKeyEvent *event)
         return true;
     }
     if (key == Qt::Key_Delete && modifiers == Qt::NoModifier
-        && QApplication::focusWidget() == m_header->edCliente) {
+        && focusWidget() == m_header->edCliente) {
         ui::guarded([this] {
             m_dm.QOs->edit();
             (*m_dm.QOs)[QStringLiteral("CODCLIENTE")].clear();
@@ -424,7 +424,7 @@ void TFOs::onFocusChanged(QWidget *now)
 
 void TFOs::openTechnicianNameAtOnce()
 {
-    if (!m_gridTecnicos->hasFocus())
+    if (focusWidget() != m_gridTecnicos)
         return;
     const QModelIndex current = m_gridTecnicos->currentIndex();
     const QVector<data::GridColumn> columns = m_gridTecnicos->columns();
@@ -517,6 +517,8 @@ void TFOs::BtnPesquisaClienteClick()
     });
     if (taken)
         ui::guarded([&] { m_aux.VerificaOsAbertaCliente(code); });
+    // The notice may have been the last window active: the typing goes on here.
+    activateWindow();
     m_header->edSolicitante->setFocus();
 }
 

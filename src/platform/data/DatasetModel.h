@@ -51,7 +51,8 @@ public:
     /// lookup column is editable when its key field is.
     void setEditable(bool editable) { m_editable = editable; }
     bool isEditable() const { return m_editable; }
-    /// Fields shown but never edited in place (a value the program computes).
+    /// Columns of these fields are shown but never edited in place (a value the
+    /// program computes); a lookup column's key field may still be edited through it.
     void setReadOnlyFields(const QStringList &fieldNames);
     /// The field a cell writes: the column's own, or a lookup's key field.
     Field *editedField(const QModelIndex &index) const;

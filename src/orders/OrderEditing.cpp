@@ -52,6 +52,14 @@ void OrderEditing::openLists()
     for (Dataset *detail : {m_dm.QItensOs, m_dm.QMoOs, m_dm.QDespOs, m_dm.QTecnicosOs,
                             m_dm.QDescricaoOs})
         openIfClosed(detail);
+    showWhole();
+}
+
+void OrderEditing::showWhole()
+{
+    // An order's lines are few: all of them are on screen at once.
+    m_dm.QSpitensOs->fetchAll();
+    m_dm.QTecnicosOs->fetchAll();
 }
 
 bool OrderEditing::isInserting() const
@@ -72,6 +80,7 @@ void OrderEditing::recalculate()
     const int line = m_dm.QSpitensOs->recNo();
     const int technician = m_dm.QTecnicosOs->recNo();
     m_dm.AtualizaTotaisOs();
+    showWhole();
     returnTo(m_dm.QSpitensOs, line);
     returnTo(m_dm.QTecnicosOs, technician);
 }

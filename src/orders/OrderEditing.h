@@ -55,6 +55,8 @@ public:
     void generateSerialNumber();
 
 private:
+    void showWhole();
+
     TDmAssistencia &m_dm;
     TDmAuxiliar &m_aux;
 };

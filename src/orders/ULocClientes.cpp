@@ -51,7 +51,7 @@ TFLocClientes::TFLocClientes(TDmAuxiliar &aux, QWidget *parent)
 
     m_grid->setObjectName(QStringLiteral("GridClientes"));
     m_grid->setDataSource(aux.DsLocClientes);
-    m_grid->setColumns({{QStringLiteral("CODCLIENTE"), QStringLiteral("Código"), 80},
+    m_grid->setColumns({{QStringLiteral("CODCLIENTE"), QStringLiteral("Código"), 100},
                         {QStringLiteral("NOME"), QStringLiteral("Nome"), 480}});
     m_grid->horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
     auto notes = new orders::IconCellDelegate(

@@ -1,9 +1,8 @@
 #include "orders/UOs.h"
 
 #include "orders/CustomerRegister.h"
-#include "orders/IconCellDelegate.h"
-#include "orders/LineIcons.h"
 #include "orders/OrderHeader.h"
+#include "orders/OrderLinesArea.h"
 #include "orders/UDespesaOS.h"
 #include "orders/UItenOs.h"
 #include "orders/ULocClientes.h"
@@ -27,7 +26,6 @@
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/DbLabel.h"
-#include "platform/ui/DbLookupCombo.h"
 #include "platform/ui/DbMemo.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/UProgresso.h"
@@ -36,7 +34,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,8 +48,6 @@ using Kind = OrderLines::Kind;
 
 namespace {
 
-const QString kTecnico = QStringLiteral("LKTECNICO");
-constexpr int kDescriptionColumn = 1;
 // Right after "SOLUCAO:", where the solution is written.
 constexpr int kSolutionCaret = 8;
 
@@ -62,12 +57,6 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent)
     b->setObjectName(name);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
-}
-
-QString rowText(const Dataset &dataset, int row, const QString &fieldName)
-{
-    const data::Field *field = dataset.findField(fieldName);
-    return field ? dataset.rowValue(row, field->index()).toString().trimmed() : QString();
 }
 
 } // namespace
@@ -183,117 +172,38 @@ void TFOs::createMenu()
 
 QWidget *TFOs::createLinesArea()
 {
-    m_linesArea = new QWidget(this);
-    m_linesArea->setObjectName(QStringLiteral("PnItens"));
-
-    m_gridItens = new ui::DbGrid(m_linesArea);
-    m_gridItens->setObjectName(QStringLiteral("GridItens"));
-    m_gridItens->setDataSource(m_dm.DsSpitensOs);
-    m_gridItens->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("Código"), 70},
-                             {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 250},
-                             {QStringLiteral("QTD"), QStringLiteral("Qtd"), 70},
-                             {QStringLiteral("UNIDADE"), QStringLiteral("U.M."), 70},
-                             {QStringLiteral("VALOR"), QStringLiteral("Valor"), 85},
-                             {QStringLiteral("TOTAL"), QStringLiteral("Total"), 90}});
-    m_gridItens->horizontalHeader()->setSectionResizeMode(kDescriptionColumn,
-                                                          QHeaderView::Stretch);
-    // Parts black, expenses red, labour blue.
-    m_gridItens->datasetModel()->setRowTextColour([this](int row) {
-        const QString tipo = rowText(*m_dm.QSpitensOs, row, QStringLiteral("TIPO"));
-        if (tipo == QLatin1String("DP"))
-            return QColor(Qt::red);
-        if (tipo == QLatin1String("MO"))
-            return QColor(Qt::blue);
-        return QColor(Qt::black);
-    });
-    m_gridItens->setItemDelegateForColumn(
-        kDescriptionColumn,
-        new orders::IconCellDelegate(
-            [this](int row) {
-                const Dataset &list = *m_dm.QSpitensOs;
-                if (OrderLines::kindOf(rowText(list, row, QStringLiteral("TIPO"))) != Kind::Part)
-                    return QIcon();
-                return rowText(list, row, QStringLiteral("BAIXADO")) == QLatin1String("S")
-                           ? orders::stockTakenIcon()
-                           : orders::stockPendingIcon();
-            },
-            orders::IconCellDelegate::Place::BeforeText, m_gridItens));
-    const std::pair<QString, std::function<void()>> lineCommands[] = {
-        {QStringLiteral("Adicionar Produto\tIns"), [this] { AdicionarProduto(); }},
-        {QStringLiteral("Adicionar Mão de Obra\tM"), [this] { AdicionarMaoDeObra(); }},
-        {QStringLiteral("Adicionar Despesa\tD"), [this] { AdicionarDespesa(); }},
-        {QStringLiteral("Alterar\tEnter"), [this] { AlterarItem(); }},
-        {QStringLiteral("Excluir\tCtrl+Del"), [this] { ExcluirItem(); }},
+    m_area = new OrderLinesArea(m_dm, m_description, this);
+    m_gridItens = m_area->gridItens;
+    m_gridTecnicos = m_area->gridTecnicos;
+    m_memo = m_area->memo;
+    const std::pair<QString, void (TFOs::*)()> lineCommands[] = {
+        {QStringLiteral("Adicionar Produto\tIns"), &TFOs::AdicionarProduto},
+        {QStringLiteral("Adicionar Mão de Obra\tM"), &TFOs::AdicionarMaoDeObra},
+        {QStringLiteral("Adicionar Despesa\tD"), &TFOs::AdicionarDespesa},
+        {QStringLiteral("Alterar\tEnter"), &TFOs::AlterarItem},
+        {QStringLiteral("Excluir\tCtrl+Del"), &TFOs::ExcluirItem},
     };
-    for (const auto &[text, action] : lineCommands) {
-        auto a = new QAction(text, m_gridItens);
-        connect(a, &QAction::triggered, this, action);
-        m_gridItens->addAction(a);
+    // The form's key preview runs the keys; the menu only shows them.
+    for (const auto &[text, slot] : lineCommands) {
+        auto action = new QAction(text, m_gridItens);
+        connect(action, &QAction::triggered, this, slot);
+        m_gridItens->addAction(action);
     }
     m_gridItens->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(m_gridItens, &ui::DbGrid::recordActivated, this, &TFOs::AlterarItem);
+    connect(m_area->btnAdicionarProduto, &QPushButton::clicked, this, &TFOs::AdicionarProduto);
+    connect(m_area->btnAdicionarMaoDeObra, &QPushButton::clicked, this,
+            &TFOs::AdicionarMaoDeObra);
+    connect(m_area->btnAdicionarDespesa, &QPushButton::clicked, this, &TFOs::AdicionarDespesa);
+    connect(m_area->btnAlterarItem, &QPushButton::clicked, this, &TFOs::AlterarItem);
+    connect(m_area->btnExcluirItem, &QPushButton::clicked, this, &TFOs::ExcluirItem);
 
-    auto lineButtons = new QHBoxLayout;
-    lineButtons->addWidget(new QLabel(QStringLiteral("Itens da O.S."), m_linesArea));
-    lineButtons->addStretch();
-    const std::tuple<QString, QString, void (TFOs::*)()> buttons[] = {
-        {QStringLiteral("BtnAdicionarProduto"), QStringLiteral("Produto  Ins"),
-         &TFOs::AdicionarProduto},
-        {QStringLiteral("BtnAdicionarMaoDeObra"), QStringLiteral("Mão de Obra  M"),
-         &TFOs::AdicionarMaoDeObra},
-        {QStringLiteral("BtnAdicionarDespesa"), QStringLiteral("Despesa  D"),
-         &TFOs::AdicionarDespesa},
-        {QStringLiteral("BtnAlterarItem"), QStringLiteral("Alterar  Enter"), &TFOs::AlterarItem},
-        {QStringLiteral("BtnExcluirItem"), QStringLiteral("Excluir  Ctrl+Del"),
-         &TFOs::ExcluirItem},
-    };
-    for (const auto &[name, text, slot] : buttons) {
-        QPushButton *b = button(name, text, m_linesArea);
-        connect(b, &QPushButton::clicked, this, slot);
-        lineButtons->addWidget(b);
-    }
-
-    m_gridTecnicos = new ui::DbGrid(m_linesArea);
-    m_gridTecnicos->setObjectName(QStringLiteral("GridTecnicos"));
-    m_gridTecnicos->setDataSource(m_dm.DsTecnicosOs);
-    m_gridTecnicos->setColumns({{kTecnico, QStringLiteral("Técnico"), 170},
-                                {QStringLiteral("COMISSAO"), QStringLiteral("Comissão"), 80},
-                                {QStringLiteral("TOTALCOMISSAO"), QStringLiteral("Total Comissão"),
-                                 100},
-                                {QStringLiteral("CODFUNCIONARIO"), QStringLiteral("Cód."), 50}});
-    m_gridTecnicos->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_gridTecnicos->setEditable(true);
-    m_gridTecnicos->setAppendsRows(true);
-    m_gridTecnicos->datasetModel()->setReadOnlyFields(
-        {QStringLiteral("TOTALCOMISSAO"), QStringLiteral("CODFUNCIONARIO")});
     connect(m_gridTecnicos->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { QTimer::singleShot(0, this, &TFOs::openTechnicianNameAtOnce); });
     // Enter on a technician row goes on to the description.
     connect(m_gridTecnicos, &ui::DbGrid::recordActivated, this, [this] { focusNextChild(); });
-
-    m_memo = new ui::DbMemo(m_linesArea);
-    m_memo->setObjectName(QStringLiteral("MmDescricao"));
-    m_memo->bind(m_description, QStringLiteral("DESCRICAO"));
-    m_memo->setMaximumHeight(110);
     m_memo->installEventFilter(this);
-
-    auto left = new QVBoxLayout;
-    left->addLayout(lineButtons);
-    left->addWidget(m_gridItens, 1);
-    auto right = new QVBoxLayout;
-    auto techniciansTitle = new QLabel(QStringLiteral("Técnicos (Ins inclui)"), m_linesArea);
-    techniciansTitle->setMinimumHeight(m_gridItens->fontMetrics().height() + 12);
-    right->addWidget(techniciansTitle);
-    right->addWidget(m_gridTecnicos, 1);
-    auto grids = new QHBoxLayout;
-    grids->addLayout(left, 3);
-    grids->addLayout(right, 2);
-    auto area = new QVBoxLayout(m_linesArea);
-    area->setContentsMargins(0, 0, 0, 0);
-    area->addLayout(grids, 1);
-    area->addWidget(new QLabel(QStringLiteral("Descrição / Solução"), m_linesArea));
-    area->addWidget(m_memo);
-    return m_linesArea;
+    return m_area;
 }
 
 QWidget *TFOs::createTotals()
@@ -411,7 +321,7 @@ bool TFOs::eventFilter(QObject *watched, QEvent *event)
 
 void TFOs::onFocusChanged(QWidget *now)
 {
-    if (!now || !m_linesArea->isAncestorOf(now) || !m_editing.isInserting())
+    if (!now || !m_area->isAncestorOf(now) || !m_editing.isInserting())
         return;
     try {
         m_editing.postNewOrder();
@@ -429,7 +339,7 @@ void TFOs::openTechnicianNameAtOnce()
     const QModelIndex current = m_gridTecnicos->currentIndex();
     const QVector<data::GridColumn> columns = m_gridTecnicos->columns();
     if (!current.isValid() || current.column() >= columns.size()
-        || columns.at(current.column()).fieldName != kTecnico)
+        || columns.at(current.column()).fieldName != OrderLinesArea::technicianNameField())
         return;
     const Dataset &technicians = *m_dm.QTecnicosOs;
     if (!technicians.isOpen() || technicians.recNo() == 0)

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 class OrderHeader;
+class OrderLinesArea;
 class QMenuBar;
 class QPushButton;
 class TDmAssistencia;
@@ -97,7 +98,7 @@ private:
     data::DataSource *m_description;
     QMenuBar *m_menu = nullptr;
     OrderHeader *m_header;
-    QWidget *m_linesArea = nullptr;
+    OrderLinesArea *m_area = nullptr;
     ui::DbGrid *m_gridItens = nullptr;
     ui::DbGrid *m_gridTecnicos = nullptr;
     ui::DbMemo *m_memo = nullptr;

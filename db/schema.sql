@@ -45,6 +45,8 @@ CREATE TABLE CLIENTES (
     LIMITE DOUBLE PRECISION
 );
 CREATE INDEX IX_CLIENTES_NOME ON CLIENTES (NOME);
+-- The customer lookup's name search: begins-with on the upper-cased name.
+CREATE INDEX IX_CLIENTES_UPPERNOME ON CLIENTES COMPUTED BY (UPPER(NOME));
 
 -- Documents and register data of a customer, one row per customer: the CPF or
 -- CNPJ (digits only), RG or state registration, legal name.
@@ -890,6 +892,8 @@ CREATE EXCEPTION EX_ESTOQUE 'Movimento de estoque inválido';
 SET TERM ^ ;
 
 -- The order's lines for display: parts ("P"), labour ("MO"), expenses ("DP").
+-- "ORDER BY key + 0" sorts the order's few lines instead of walking the whole key
+-- index in order, which on years of orders costs tens of milliseconds.
 CREATE PROCEDURE SPITENSOS (CODOS INTEGER)
 RETURNS (
     CODITEMOS INTEGER, CODIGO INTEGER, QTD DOUBLE PRECISION, VALOR DOUBLE PRECISION,
@@ -904,7 +908,7 @@ BEGIN
         LEFT JOIN PRODUTOS P ON P.CODPRODUTO = I.CODPRODUTO
         LEFT JOIN UNIDADES U ON U.CODUNIDADE = I.CODUNIDADE
         WHERE I.CODOS = :CODOS
-        ORDER BY I.CODITENSOS
+        ORDER BY I.CODITENSOS + 0
         INTO :CODITEMOS, :CODIGO, :QTD, :VALOR, :CODUNIDADE, :BAIXADO,
              :DESCRICAO, :TOTAL, :UNIDADE
     DO SUSPEND;
@@ -918,7 +922,7 @@ BEGIN
         FROM MOOS M
         LEFT JOIN MAODEOBRA MO ON MO.CODMO = M.CODMO
         WHERE M.CODOS = :CODOS
-        ORDER BY M.CODMOOS
+        ORDER BY M.CODMOOS + 0
         INTO :CODITEMOS, :CODIGO, :VALOR, :DESCRICAO, :TOTAL
     DO SUSPEND;
 
@@ -927,7 +931,7 @@ BEGIN
         FROM DESPESASOS D
         LEFT JOIN TIPODESPESA T ON T.CODTIPODESPESA = D.CODTIPODESPESA
         WHERE D.CODOS = :CODOS
-        ORDER BY D.CODDESPESAOS
+        ORDER BY D.CODDESPESAOS + 0
         INTO :CODITEMOS, :CODIGO, :VALOR, :DESCRICAO, :TOTAL
     DO SUSPEND;
 END^

@@ -47,12 +47,22 @@ void OrderEditing::openLists()
                           m_dm.QModelo, m_dm.QCondicao, m_dm.QFiliais, m_dm.QMaodeObra,
                           m_dm.QTiposDespesas})
         openIfClosed(list);
-    m_aux.AbreTabelaSimples(QString(), kDefeitos);
-    m_dm.AtualizaItensOs();
+    if (!showsDefects())
+        m_aux.AbreTabelaSimples(QString(), kDefeitos);
+    // Open lines and totals follow the order already: they show it as it is.
+    if (!m_dm.QSpitensOs->isOpen() || !m_dm.QTotalOs->isOpen())
+        m_dm.AtualizaItensOs();
     for (Dataset *detail : {m_dm.QItensOs, m_dm.QMoOs, m_dm.QDespOs, m_dm.QTecnicosOs,
                             m_dm.QDescricaoOs})
         openIfClosed(detail);
     showWhole();
+}
+
+bool OrderEditing::showsDefects() const
+{
+    Dataset &list = *m_aux.QTabelasSimples;
+    return list.isOpen() && list.sql().size() == 3
+           && list.params().value(QStringLiteral("TIPO")) == kDefeitos;
 }
 
 void OrderEditing::showWhole()

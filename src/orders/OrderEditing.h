@@ -56,6 +56,8 @@ public:
 
 private:
     void showWhole();
+    /// The simple list holds the whole defects list (not a search of its dialog).
+    bool showsDefects() const;
 
     TDmAssistencia &m_dm;
     TDmAuxiliar &m_aux;

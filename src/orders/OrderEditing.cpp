@@ -159,9 +159,10 @@ QString OrderEditing::customerName() const
     const QVariant code = order[QStringLiteral("CODCLIENTE")].value();
     if (code.isNull())
         return {};
-    return fb::selectValue(m_dm.TSCadSimples(),
-                           QStringLiteral("SELECT NOME FROM CLIENTES WHERE CODCLIENTE = :CODCLIENTE"),
-                           {{QStringLiteral("CODCLIENTE"), code}})
+    return fb::selectValue(
+               m_dm.TSCadSimples(),
+               QStringLiteral("SELECT NOME FROM CLIENTES WHERE CODCLIENTE = :CODCLIENTE"),
+               {{QStringLiteral("CODCLIENTE"), code}})
         .toString();
 }
 

@@ -1,5 +1,7 @@
 #include "orders/OrderHeader.h"
 
+#include "orders/CommandButton.h"
+
 #include "catalogs/CatalogSpecs.h"
 
 #include "data/UDmAssistencia.h"
@@ -32,14 +34,6 @@ QToolButton *pickerButton(const QString &name, QWidget *parent)
     auto button = new QToolButton(parent);
     button->setObjectName(name);
     button->setText(QStringLiteral("+"));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-QPushButton *commandButton(const QString &name, const QString &text, QWidget *parent)
-{
-    auto button = new QPushButton(text, parent);
-    button->setObjectName(name);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -98,10 +92,10 @@ OrderHeader::OrderHeader(TDmAssistencia &dm, TDmAuxiliar &aux, data::DataSource 
     edCliente->setObjectName(QStringLiteral("EdCliente"));
     edCliente->setReadOnly(true);
     edCliente->setToolTip(QStringLiteral("F3 pesquisa o cliente; Delete o retira da O.S."));
-    btnPesquisaCliente = commandButton(QStringLiteral("BtnPesquisaCliente"),
+    btnPesquisaCliente = orders::commandButton(QStringLiteral("BtnPesquisaCliente"),
                                        QStringLiteral("<= F3"), this);
     btnPesquisaCliente->setToolTip(QStringLiteral("Pesquisar Clientes"));
-    btnAtualizaClientes = commandButton(QStringLiteral("BtnAtualizaClientes"),
+    btnAtualizaClientes = orders::commandButton(QStringLiteral("BtnAtualizaClientes"),
                                         QStringLiteral("Atualizar Clientes"), this);
 
     edSolicitante = bindEdit(new ui::DbEdit(this), QStringLiteral("EdSolicitante"),
@@ -120,7 +114,7 @@ OrderHeader::OrderHeader(TDmAssistencia &dm, TDmAuxiliar &aux, data::DataSource 
     btnModelos = pickerButton(QStringLiteral("BtnModelos"), this);
     edNrSerie = bindEdit(new ui::DbEdit(this), QStringLiteral("EdNrSerie"),
                          QStringLiteral("NRSERIE"));
-    btnGerarNrSerie = commandButton(QStringLiteral("BtnGerarNrSerie"),
+    btnGerarNrSerie = orders::commandButton(QStringLiteral("BtnGerarNrSerie"),
                                     QStringLiteral("Gerar Número de Série"), this);
     cbCondicao = lookup(QStringLiteral("CbCondicao"), dm.QCondicao, QStringLiteral("CODCONDICAO"),
                         QStringLiteral("DESCRICAO"), order, this);
@@ -132,7 +126,7 @@ OrderHeader::OrderHeader(TDmAssistencia &dm, TDmAuxiliar &aux, data::DataSource 
                        QStringLiteral("DESCRICAO"));
     cbDefeito->bind(order, QStringLiteral("CODDEFEITO"));
     cbDefeito->setMinimumWidth(170);
-    btnDefeitos = commandButton(QStringLiteral("BtnDefeitos"),
+    btnDefeitos = orders::commandButton(QStringLiteral("BtnDefeitos"),
                                 QStringLiteral("Cadastro de Defeitos"), this);
     edDataFechamento = bindEdit(new ui::DbDateEdit(this), QStringLiteral("EdDataFechamento"),
                                 QStringLiteral("DATAFECHAMENTO"));

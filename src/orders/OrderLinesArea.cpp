@@ -1,5 +1,6 @@
 #include "orders/OrderLinesArea.h"
 
+#include "orders/CommandButton.h"
 #include "orders/IconCellDelegate.h"
 #include "orders/LineIcons.h"
 #include "orders/OrderLines.h"
@@ -20,14 +21,6 @@ namespace {
 
 constexpr int kDescriptionColumn = 1;
 
-QPushButton *commandButton(const QString &name, const QString &text, QWidget *parent)
-{
-    auto button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
 QString rowText(const data::Dataset &dataset, int row, const QString &fieldName)
 {
     const data::Field *field = dataset.findField(fieldName);
@@ -42,15 +35,15 @@ OrderLinesArea::OrderLinesArea(TDmAssistencia &dm, data::DataSource *description
     , gridItens(new ui::DbGrid(this))
     , gridTecnicos(new ui::DbGrid(this))
     , memo(new ui::DbMemo(this))
-    , btnAdicionarProduto(commandButton(QStringLiteral("BtnAdicionarProduto"),
+    , btnAdicionarProduto(orders::commandButton(QStringLiteral("BtnAdicionarProduto"),
                                         QStringLiteral("Produto  Ins"), this))
-    , btnAdicionarMaoDeObra(commandButton(QStringLiteral("BtnAdicionarMaoDeObra"),
+    , btnAdicionarMaoDeObra(orders::commandButton(QStringLiteral("BtnAdicionarMaoDeObra"),
                                           QStringLiteral("Mão de Obra  M"), this))
-    , btnAdicionarDespesa(commandButton(QStringLiteral("BtnAdicionarDespesa"),
+    , btnAdicionarDespesa(orders::commandButton(QStringLiteral("BtnAdicionarDespesa"),
                                         QStringLiteral("Despesa  D"), this))
-    , btnAlterarItem(commandButton(QStringLiteral("BtnAlterarItem"),
+    , btnAlterarItem(orders::commandButton(QStringLiteral("BtnAlterarItem"),
                                    QStringLiteral("Alterar  Enter"), this))
-    , btnExcluirItem(commandButton(QStringLiteral("BtnExcluirItem"),
+    , btnExcluirItem(orders::commandButton(QStringLiteral("BtnExcluirItem"),
                                    QStringLiteral("Excluir  Ctrl+Del"), this))
     , m_dm(dm)
 {

@@ -20,7 +20,10 @@ public:
     TFItenOs(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent = nullptr);
 
     static QString noDescription() { return QStringLiteral("DESCRIÇÃO DO PRODUTO"); }
-    static QString productNotFound() { return QStringLiteral("Produto não cadastrado ou inativado"); }
+    static QString productNotFound()
+    {
+        return QStringLiteral("Produto não cadastrado ou inativado");
+    }
 
     /// The product's description shown for a line being changed.
     void setDescricao(const QString &descricao);

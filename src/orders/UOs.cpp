@@ -1,5 +1,6 @@
 #include "orders/UOs.h"
 
+#include "orders/CommandButton.h"
 #include "orders/CustomerRegister.h"
 #include "orders/OrderHeader.h"
 #include "orders/OrderLinesArea.h"
@@ -51,14 +52,6 @@ namespace {
 // Right after "SOLUCAO:", where the solution is written.
 constexpr int kSolutionCaret = 8;
 
-QPushButton *button(const QString &name, const QString &text, QWidget *parent)
-{
-    auto b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 } // namespace
 
 TFOs::TFOs(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
@@ -69,10 +62,12 @@ TFOs::TFOs(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
     , m_lines(dm)
     , m_order(new data::DataSource(dm.QOs, this))
     , m_description(new data::DataSource(dm.QDescricaoOs, this))
-    , m_atualizaEstoque(button(QStringLiteral("BtnAtualizaEstoque"),
+    , m_atualizaEstoque(orders::commandButton(QStringLiteral("BtnAtualizaEstoque"),
                                QStringLiteral("Atualizar Estoque  F9"), this))
-    , m_gravar(button(QStringLiteral("BtnGravar"), QStringLiteral("Gravar   F6"), this))
-    , m_cancelar(button(QStringLiteral("BtnCancelar"), QStringLiteral("Cancelar  F7"), this))
+    , m_gravar(orders::commandButton(QStringLiteral("BtnGravar"), QStringLiteral("Gravar   F6"),
+                                     this))
+    , m_cancelar(orders::commandButton(QStringLiteral("BtnCancelar"),
+                                       QStringLiteral("Cancelar  F7"), this))
 {
     setObjectName(QStringLiteral("FOs"));
     setWindowTitle(QStringLiteral("Ordem de Serviço"));
@@ -226,7 +221,8 @@ QWidget *TFOs::createTotals()
         row->addWidget(value);
         row->addSpacing(10);
     }
-    m_recalcular = button(QStringLiteral("BtnRecalcular"), QStringLiteral("Recalcular"), totals);
+    m_recalcular = orders::commandButton(QStringLiteral("BtnRecalcular"),
+                                         QStringLiteral("Recalcular"), totals);
     connect(m_recalcular, &QPushButton::clicked, this, &TFOs::BtnRecalcularClick);
     row->addWidget(m_recalcular);
     row->addStretch();

@@ -153,6 +153,13 @@ int main(int argc, char *argv[])
                QStringLiteral("AND UPPER(NOME) STARTING WITH CAST(:NOME AS VARCHAR(255))"),
                {{QStringLiteral("NOME"), prefix.toUpper()}});
 
+        // In the program the browser's window is up before any editor: Qt's fonts
+        // and styles are loaded by then.
+        {
+            ui::DbGrid warm;
+            warm.show();
+            QApplication::processEvents();
+        }
         // The editor as the browser opens it for "Alterar", until its lines are shown.
         const Figures editor = measure([&] {
             dm.AbreOs(order);

@@ -45,6 +45,8 @@ CREATE TABLE CLIENTES (
     LIMITE DOUBLE PRECISION
 );
 CREATE INDEX IX_CLIENTES_NOME ON CLIENTES (NOME);
+-- The customer lookup's name search: begins-with on the upper-cased name.
+CREATE INDEX IX_CLIENTES_UPPERNOME ON CLIENTES COMPUTED BY (UPPER(NOME));
 
 -- Documents and register data of a customer, one row per customer: the CPF or
 -- CNPJ (digits only), RG or state registration, legal name.

@@ -148,7 +148,12 @@ QVariant TDmAssistencia::currentOrderValue(const QString &field) const
 void TDmAssistencia::openOrder(const QVariant &codOs)
 {
     requireConnection();
-    QOs->setSql({QStringLiteral("SELECT * FROM OS"), QStringLiteral("WHERE CODOS=:CODOS")});
+    const QStringList single{QStringLiteral("SELECT * FROM OS"),
+                             QStringLiteral("WHERE CODOS=:CODOS")};
+    // The same text keeps its prepared statement: only the order changes.
+    if (QOs->sql() != single)
+        QOs->setSql(single);
+    QOs->close();
     QOs->setParam(QStringLiteral("CODOS"), codOs);
     QOs->open();
 }

@@ -8,6 +8,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Dataset.h"
 #include "platform/fb/Error.h"
+#include "platform/fb/Statement.h"
 #include "platform/system/HostName.h"
 
 using data::Dataset;
@@ -334,11 +335,38 @@ bool TDmAuxiliar::PesquisaClientes(const QString &texto)
     if (isCode && searchClients(QStringLiteral("AND CODCLIENTE = :CODCLIENTE"),
                                 QStringLiteral("CODCLIENTE"), code))
         return true;
-    if ((text.size() == 11 || text.size() == 14)
-        && searchClients(QStringLiteral("AND CPFCNPJ = :CPFCNPJ"), QStringLiteral("CPFCNPJ"),
-                         text))
+    if ((text.size() == 11 || text.size() == 14) && searchClientsByDocument(text))
         return true;
     return searchClients(byName, QStringLiteral("NOME"), text.toUpper());
+}
+
+bool TDmAuxiliar::searchClientsByDocument(const QString &cpfCnpj)
+{
+    // The document sits on the outer side of SPCLIENTES's join, where the
+    // engine cannot use its index: the codes are found first, by the index.
+    fb::Statement documents(m_main.TsAssistencia(),
+                            QStringLiteral("SELECT FIRST %1 CODCLIENTE FROM DOCUMENTOSCLIENTES "
+                                           "WHERE CPFCNPJ = :CPFCNPJ")
+                                .arg(kMaxSameDocument));
+    documents.setParam(QStringLiteral("CPFCNPJ"), cpfCnpj);
+    documents.execute();
+    QStringList names;
+    QVariantMap codes;
+    while (documents.fetch()) {
+        const QString name = QStringLiteral("C%1").arg(names.size());
+        names << QLatin1Char(':') + name;
+        codes.insert(name, documents.value(0));
+    }
+    if (names.isEmpty())
+        return false;
+    QLocClientes->setSql({QStringLiteral("Select * from SPCLIENTES"),
+                          QStringLiteral("WHERE STATUS IN ('A','B','I')"),
+                          QStringLiteral("AND CODCLIENTE IN (%1)").arg(names.join(u',')),
+                          QStringLiteral("ORDER BY NOME")});
+    for (auto it = codes.cbegin(); it != codes.cend(); ++it)
+        QLocClientes->setParam(it.key(), it.value());
+    QLocClientes->open();
+    return !QLocClientes->isEmpty();
 }
 
 bool TDmAuxiliar::searchProduct(Dataset &dataset, const QString &pesquisa, const QString &tipo,

@@ -146,6 +146,10 @@ private:
     /// Takes every dataset off its transaction; never throws.
     void detach();
     bool searchClients(const QString &condition, const QString &param, const QVariant &value);
+    bool searchClientsByDocument(const QString &cpfCnpj);
+    /// Customers sharing one CPF/CNPJ that the lookup lists (the same person
+    /// registered twice, a company's branches).
+    static constexpr int kMaxSameDocument = 200;
     bool searchProduct(data::Dataset &dataset, const QString &pesquisa, const QString &tipo,
                        const QVariant &codFilial, const QString &ordem,
                        const QString &condicao);

@@ -10,14 +10,14 @@
 
 namespace ui {
 
-namespace {
-
 QWidget *dialogParent()
 {
     if (QWidget *modal = QApplication::activeModalWidget())
         return modal;
     return QApplication::activeWindow();
 }
+
+namespace {
 
 QString programTitle()
 {

@@ -38,6 +38,8 @@ public:
     bool onBottomEdge(const QPointF &scenePos, double tolerance) const;
     bool onCaption(const QPointF &scenePos) const;
 
+    enum { Type = UserType + 2 };
+    int type() const override { return Type; }
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget) override;

@@ -1,20 +1,11 @@
 #pragma once
 
+#include "platform/report/designer/DesignerSelection.h"
 #include "platform/report/model/Element.h"
 
 #include <QGraphicsItem>
 
 namespace report {
-
-/// Where one element stands in the template: its band and its place there.
-struct ElementRef
-{
-    int band = -1;
-    int index = -1;
-
-    friend bool operator==(const ElementRef &, const ElementRef &) = default;
-    friend auto operator<=>(const ElementRef &, const ElementRef &) = default;
-};
 
 /// An element as the designer draws it, a child of its band's item so that
 /// its position is the element's place in the band (millimetres). It shows
@@ -38,6 +29,8 @@ public:
     Handle handleAt(const QPointF &scenePos, double handleSize) const;
     void setHandleSize(double mm) { m_handleSize = mm; }
 
+    enum { Type = UserType + 1 };
+    int type() const override { return Type; }
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget) override;

@@ -1,0 +1,56 @@
+#include "platform/report/designer/DesignerDocument.h"
+
+#include "platform/report/format/TemplateFile.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QFileInfo>
+
+#include <memory>
+
+namespace report {
+
+DesignerDocument::DesignerDocument(const QString &path, PipelineSet &pipelines, QObject *parent)
+    : QObject(parent)
+    , m_path(QFileInfo(path).absoluteFilePath())
+    , m_pipelines(pipelines)
+    , m_check(pipelines)
+{
+    if (QFileInfo::exists(m_path))
+        m_template = loadTemplate(m_path);
+}
+
+bool DesignerDocument::push(QUndoCommand *command)
+{
+    std::unique_ptr<QUndoCommand> owned(command);
+    const QString before = m_check.fault(m_template);
+    // A trial run: the change is kept only when it brings no new fault.
+    m_trying = true;
+    owned->redo();
+    const QString after = m_check.fault(m_template);
+    owned->undo();
+    m_trying = false;
+    if (!after.isEmpty() && after != before) {
+        QString reason = after;
+        if (reason.size() > 1 && reason[1].isLower())
+            reason[0] = reason[0].toLower();
+        m_lastRefusal = QStringLiteral("Esta alteração não pode ser feita: %1").arg(reason);
+        ui::dialogs().information(m_lastRefusal);
+        return false;
+    }
+    m_undoStack.push(owned.release());
+    return true;
+}
+
+void DesignerDocument::notifyChanged(const Selection &selection)
+{
+    if (!m_trying)
+        Q_EMIT changed(selection);
+}
+
+void DesignerDocument::save()
+{
+    saveTemplate(m_template, m_path);
+    m_undoStack.setClean();
+}
+
+} // namespace report

@@ -1,5 +1,6 @@
 #include "reports/UBuilder.h"
 
+#include "reports/HostDesigner.h"
 #include "reports/HostReport.h"
 #include "reports/ModelCatalog.h"
 #include "reports/PipelineAlias.h"
@@ -65,6 +66,8 @@ TFBuilder::TFBuilder(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
     Report = new reports::HostReport([this] { return pipelines(); }, this);
     Report->setObjectName(QStringLiteral("Report"));
     Report->setMasterPipeline(PipeMaster);
+    Designer = new reports::HostDesigner(*Report, [this] { return pipelines(); }, this);
+    Designer->setObjectName(QStringLiteral("Designer"));
 
     OpenDialog1 = new QFileDialog(this, QStringLiteral("Importar Relatório"));
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));

@@ -24,6 +24,7 @@ class PipelineSet;
 } // namespace report
 
 namespace reports {
+class HostDesigner;
 class HostReport;
 class ModelCatalog;
 } // namespace reports
@@ -54,6 +55,7 @@ public:
     static TFBuilder *FBuilder();
 
     reports::HostReport *Report = nullptr;
+    reports::HostDesigner *Designer = nullptr;
 
     data::Dataset *QMaster = nullptr;
     data::DataSource *DsMaster = nullptr;

@@ -14,9 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-/// A fresh database with both data modules connected and a program folder of
-/// its own ($DORVANE_PROGRAM_DIR) whose Relatorios folder holds the
-/// repository's base templates.
+/// A fresh database with both data modules connected, a program folder of its
+/// own ($DORVANE_PROGRAM_DIR) whose Relatorios folder holds the repository's
+/// base templates, and an INI file of its own ($VELMARO_INI).
 struct ReportsFixture
 {
     QTemporaryDir program;
@@ -32,6 +32,8 @@ struct ReportsFixture
         if (!seed.isEmpty())
             db.run(seed);
         qputenv("DORVANE_PROGRAM_DIR", program.path().toLocal8Bit());
+        // Window places and the designer's preferences stay in the test's folder.
+        qputenv("VELMARO_INI", program.filePath(QStringLiteral("VELMARO.Ini")).toLocal8Bit());
         QDir(program.path()).mkpath(QStringLiteral("Relatorios"));
         for (const QString &file : reports::baseTemplateFiles())
             QFile::copy(baseTemplate(file), folder() + QLatin1Char('/') + file);

@@ -2,16 +2,21 @@
 
 #include "support/ModalDriver.h"
 #include "support/PdfProbe.h"
+#include "support/Screenshot.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Dataset.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/designer/DesignerDocument.h"
+#include "platform/report/designer/FieldList.h"
+#include "platform/report/designer/ReportDesigner.h"
 #include "platform/report/format/TemplateFile.h"
 #include "platform/report/output/ReportExport.h"
 #include "platform/report/pipeline/DatasetPipeline.h"
 #include "platform/report/pipeline/MemoryPipeline.h"
 #include "platform/report/pipeline/PipelineSet.h"
 #include "platform/report/preview/ReportPreview.h"
+#include "reports/HostDesigner.h"
 #include "reports/HostReport.h"
 #include "reports/UBuilder.h"
 
@@ -103,6 +108,7 @@ private Q_SLOTS:
     void detailWithoutPipelinePrintsTheMaster();
     void printerDevicePrints();
     void screenDeviceOpensThePreview();
+    void designerOpensOnTheModel();
     void noModelChosen();
     void sharedHostLivesWhileAFormHoldsIt();
     void baseTemplates_data();
@@ -216,15 +222,62 @@ void TestBuilder::screenDeviceOpensThePreview()
     QCOMPARE(title, QStringLiteral("Visualização - Velmaro - Imprimir O.S."));
 }
 
+void TestBuilder::designerOpensOnTheModel()
+{
+    Host h;
+    h.fillOrders(QStringLiteral("WHERE O.CODOS <= 3"));
+    h.builder.Q1->setSql({QStringLiteral("SELECT * FROM ITENSOS WHERE CODOS=:CODOS")});
+    h.builder.Pipe1->setUserName(QStringLiteral("Produtos"));
+    const QString path = h.file(QStringLiteral("RELPADRAO A4 D6.rtm"));
+    h.builder.Report->setTemplateFileName(path);
+    QString caption;
+    bool maximised = false;
+    QStringList offered;
+    ModalDriver driver([&](QWidget *modal) {
+        auto designer = qobject_cast<report::ReportDesigner *>(modal);
+        if (!designer || !designer->document()) {
+            modal->close();
+            return;
+        }
+        caption = designer->windowTitle();
+        maximised = designer->windowState().testFlag(Qt::WindowMaximized);
+        const report::FieldList *fields = designer->fieldList();
+        for (const auto &[pipeline, field] :
+             {std::pair{"OS", "CLIENTE"}, {"Produtos", "VALOR"}, {"EMPRESA", "NOMEFANTASIA"},
+              {"PipeText", "Dados"}, {"PIPE9", "CODOS"}}) {
+            if (fields->item(QString::fromLatin1(pipeline), QString::fromLatin1(field)))
+                offered << QString::fromLatin1(pipeline);
+        }
+        saveScreenshot(designer, QStringLiteral("reports_designer_modelo_base"));
+        designer->document()->model().name = QStringLiteral("Ordens abertas");
+        designer->save();
+        designer->reject();
+    });
+    h.builder.Designer->showModal();
+    QVERIFY(driver.ran());
+    QCOMPARE(caption, QStringLiteral("Relatórios"));
+    QVERIFY(maximised);
+    QCOMPARE(offered, (QStringList{QStringLiteral("OS"), QStringLiteral("Produtos"),
+                                   QStringLiteral("EMPRESA"), QStringLiteral("PipeText")}));
+    // Saved to the same file, which the report reads again.
+    QCOMPARE(report::loadTemplate(path).name, QStringLiteral("Ordens abertas"));
+    QCOMPARE(h.builder.Report->reportTemplate().name, QStringLiteral("Ordens abertas"));
+}
+
 void TestBuilder::noModelChosen()
 {
     Host h;
     h.builder.Report->setTemplateFileName(QString());
-    QVERIFY_THROWS_EXCEPTION(report::ReportError, h.builder.Report->loadFromFile());
-    try {
-        h.builder.Report->loadFromFile();
-    } catch (const report::ReportError &error) {
-        QCOMPARE(error.message(), QStringLiteral("Nenhum modelo de relatório foi escolhido."));
+    for (const auto &step : std::vector<std::function<void()>>{
+                 [&] { h.builder.Report->loadFromFile(); },
+                 [&] { h.builder.Designer->showModal(); }}) {
+        QString message;
+        try {
+            step();
+        } catch (const report::ReportError &error) {
+            message = error.message();
+        }
+        QCOMPARE(message, QStringLiteral("Nenhum modelo de relatório foi escolhido."));
     }
 }
 

@@ -31,6 +31,11 @@ bool sameFile(const QFileInfo &a, const QFileInfo &b)
     return a.exists() && b.exists() && a.canonicalFilePath() == b.canonicalFilePath();
 }
 
+bool isIn(const QString &path, const QString &folder)
+{
+    return QFileInfo(path).absolutePath() == QFileInfo(folder).absoluteFilePath();
+}
+
 } // namespace
 
 ModelCatalog::ModelCatalog(TDmAuxiliar &aux, const QString &folder, AskNewModel askNewModel,
@@ -227,8 +232,10 @@ bool ModelCatalog::ExcluirModelo()
     const QString path = currentModelFile();
     return attempt(QStringLiteral("Não foi possível excluir o relatório!"),
                    [&](FileChanges &files) {
-                       // A model whose file is already gone still loses its row.
-                       if (withFile && QFileInfo::exists(path))
+                       // A model whose file is already gone still loses its row; a
+                       // name stored elsewhere that points out of the folder never
+                       // deletes a file there.
+                       if (withFile && QFileInfo::exists(path) && isIn(path, m_folder))
                            files.remove(path);
                        data::Dataset &models = *m_aux.QRelatorios;
                        fb::Transaction &transaction = *models.transaction();

@@ -142,6 +142,7 @@ private Q_SLOTS:
     void operations();
     void dialogTexts();
     void fileKeptByNoCanBeImportedAgain();
+    void deleteNeverReachesOutOfTheFolder();
 };
 
 void TestModelCatalog::operations_data()
@@ -456,6 +457,22 @@ void TestModelCatalog::fileKeptByNoCanBeImportedAgain()
     QCOMPARE(sorted(c.rows()), sorted(kRows));
     QCOMPARE(sorted(c.files()), sorted(kFiles));
     QCOMPARE(c.currentName(), QStringLiteral("Ordem de Serviço"));
+}
+
+void TestModelCatalog::deleteNeverReachesOutOfTheFolder()
+{
+    // A row written by another program, whose name climbs out of the folder.
+    CatalogCase c{QStringLiteral("INSERT INTO RELATORIOS (CODRELATORIO, NOME, TIPO) "
+                                 "VALUES (9, '../Alheio', 'FRelOS');")};
+    const QString outside = c.program.filePath(QStringLiteral("Alheio.rtm"));
+    writeFile(outside, "um arquivo fora da pasta de relatórios");
+    c.aux.AbreRelatorios(QStringLiteral("FRelOS"));
+    QVERIFY(c.aux.QRelatorios->locate(QStringLiteral("NOME"), QStringLiteral("../Alheio")));
+    c.dialogs.answerYes();
+    c.dialogs.answerYes();
+    QVERIFY(c.models.ExcluirModelo());
+    QCOMPARE(sorted(c.rows()), sorted(kRows));
+    QVERIFY(QFile::exists(outside));
 }
 
 QTEST_GUILESS_MAIN(TestModelCatalog)

@@ -1,5 +1,7 @@
 #include "ReportsFixture.h"
 
+#include "report/ReportFixtures.h"
+
 #include "support/ModalDriver.h"
 #include "support/PdfProbe.h"
 #include "support/Screenshot.h"
@@ -31,29 +33,14 @@ namespace {
 /// order print asks of the host.
 report::Template ordersWithParts()
 {
+    using namespace fixtures;
     report::Template tpl;
-    report::Band order;
-    order.kind = report::BandKind::Detail;
-    order.name = QStringLiteral("Ordem");
-    order.pipeline = QStringLiteral("OS");
-    order.height = 6;
-    report::Element code = report::defaultElement(report::ElementKind::Field);
-    code.name = QStringLiteral("Codigo");
-    code.expression = QStringLiteral("'Ordem ' & OS.CODOS");
-    code.geometry = QRectF(0, 0, 80, 5);
-    order.elements.push_back(code);
-
-    report::Band part;
-    part.kind = report::BandKind::SubDetail;
-    part.name = QStringLiteral("Pecas");
-    part.pipeline = QStringLiteral("Produtos");
-    part.height = 6;
-    report::Element item = report::defaultElement(report::ElementKind::Field);
-    item.name = QStringLiteral("Item");
-    item.expression = QStringLiteral("'peça ' & Produtos.CODITENSOS & ' da ' & Produtos.CODOS");
-    item.geometry = QRectF(10, 0, 100, 5);
-    part.elements.push_back(item);
-    tpl.bands = {order, part};
+    tpl.bands = {band(BandKind::Detail, "Ordem", 6, {field("'Ordem ' & OS.CODOS", 0, 0, 80)},
+                      QStringLiteral("OS")),
+                 band(BandKind::SubDetail, "Pecas", 6,
+                      {field("'peça ' & Produtos.CODITENSOS & ' da ' & Produtos.CODOS", 10, 0,
+                             100)},
+                      QStringLiteral("Produtos"))};
     return tpl;
 }
 

@@ -56,11 +56,10 @@ QString ModelCatalog::currentModelFile() const
     return isListEmpty() ? QString() : modelFile(currentName());
 }
 
-data::Dataset &ModelCatalog::list(const QString &tipo) const
+void ModelCatalog::openList(const QString &tipo) const
 {
     if (!m_aux.QRelatorios->isOpen())
         m_aux.AbreRelatorios(tipo);
-    return *m_aux.QRelatorios;
 }
 
 bool ModelCatalog::isListEmpty() const
@@ -118,7 +117,7 @@ bool ModelCatalog::attempt(const QString &failure,
         return true;
     } catch (const std::exception &error) {
         // The files are back as they were before the person reads this.
-        ui::dialogs().error(failure + QStringLiteral("\n\n") + ui::errorText(error));
+        show(failure + QStringLiteral("\n\n") + ui::errorText(error));
         return false;
     }
 }
@@ -145,7 +144,7 @@ void ModelCatalog::showModel(const QString &name)
 
 bool ModelCatalog::NovoModelo(const QString &tipo)
 {
-    list(tipo);
+    openList(tipo);
     const std::optional<NewModel> chosen = m_askNewModel();
     if (!chosen)
         return false;
@@ -165,7 +164,7 @@ bool ModelCatalog::NovoModelo(const QString &tipo)
 
 bool ModelCatalog::CopiarModelo(const QString &tipo)
 {
-    list(tipo);
+    openList(tipo);
     if (isListEmpty())
         return false;
     const QString source = currentModelFile();
@@ -189,7 +188,7 @@ bool ModelCatalog::CopiarModelo(const QString &tipo)
 
 bool ModelCatalog::ImportarModelo(const QString &tipo)
 {
-    list(tipo);
+    openList(tipo);
     const std::optional<QString> chosen = m_askFile();
     if (!chosen || chosen->isEmpty())
         return false;
@@ -205,7 +204,7 @@ bool ModelCatalog::ImportarModelo(const QString &tipo)
     try {
         report::loadTemplate(file.filePath());
     } catch (const report::ReportError &error) {
-        ui::dialogs().error(error.message());
+        show(error.message());
         return false;
     }
     const bool added = attempt(QStringLiteral("Não foi possível importar o relatório!"),

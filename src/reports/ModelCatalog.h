@@ -8,7 +8,6 @@
 #include <optional>
 
 class TDmAuxiliar;
-namespace data { class Dataset; }
 
 namespace reports {
 
@@ -59,7 +58,8 @@ public:
     bool RenomearModelo();
 
 private:
-    data::Dataset &list(const QString &tipo) const;
+    /// Opens the list of the kind unless a list is open.
+    void openList(const QString &tipo) const;
     bool isListEmpty() const;
     QString currentName() const;
     /// True when the list of the kind has a model of that name.

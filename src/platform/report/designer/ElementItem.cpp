@@ -118,11 +118,15 @@ void drawText(QPainter *painter, const QRectF &rect, const Element &element, con
     painter->setPen(element.color);
     const QRectF box(rect.left() * pixelsPerMm, rect.top() * pixelsPerMm,
                      rect.width() * pixelsPerMm, rect.height() * pixelsPerMm);
-    int flags = alignmentFlags(element);
-    flags |= element.wordWrap || element.kind == ElementKind::Memo ? Qt::TextWordWrap
-                                                                          : Qt::TextSingleLine;
+    const bool wraps = element.wordWrap || element.kind == ElementKind::Memo;
+    const int flags = alignmentFlags(element) | (wraps ? Qt::TextWordWrap : Qt::TextSingleLine);
+    // A long expression in a narrow box shows its start, whatever its alignment,
+    // so the clerk can still read which field it is.
+    const QString shown = wraps ? text
+                                : painter->fontMetrics().elidedText(text, Qt::ElideRight,
+                                                                    int(box.width()));
     painter->setClipRect(box);
-    painter->drawText(box, flags, text);
+    painter->drawText(box, flags, shown);
     painter->restore();
 }
 

@@ -15,6 +15,7 @@ class QFontComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QToolButton;
 
 namespace report {
 
@@ -74,9 +75,9 @@ private:
     ChoiceBox *m_system;
     QFontComboBox *m_fontFamily;
     QDoubleSpinBox *m_fontSize;
-    QCheckBox *m_bold;
-    QCheckBox *m_italic;
-    QCheckBox *m_underline;
+    QToolButton *m_bold;
+    QToolButton *m_italic;
+    QToolButton *m_underline;
     ChoiceBox *m_align;
     ChoiceBox *m_valign;
     QCheckBox *m_wordWrap;

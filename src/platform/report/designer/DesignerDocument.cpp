@@ -30,8 +30,11 @@ bool DesignerDocument::push(QUndoCommand *command)
     owned->undo();
     m_trying = false;
     if (!after.isEmpty() && after != before) {
+        // The reason goes on after a colon: its first word loses its capital
+        // unless it is an abbreviation ("O sub-detalhe" but "XML").
         QString reason = after;
-        if (reason.size() > 1 && reason[1].isLower())
+        const QString firstWord = reason.section(QLatin1Char(' '), 0, 0);
+        if (firstWord.size() == 1 || firstWord != firstWord.toUpper())
             reason[0] = reason[0].toLower();
         m_lastRefusal = QStringLiteral("Esta alteração não pode ser feita: %1").arg(reason);
         ui::dialogs().information(m_lastRefusal);

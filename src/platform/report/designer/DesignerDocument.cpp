@@ -22,7 +22,9 @@ DesignerDocument::DesignerDocument(const QString &path, PipelineSet &pipelines, 
 bool DesignerDocument::push(QUndoCommand *command)
 {
     std::unique_ptr<QUndoCommand> owned(command);
-    const QString before = m_check.fault(m_template);
+    if (!m_fault)
+        m_fault = m_check.fault(m_template);
+    const QString before = *m_fault;
     // A trial run: the change is kept only when it brings no new fault.
     m_trying = true;
     owned->redo();
@@ -41,13 +43,16 @@ bool DesignerDocument::push(QUndoCommand *command)
         return false;
     }
     m_undoStack.push(owned.release());
+    m_fault = after;
     return true;
 }
 
 void DesignerDocument::notifyChanged(const Selection &selection)
 {
-    if (!m_trying)
-        Q_EMIT changed(selection);
+    if (m_trying)
+        return;
+    m_fault.reset();
+    Q_EMIT changed(selection);
 }
 
 void DesignerDocument::save()

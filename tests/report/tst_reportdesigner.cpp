@@ -13,6 +13,7 @@
 #include "platform/report/designer/ElementProperties.h"
 #include "platform/report/designer/ElementPalette.h"
 #include "platform/report/designer/FieldList.h"
+#include "platform/report/designer/PageProperties.h"
 #include "platform/report/designer/PropertyEditors.h"
 #include "platform/report/designer/PropertyPanel.h"
 #include "platform/report/designer/ReportDesigner.h"
@@ -481,6 +482,101 @@ private Q_SLOTS:
         QTest::keyClick(designer.view()->viewport(), Qt::Key_F6);
         QVERIFY(driver.ran());
         QCOMPARE(pages, 3);
+    }
+
+    void paletteDragCtrlClickAndMoveToAnotherBand()
+    {
+        ScriptedDialogs dialogs;
+        PipelineSet pipelines = sample::orderData(3);
+        ReportDesigner designer(m_path, pipelines);
+        showActive(&designer);
+        DesignerDocument &document = *designer.document();
+        const size_t headerCount = document.tpl().bands[0].elements.size();
+
+        ElementPalette *palette = designer.palette();
+        QTreeWidgetItem *lineEntry = palette->entry(ElementKind::Line);
+        palette->scrollToItem(lineEntry);
+        const QPoint grab = palette->visualItemRect(lineEntry).center();
+        const QPoint drop = palette->viewport()->mapFromGlobal(
+                designer.view()->viewport()->mapToGlobal(onPage(designer, 0, QPointF(10, 28))));
+        QTest::mousePress(palette->viewport(), Qt::LeftButton, {}, grab);
+        QTest::mouseMove(palette->viewport(), grab + QPoint(0, 20));
+        QTest::mouseMove(palette->viewport(), drop);
+        QTest::mouseRelease(palette->viewport(), Qt::LeftButton, {}, drop);
+        QCOMPARE(document.tpl().bands[0].elements.size(), headerCount + 1);
+        const Element line = lastElement(document.tpl(), 0);
+        QCOMPARE(line.kind, ElementKind::Line);
+        QCOMPARE(line.geometry, QRectF(10, 28, 40, 1));
+        const ElementRef lineRef{0, int(headerCount)};
+
+        QWidget *page = designer.view()->viewport();
+        const QPoint title = onPage(designer, 0, QPointF(60, 5)); // the shop's name, over its box
+        QTest::mouseClick(page, Qt::LeftButton, Qt::ControlModifier, title);
+        QCOMPARE(designer.scene()->selectedElements(),
+                 std::vector<ElementRef>({{0, 1}, lineRef}));
+        QTest::mouseClick(page, Qt::LeftButton, Qt::ControlModifier, title);
+        QCOMPARE(designer.scene()->selectedElements(), std::vector<ElementRef>({lineRef}));
+
+        const int order = bandIndex(document.tpl(), BandKind::Detail);
+        drag(page, onPage(designer, 0, QPointF(30, 28.5)),
+             onPage(designer, order, QPointF(20, 30.5)));
+        QCOMPARE(document.tpl().bands[0].elements.size(), headerCount);
+        const Element moved = lastElement(document.tpl(), order);
+        QCOMPARE(moved.kind, ElementKind::Line);
+        QCOMPARE(moved.geometry, QRectF(0, 30, 40, 1));
+        QTest::keyClick(page, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(lastElement(document.tpl(), 0), line);
+        QVERIFY(dialogs.shown().isEmpty());
+        document.undoStack()->setClean();
+    }
+
+    void newTemplateBuiltWithTheKeyboard()
+    {
+        ScriptedDialogs dialogs;
+        const QString path = m_dir->filePath(QStringLiteral("Novo.rtm"));
+        PipelineSet pipelines = sample::orderData(3);
+        ReportDesigner designer(path, pipelines);
+        showActive(&designer);
+        QVERIFY(designer.document()->tpl().bands.empty());
+
+        ElementPalette *palette = designer.palette();
+        palette->setFocus();
+        palette->setCurrentItem(palette->entry(BandKind::Detail));
+        QTest::keyClick(palette, Qt::Key_Return);
+        FieldList *fields = designer.fieldList();
+        fields->setFocus();
+        fields->setCurrentItem(fields->item(QStringLiteral("OS"), QStringLiteral("CODOS")));
+        QTest::keyClick(fields, Qt::Key_Return);
+        fields->setCurrentItem(fields->item(QStringLiteral("OS"), QStringLiteral("TOTAL")));
+        QTest::keyClick(fields, Qt::Key_Return);
+
+        const Template &tpl = designer.document()->tpl();
+        QCOMPARE(tpl.bands.size(), size_t(1));
+        QCOMPARE(tpl.bands[0].kind, BandKind::Detail);
+        QCOMPARE(tpl.bands[0].pipeline, QStringLiteral("EMPRESA"));
+        QCOMPARE(tpl.bands[0].elements.size(), size_t(2));
+        QCOMPARE(tpl.bands[0].elements[0].expression, QStringLiteral("OS.CODOS"));
+        // The second goes under the first while the band has room, else at its top.
+        QCOMPARE(tpl.bands[0].elements[1].geometry.top(), 0.0);
+        QTest::keyClick(designer.view()->viewport(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(loadTemplate(path), tpl);
+        QVERIFY(dialogs.shown().isEmpty());
+    }
+
+    void pagePaperChangesTheBandsWidth()
+    {
+        PipelineSet pipelines = sample::orderData(3);
+        ReportDesigner designer(m_path, pipelines);
+        showActive(&designer);
+        designer.propertyPanel()->setCurrentIndex(1);
+        ChoiceBox *paper = designer.propertyPanel()->pageProperties()->paperBox();
+        paper->setFocus();
+        QTest::keyClick(paper, Qt::Key_Down);
+        QCOMPARE(designer.document()->tpl().page.paper, Paper::Continuous);
+        QCOMPARE(designer.scene()->bandItem(0)->width(), 240.0 - 10 - 10);
+        designer.document()->undoStack()->undo();
+        QCOMPARE(designer.document()->tpl(), sample::orderPrint());
+        QCOMPARE(paper->currentText(), QStringLiteral("A4"));
     }
 
     void screenshotWithTheOrderTemplateOpen()

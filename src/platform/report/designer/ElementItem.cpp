@@ -206,6 +206,17 @@ QPointF ElementItem::handlePoint(const QRectF &rect, Handle handle)
     return rect.center();
 }
 
+bool ElementItem::hasHandle(Handle handle, double handleSize) const
+{
+    // On a thin element (a line) the handles across it would cover its body,
+    // which must stay free to be dragged; the ones at its ends remain.
+    const bool flat = m_size.height() < 2 * handleSize;
+    const bool narrow = m_size.width() < 2 * handleSize;
+    const bool across = handle != Left && handle != Right;
+    const bool along = handle != Top && handle != Bottom;
+    return !(flat && across) && !(narrow && along);
+}
+
 ElementItem::Handle ElementItem::handleAt(const QPointF &scenePos, double handleSize) const
 {
     if (!isSelected())
@@ -213,6 +224,8 @@ ElementItem::Handle ElementItem::handleAt(const QPointF &scenePos, double handle
     const QPointF local = mapFromScene(scenePos);
     const QRectF rect(QPointF(0, 0), m_size);
     for (int h = TopLeft; h <= Left; ++h) {
+        if (!hasHandle(Handle(h), handleSize))
+            continue;
         const QPointF point = handlePoint(rect, Handle(h));
         if (std::abs(local.x() - point.x()) <= handleSize
             && std::abs(local.y() - point.y()) <= handleSize)
@@ -246,6 +259,8 @@ void ElementItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
         painter->setBrush(kSelection);
         const double h = m_handleSize / 2;
         for (int handle = TopLeft; handle <= Left; ++handle) {
+            if (!hasHandle(Handle(handle), m_handleSize))
+                continue;
             const QPointF point = handlePoint(rect, Handle(handle));
             painter->drawRect(QRectF(point.x() - h, point.y() - h, 2 * h, 2 * h));
         }

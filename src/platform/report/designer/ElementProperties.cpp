@@ -9,7 +9,10 @@
 #include "platform/ui/FormKeys.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -139,9 +142,17 @@ void ElementProperties::buildKindRows(QFormLayout *form)
                                   QStringLiteral("Diagonal subindo")}},
                                 this);
     addRow(form, QStringLiteral("Direção"), m_direction, bit(ElementKind::Line));
-    m_file = new QLineEdit(this);
+    auto *picture = new QWidget(this);
+    QHBoxLayout *pictureRow = row(picture);
+    m_file = new QLineEdit(picture);
     m_file->setPlaceholderText(QStringLiteral("arquivo na pasta do modelo"));
-    addRow(form, QStringLiteral("Arquivo"), m_file, bit(ElementKind::Image));
+    auto *browse = new QToolButton(picture);
+    browse->setText(QStringLiteral("..."));
+    browse->setToolTip(QStringLiteral("Escolher a imagem"));
+    connect(browse, &QToolButton::clicked, this, &ElementProperties::choosePicture);
+    pictureRow->addWidget(m_file, 1);
+    pictureRow->addWidget(browse);
+    addRow(form, QStringLiteral("Arquivo"), picture, bit(ElementKind::Image));
     m_keepAspect = new QCheckBox(QStringLiteral("Manter a proporção"), this);
     addRow(form, QString(), m_keepAspect, bit(ElementKind::Image));
     m_barcode = new ChoiceBox({{int(BarcodeType::Code128), QStringLiteral("Code 128")},
@@ -484,6 +495,21 @@ void ElementProperties::change(const QString &what, const std::function<void(Ele
     if (!m_document.push(new ChangeElements(m_document, QStringLiteral("Alterar %1").arg(what),
                                             m_refs, values)))
         reload();
+}
+
+void ElementProperties::choosePicture()
+{
+    const QDir folder = QFileInfo(m_document.path()).absoluteDir();
+    const QString chosen = QFileDialog::getOpenFileName(
+            this, QStringLiteral("Imagem"), folder.path(),
+            QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp *.gif)"));
+    if (chosen.isEmpty())
+        return;
+    // Inside the templates' folder the name is kept relative, so the folder can move.
+    const QString relative = folder.relativeFilePath(chosen);
+    const QString file = relative.startsWith(QLatin1String("..")) ? chosen : relative;
+    m_file->setText(file);
+    change(QStringLiteral("arquivo"), [file](Element &e) { e.file = file; });
 }
 
 void ElementProperties::rename(const QString &name)

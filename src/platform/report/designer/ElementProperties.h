@@ -55,6 +55,7 @@ private:
     void load(const Element &element);
     void change(const QString &what, const std::function<void(Element &)> &set);
     void rename(const QString &name);
+    void choosePicture();
     void addRow(QFormLayout *form, const QString &label, QWidget *field, int kinds);
 
     DesignerDocument &m_document;

@@ -56,8 +56,10 @@ void BandProperties::build()
     m_height = millimetreBox(this, 0, 1000);
     m_form->addRow(QStringLiteral("Altura"), m_height);
     m_pipeline = new QComboBox(this);
+    fitNarrowPanel(m_pipeline);
     m_form->addRow(QStringLiteral("Pipeline"), m_pipeline);
     m_master = new QComboBox(this);
+    fitNarrowPanel(m_master);
     m_form->addRow(QStringLiteral("Sob o mestre"), m_master);
     m_groupName = new QLineEdit(this);
     m_form->addRow(QStringLiteral("Grupo"), m_groupName);

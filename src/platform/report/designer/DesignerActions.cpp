@@ -13,6 +13,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -131,6 +132,7 @@ DesignerActions::DesignerActions(DesignerDocument &document, DesignerScene &scen
                         [this] { m_view.setZoom(1.0); });
 
     makeArrowKeys();
+    connect(&m_view, &DesignerView::contextMenuWanted, this, &DesignerActions::showContextMenu);
     connect(&m_scene, &DesignerScene::selectionChangedTo, this, &DesignerActions::updateEnabled);
     updateEnabled();
 }
@@ -188,7 +190,7 @@ void DesignerActions::updateEnabled()
     const bool any = !m_scene.selectedElements().empty();
     m_cut->setEnabled(any);
     m_copy->setEnabled(any);
-    m_delete->setEnabled(any || m_scene.currentBand() >= 0);
+    m_delete->setEnabled(any);
     m_deleteBand->setEnabled(m_scene.currentBand() >= 0);
     for (const auto &[arrangement, action] : m_arrangements) {
         const bool distribute = arrangement == Arrangement::DistributeHorizontally
@@ -233,6 +235,22 @@ void DesignerActions::fillMenus(QMenuBar *menuBar, QAction *save, QAction *previ
         steps->addAction(action);
     show->addSeparator();
     show->addActions({m_zoomIn, m_zoomOut, m_zoomActual});
+}
+
+void DesignerActions::showContextMenu(const QPoint &globalPos)
+{
+    QMenu menu;
+    menu.addActions({m_cut, m_copy, m_paste, m_delete});
+    menu.addSeparator();
+    QMenu *arrangeMenu = menu.addMenu(QStringLiteral("Organizar"));
+    for (const auto &[arrangement, action] : m_arrangements)
+        arrangeMenu->addAction(action);
+    menu.addSeparator();
+    QMenu *insert = menu.addMenu(QStringLiteral("Inserir banda"));
+    for (BandKind kind : kBandKinds)
+        insert->addAction(bandCaption(kind), this, [this, kind] { addBand(kind); });
+    menu.addAction(m_deleteBand);
+    menu.exec(globalPos);
 }
 
 void DesignerActions::fillToolBar(QToolBar *bar, QAction *save, QAction *preview)
@@ -286,12 +304,10 @@ void DesignerActions::addElementToCurrentBand(Element element)
 
 void DesignerActions::deleteSelection()
 {
+    // Del takes elements only; a whole band goes with Ctrl+Del, on purpose.
     const std::vector<ElementRef> refs = m_scene.selectedElements();
-    if (refs.empty()) {
-        deleteCurrentBand();
-        return;
-    }
-    m_document.push(new RemoveElements(m_document, refs));
+    if (!refs.empty())
+        m_document.push(new RemoveElements(m_document, refs));
 }
 
 void DesignerActions::deleteCurrentBand()

@@ -46,6 +46,8 @@ public:
     /// Changes the size of the selected elements by millimetres.
     void resizeBy(double dw, double dh);
     void arrange(Arrangement arrangement);
+    /// The editing verbs at the mouse (a right click on the page).
+    void showContextMenu(const QPoint &globalPos);
 
     QAction *gridAction() const { return m_grid; }
     QAction *snapAction() const { return m_snap; }

@@ -22,7 +22,9 @@ DesignerDocument::DesignerDocument(const QString &path, PipelineSet &pipelines, 
 bool DesignerDocument::push(QUndoCommand *command)
 {
     std::unique_ptr<QUndoCommand> owned(command);
-    const QString before = m_check.fault(m_template);
+    if (!m_fault)
+        m_fault = m_check.fault(m_template);
+    const QString before = *m_fault;
     // A trial run: the change is kept only when it brings no new fault.
     m_trying = true;
     owned->redo();
@@ -30,21 +32,27 @@ bool DesignerDocument::push(QUndoCommand *command)
     owned->undo();
     m_trying = false;
     if (!after.isEmpty() && after != before) {
+        // The reason goes on after a colon: its first word loses its capital
+        // unless it is an abbreviation ("O sub-detalhe" but "XML").
         QString reason = after;
-        if (reason.size() > 1 && reason[1].isLower())
+        const QString firstWord = reason.section(QLatin1Char(' '), 0, 0);
+        if (firstWord.size() == 1 || firstWord != firstWord.toUpper())
             reason[0] = reason[0].toLower();
         m_lastRefusal = QStringLiteral("Esta alteração não pode ser feita: %1").arg(reason);
         ui::dialogs().information(m_lastRefusal);
         return false;
     }
     m_undoStack.push(owned.release());
+    m_fault = after;
     return true;
 }
 
 void DesignerDocument::notifyChanged(const Selection &selection)
 {
-    if (!m_trying)
-        Q_EMIT changed(selection);
+    if (m_trying)
+        return;
+    m_fault.reset();
+    Q_EMIT changed(selection);
 }
 
 void DesignerDocument::save()

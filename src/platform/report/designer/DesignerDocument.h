@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <optional>
 #include <vector>
 
 namespace report {
@@ -61,6 +62,7 @@ private:
     QUndoStack m_undoStack;
     TemplateCheck m_check;
     bool m_trying = false;
+    std::optional<QString> m_fault; ///< the current template's, while it is known
     QString m_lastRefusal;
 };
 

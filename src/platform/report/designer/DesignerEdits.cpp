@@ -206,32 +206,26 @@ QUndoCommand *changeGroup(DesignerDocument &document, int group, const Group &va
     new ChangeGroups(document, {group}, {value}, command);
     if (oldName == value.name)
         return command;
+    // Each band's new value holds its elements, so the sums that count by the
+    // group are renamed within the band's value.
     std::vector<int> bands;
-    std::vector<Band> renamedBands;
-    std::vector<ElementRef> refs;
-    std::vector<Element> renamedElements;
+    std::vector<Band> renamed;
     for (int b = 0; b < int(tpl.bands.size()); ++b) {
         Band band = tpl.bands[size_t(b)];
-        if (band.group.compare(oldName, Qt::CaseInsensitive) == 0) {
+        if (band.group.compare(oldName, Qt::CaseInsensitive) == 0)
             band.group = value.name;
-            bands.push_back(b);
-            renamedBands.push_back(band);
-        }
-        for (int e = 0; e < int(band.elements.size()); ++e) {
-            Element element = band.elements[size_t(e)];
+        for (Element &element : band.elements) {
             if (element.kind == ElementKind::Calc
-                && element.group.compare(oldName, Qt::CaseInsensitive) == 0) {
+                && element.group.compare(oldName, Qt::CaseInsensitive) == 0)
                 element.group = value.name;
-                refs.push_back({b, e});
-                renamedElements.push_back(element);
-            }
+        }
+        if (!(band == tpl.bands[size_t(b)])) {
+            bands.push_back(b);
+            renamed.push_back(band);
         }
     }
-    // The bands are set after the elements: their value holds the elements too.
-    if (!refs.empty())
-        new ChangeElements(document, command->text(), refs, renamedElements, NoMerge, command);
     if (!bands.empty())
-        new ChangeBands(document, command->text(), bands, renamedBands, NoMerge, command);
+        new ChangeBands(document, command->text(), bands, renamed, NoMerge, command);
     return command;
 }
 

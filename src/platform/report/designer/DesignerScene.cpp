@@ -262,11 +262,20 @@ void DesignerScene::drawBackground(QPainter *painter, const QRectF &rect)
 
 void DesignerScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        QGraphicsScene::mousePressEvent(event);
+    const QPointF pos = event->scenePos();
+    if (event->button() == Qt::RightButton) {
+        // The context menu acts on what was clicked.
+        ElementItem *item = elementAt(pos);
+        if (item && !item->isSelected()) {
+            clearSelection();
+            item->setSelected(true);
+            setCurrentBand(item->ref().band);
+            announceSelection();
+        }
         return;
     }
-    const QPointF pos = event->scenePos();
+    if (event->button() != Qt::LeftButton)
+        return;
     m_pressPos = pos;
     m_dragged = false;
     m_startGeometry.clear();

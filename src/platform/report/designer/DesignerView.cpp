@@ -5,8 +5,10 @@
 #include "platform/report/designer/DesignerScene.h"
 #include "platform/report/designer/Ruler.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -85,6 +87,16 @@ void DesignerView::resizeEvent(QResizeEvent *event)
     placeRulers();
 }
 
+void DesignerView::showEvent(QShowEvent *event)
+{
+    QGraphicsView::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+}
+
 void DesignerView::placeRulers()
 {
     const QRect area = viewport()->geometry();
@@ -122,6 +134,12 @@ void DesignerView::mouseMoveEvent(QMouseEvent *event)
     const QPointF scenePos = mapToScene(event->position().toPoint());
     m_horizontalRuler->setMouse(scenePos);
     m_verticalRuler->setMouse(scenePos);
+}
+
+void DesignerView::contextMenuEvent(QContextMenuEvent *event)
+{
+    Q_EMIT contextMenuWanted(event->globalPos());
+    event->accept();
 }
 
 void DesignerView::keyPressEvent(QKeyEvent *event)

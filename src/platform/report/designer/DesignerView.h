@@ -33,14 +33,18 @@ public:
 
 Q_SIGNALS:
     void zoomChanged(double zoom);
+    void contextMenuWanted(const QPoint &globalPos);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    /// The first show starts at the page's top-left corner, where a template begins.
+    void showEvent(QShowEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void wheelEvent(QWheelEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     /// Esc first lets go of the selection; with nothing selected it reaches the window.
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void placeRulers();
@@ -50,6 +54,7 @@ private:
     Ruler *m_horizontalRuler;
     Ruler *m_verticalRuler;
     double m_zoom = 1.0;
+    bool m_shown = false;
 };
 
 } // namespace report

@@ -118,11 +118,15 @@ void drawText(QPainter *painter, const QRectF &rect, const Element &element, con
     painter->setPen(element.color);
     const QRectF box(rect.left() * pixelsPerMm, rect.top() * pixelsPerMm,
                      rect.width() * pixelsPerMm, rect.height() * pixelsPerMm);
-    int flags = alignmentFlags(element);
-    flags |= element.wordWrap || element.kind == ElementKind::Memo ? Qt::TextWordWrap
-                                                                          : Qt::TextSingleLine;
+    const bool wraps = element.wordWrap || element.kind == ElementKind::Memo;
+    const int flags = alignmentFlags(element) | (wraps ? Qt::TextWordWrap : Qt::TextSingleLine);
+    // A long expression in a narrow box shows its start, whatever its alignment,
+    // so the clerk can still read which field it is.
+    const QString shown = wraps ? text
+                                : painter->fontMetrics().elidedText(text, Qt::ElideRight,
+                                                                    int(box.width()));
     painter->setClipRect(box);
-    painter->drawText(box, flags, text);
+    painter->drawText(box, flags, shown);
     painter->restore();
 }
 
@@ -202,6 +206,17 @@ QPointF ElementItem::handlePoint(const QRectF &rect, Handle handle)
     return rect.center();
 }
 
+bool ElementItem::hasHandle(Handle handle, double handleSize) const
+{
+    // On a thin element (a line) the handles across it would cover its body,
+    // which must stay free to be dragged; the ones at its ends remain.
+    const bool flat = m_size.height() < 2 * handleSize;
+    const bool narrow = m_size.width() < 2 * handleSize;
+    const bool across = handle != Left && handle != Right;
+    const bool along = handle != Top && handle != Bottom;
+    return !(flat && across) && !(narrow && along);
+}
+
 ElementItem::Handle ElementItem::handleAt(const QPointF &scenePos, double handleSize) const
 {
     if (!isSelected())
@@ -209,6 +224,8 @@ ElementItem::Handle ElementItem::handleAt(const QPointF &scenePos, double handle
     const QPointF local = mapFromScene(scenePos);
     const QRectF rect(QPointF(0, 0), m_size);
     for (int h = TopLeft; h <= Left; ++h) {
+        if (!hasHandle(Handle(h), handleSize))
+            continue;
         const QPointF point = handlePoint(rect, Handle(h));
         if (std::abs(local.x() - point.x()) <= handleSize
             && std::abs(local.y() - point.y()) <= handleSize)
@@ -242,6 +259,8 @@ void ElementItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
         painter->setBrush(kSelection);
         const double h = m_handleSize / 2;
         for (int handle = TopLeft; handle <= Left; ++handle) {
+            if (!hasHandle(Handle(handle), m_handleSize))
+                continue;
             const QPointF point = handlePoint(rect, Handle(handle));
             painter->drawRect(QRectF(point.x() - h, point.y() - h, 2 * h, 2 * h));
         }

@@ -39,6 +39,7 @@ public:
     static QPointF handlePoint(const QRectF &rect, Handle handle);
 
 private:
+    bool hasHandle(Handle handle, double handleSize) const;
     void paintGraphic(QPainter *painter, const QRectF &rect) const;
 
     ElementRef m_ref;

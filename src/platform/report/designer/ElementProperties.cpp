@@ -9,12 +9,17 @@
 #include "platform/ui/FormKeys.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace report {
 
@@ -90,6 +95,7 @@ void ElementProperties::build()
     m_format = new QComboBox(this);
     m_format->setEditable(true);
     m_format->addItems(kFormats);
+    fitNarrowPanel(m_format);
     addRow(m_form, QStringLiteral("Formato"), m_format, kWithFormat);
     buildKindRows(m_form);
     buildText(m_form);
@@ -114,8 +120,10 @@ void ElementProperties::buildKindRows(QFormLayout *form)
                             this);
     addRow(form, QStringLiteral("Abrangência"), m_scope, bit(ElementKind::Calc));
     m_group = new QComboBox(this);
+    fitNarrowPanel(m_group);
     addRow(form, QStringLiteral("Grupo"), m_group, bit(ElementKind::Calc));
     m_calcPipeline = new QComboBox(this);
+    fitNarrowPanel(m_calcPipeline);
     addRow(form, QStringLiteral("Pipeline"), m_calcPipeline, bit(ElementKind::Calc));
     m_system = new ChoiceBox({{int(SystemValue::Page), QStringLiteral("Número da página")},
                               {int(SystemValue::PageCount), QStringLiteral("Total de páginas")},
@@ -134,9 +142,17 @@ void ElementProperties::buildKindRows(QFormLayout *form)
                                   QStringLiteral("Diagonal subindo")}},
                                 this);
     addRow(form, QStringLiteral("Direção"), m_direction, bit(ElementKind::Line));
-    m_file = new QLineEdit(this);
+    auto *picture = new QWidget(this);
+    QHBoxLayout *pictureRow = row(picture);
+    m_file = new QLineEdit(picture);
     m_file->setPlaceholderText(QStringLiteral("arquivo na pasta do modelo"));
-    addRow(form, QStringLiteral("Arquivo"), m_file, bit(ElementKind::Image));
+    auto *browse = new QToolButton(picture);
+    browse->setText(QStringLiteral("..."));
+    browse->setToolTip(QStringLiteral("Escolher a imagem"));
+    connect(browse, &QToolButton::clicked, this, &ElementProperties::choosePicture);
+    pictureRow->addWidget(m_file, 1);
+    pictureRow->addWidget(browse);
+    addRow(form, QStringLiteral("Arquivo"), picture, bit(ElementKind::Image));
     m_keepAspect = new QCheckBox(QStringLiteral("Manter a proporção"), this);
     addRow(form, QString(), m_keepAspect, bit(ElementKind::Image));
     m_barcode = new ChoiceBox({{int(BarcodeType::Code128), QStringLiteral("Code 128")},
@@ -156,6 +172,7 @@ void ElementProperties::buildText(QFormLayout *form)
     auto *font = new QWidget(this);
     QHBoxLayout *fontRow = row(font);
     m_fontFamily = new QFontComboBox(font);
+    fitNarrowPanel(m_fontFamily);
     m_fontSize = new QDoubleSpinBox(font);
     m_fontSize->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     m_fontSize->setRange(4, 96);
@@ -167,28 +184,37 @@ void ElementProperties::buildText(QFormLayout *form)
 
     auto *style = new QWidget(this);
     QHBoxLayout *styleRow = row(style);
-    m_bold = new QCheckBox(QStringLiteral("Negrito"), style);
-    m_italic = new QCheckBox(QStringLiteral("Itálico"), style);
-    m_underline = new QCheckBox(QStringLiteral("Sublinhado"), style);
-    styleRow->addWidget(m_bold);
-    styleRow->addWidget(m_italic);
-    styleRow->addWidget(m_underline);
+    // N, I, S as a Portuguese word processor writes them.
+    auto styleButton = [style, styleRow](const QString &letter, const QString &tip,
+                                         void (QFont::*set)(bool)) {
+        auto *button = new QToolButton(style);
+        button->setText(letter);
+        button->setToolTip(tip);
+        button->setCheckable(true);
+        QFont look = button->font();
+        (look.*set)(true);
+        button->setFont(look);
+        button->setMinimumWidth(28);
+        styleRow->addWidget(button);
+        return button;
+    };
+    m_bold = styleButton(QStringLiteral("N"), QStringLiteral("Negrito"), &QFont::setBold);
+    m_italic = styleButton(QStringLiteral("I"), QStringLiteral("Itálico"), &QFont::setItalic);
+    m_underline = styleButton(QStringLiteral("S"), QStringLiteral("Sublinhado"),
+                              &QFont::setUnderline);
     styleRow->addStretch();
-    addRow(form, QString(), style, kText);
+    addRow(form, QStringLiteral("Estilo"), style, kText);
 
-    auto *align = new QWidget(this);
-    QHBoxLayout *alignRow = row(align);
     m_align = new ChoiceBox({{int(HAlign::Left), QStringLiteral("À esquerda")},
                              {int(HAlign::Center), QStringLiteral("Centralizado")},
                              {int(HAlign::Right), QStringLiteral("À direita")}},
-                            align);
+                            this);
+    addRow(form, QStringLiteral("Alinhamento"), m_align, kText);
     m_valign = new ChoiceBox({{int(VAlign::Top), QStringLiteral("No topo")},
                               {int(VAlign::Middle), QStringLiteral("No meio")},
                               {int(VAlign::Bottom), QStringLiteral("Na base")}},
-                             align);
-    alignRow->addWidget(m_align);
-    alignRow->addWidget(m_valign);
-    addRow(form, QStringLiteral("Alinhamento"), align, kText);
+                             this);
+    addRow(form, QStringLiteral("Na vertical"), m_valign, kText);
     m_wordWrap = new QCheckBox(QStringLiteral("Quebrar em linhas"), this);
     addRow(form, QString(), m_wordWrap, kText);
 
@@ -201,29 +227,26 @@ void ElementProperties::buildText(QFormLayout *form)
 void ElementProperties::buildFrame(QFormLayout *form)
 {
     auto *sides = new QWidget(this);
-    QHBoxLayout *sidesRow = row(sides);
+    auto *sidesGrid = new QGridLayout(sides);
+    sidesGrid->setContentsMargins(0, 0, 0, 0);
     const QString names[4] = {QStringLiteral("Esquerda"), QStringLiteral("Topo"),
                               QStringLiteral("Direita"), QStringLiteral("Base")};
     for (int i = 0; i < 4; ++i) {
         m_borders[i] = new QCheckBox(names[i], sides);
-        sidesRow->addWidget(m_borders[i]);
+        sidesGrid->addWidget(m_borders[i], i / 2, i % 2);
     }
-    sidesRow->addStretch();
     addRow(form, QStringLiteral("Bordas"), sides, kText);
     m_borderColor = new ColorButton(false, this);
     addRow(form, QStringLiteral("Cor da borda"), m_borderColor, kText);
 
-    auto *stroke = new QWidget(this);
-    QHBoxLayout *strokeRow = row(stroke);
-    m_lineWidth = millimetreBox(stroke, 0, 10);
+    m_lineWidth = millimetreBox(this, 0, 10);
     m_lineWidth->setSingleStep(0.1);
+    addRow(form, QStringLiteral("Espessura"), m_lineWidth, kStroked);
     m_pen = new ChoiceBox({{int(PenStyle::Solid), QStringLiteral("Contínuo")},
                            {int(PenStyle::Dash), QStringLiteral("Tracejado")},
                            {int(PenStyle::Dot), QStringLiteral("Pontilhado")}},
-                          stroke);
-    strokeRow->addWidget(m_lineWidth);
-    strokeRow->addWidget(m_pen);
-    addRow(form, QStringLiteral("Traço"), stroke, kStroked);
+                          this);
+    addRow(form, QStringLiteral("Traço"), m_pen, kStroked);
 }
 
 void ElementProperties::buildPlace(QFormLayout *form)
@@ -290,8 +313,9 @@ void ElementProperties::connectEditors()
     connect(m_fontSize, &QDoubleSpinBox::valueChanged, this, [this](double size) {
         change(QStringLiteral("tamanho da fonte"), [size](Element &e) { e.font.size = size; });
     });
-    auto flag = [this](QCheckBox *box, const QString &what, std::function<void(Element &, bool)> set) {
-        connect(box, &QCheckBox::toggled, this, [this, what, set](bool on) {
+    auto flag = [this](QAbstractButton *box, const QString &what,
+                       std::function<void(Element &, bool)> set) {
+        connect(box, &QAbstractButton::toggled, this, [this, what, set](bool on) {
             change(what, [set, on](Element &e) { set(e, on); });
         });
     };
@@ -471,6 +495,21 @@ void ElementProperties::change(const QString &what, const std::function<void(Ele
     if (!m_document.push(new ChangeElements(m_document, QStringLiteral("Alterar %1").arg(what),
                                             m_refs, values)))
         reload();
+}
+
+void ElementProperties::choosePicture()
+{
+    const QDir folder = QFileInfo(m_document.path()).absoluteDir();
+    const QString chosen = QFileDialog::getOpenFileName(
+            this, QStringLiteral("Imagem"), folder.path(),
+            QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp *.gif)"));
+    if (chosen.isEmpty())
+        return;
+    // Inside the templates' folder the name is kept relative, so the folder can move.
+    const QString relative = folder.relativeFilePath(chosen);
+    const QString file = relative.startsWith(QLatin1String("..")) ? chosen : relative;
+    m_file->setText(file);
+    change(QStringLiteral("arquivo"), [file](Element &e) { e.file = file; });
 }
 
 void ElementProperties::rename(const QString &name)

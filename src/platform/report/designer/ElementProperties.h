@@ -15,6 +15,7 @@ class QFontComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QToolButton;
 
 namespace report {
 
@@ -54,6 +55,7 @@ private:
     void load(const Element &element);
     void change(const QString &what, const std::function<void(Element &)> &set);
     void rename(const QString &name);
+    void choosePicture();
     void addRow(QFormLayout *form, const QString &label, QWidget *field, int kinds);
 
     DesignerDocument &m_document;
@@ -74,9 +76,9 @@ private:
     ChoiceBox *m_system;
     QFontComboBox *m_fontFamily;
     QDoubleSpinBox *m_fontSize;
-    QCheckBox *m_bold;
-    QCheckBox *m_italic;
-    QCheckBox *m_underline;
+    QToolButton *m_bold;
+    QToolButton *m_italic;
+    QToolButton *m_underline;
     ChoiceBox *m_align;
     ChoiceBox *m_valign;
     QCheckBox *m_wordWrap;

@@ -26,11 +26,18 @@ QDoubleSpinBox *millimetreBox(QWidget *parent, double minimum, double maximum)
     return box;
 }
 
+void fitNarrowPanel(QComboBox *box)
+{
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(8);
+}
+
 ChoiceBox::ChoiceBox(std::initializer_list<std::pair<int, QString>> choices, QWidget *parent)
     : QComboBox(parent)
 {
     for (const auto &[value, text] : choices)
         addItem(text, value);
+    fitNarrowPanel(this);
 }
 
 void ChoiceBox::setValue(int value)

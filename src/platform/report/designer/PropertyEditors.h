@@ -18,6 +18,9 @@ namespace report {
 /// the value when the clerk leaves it or steps it, not on every key.
 QDoubleSpinBox *millimetreBox(QWidget *parent, double minimum = 0, double maximum = 2000);
 
+/// Lets a combo be narrower than its longest entry, so the panel fits its dock.
+void fitNarrowPanel(QComboBox *box);
+
 /// A combo of fixed choices, each with the enum value behind it.
 class ChoiceBox : public QComboBox
 {

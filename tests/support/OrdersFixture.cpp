@@ -101,16 +101,12 @@ OrdersFixture::~OrdersFixture()
 
 void OrdersFixture::openForNew()
 {
-    if (!dm.QOs->isOpen())
-        dm.AbreOs(0);
-    dm.AtualizaItensOs();
-    dm.QOs->append();
+    dm.AbreNovaOs();
 }
 
 void OrdersFixture::openExisting(int codOs)
 {
-    dm.AbreOs(codOs);
-    dm.QOs->edit();
+    dm.AbreOsEdicao(codOs);
 }
 
 QVariant OrdersFixture::committed(const QString &sql, const QVariantMap &params)

@@ -9,6 +9,7 @@
 #include "catalogs/UPesquisaProd.h"
 #include "orders/UDadosAdicCli.h"
 #include "orders/ULocDescricao.h"
+#include "orders/UOs.h"
 #include "orders/UPesqOs.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Dataset.h"
@@ -49,7 +50,7 @@ private Q_SLOTS:
     void descriptionSearchWithThousandsOfMatches();
     void openingDateAndPeriod();
     void customerFilterAndEditorSequence();
-    void closedOrderOpensSummaryNeverEditor();
+    void closedOrderOpensSummaryOpenOneTheEditor();
     void refusedAccessCheckDoesNothingMore();
     void deleteAsksAndCommits();
     void layoutFiles();
@@ -398,7 +399,7 @@ void TestPesqOs::customerFilterAndEditorSequence()
     QCOMPARE(b.current(), 2);
 }
 
-void TestPesqOs::closedOrderOpensSummaryNeverEditor()
+void TestPesqOs::closedOrderOpensSummaryOpenOneTheEditor()
 {
     Browser b;
     QList<int> summaries;
@@ -414,11 +415,28 @@ void TestPesqOs::closedOrderOpensSummaryNeverEditor()
     QCOMPARE(summaries, QList<int>{6});
     QVERIFY(!b.shell.main().QOs->isEditing());
 
-    // Enter on an open order does not open the summary.
-    QVERIFY(b.form->QPesqOS->locate(QStringLiteral("CODOS"), 2));
-    QTest::keyClick(grid, Qt::Key_Return);
+    // Enter and a double click on an open order open it in the editor, not the summary.
+    const auto editorOn = [&](int codOs, const std::function<void()> &activate) {
+        QVERIFY(b.form->QPesqOS->locate(QStringLiteral("CODOS"), codOs));
+        int edited = 0;
+        ModalDriver editor(closing([&](QWidget *modal) {
+            QVERIFY(qobject_cast<TFOs *>(modal));
+            edited = (*b.shell.main().QOs)[QStringLiteral("CODOS")].asInteger();
+            QCOMPARE(b.shell.main().QOs->state(), data::DatasetState::Edit);
+            b.dialogs.answerYes();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        }));
+        activate();
+        QVERIFY(editor.ran());
+        QCOMPARE(edited, codOs);
+        QCOMPARE(b.current(), codOs);
+    };
+    editorOn(2, [&] { QTest::keyClick(grid, Qt::Key_Return); });
+    editorOn(3, [&] {
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+                           grid->visualRect(grid->model()->index(2, 1)).center());
+    });
     QCOMPARE(summaries, QList<int>{6});
-    QVERIFY(!b.shell.main().QOs->isEditing());
 }
 
 void TestPesqOs::refusedAccessCheckDoesNothingMore()

@@ -154,9 +154,9 @@ void TFPesqOs::createControls()
 void TFPesqOs::showKeys()
 {
     statusBar()->showMessage(
-        QString::fromUtf8("F2 Novo   F3 Código   F4 Alterar   F5 Finalizar\\Liberar   "
-                          "F6 Solicitante   F7 %1   F8 Cliente   F9 Condição   F10 Menu   "
-                          "F11 Obs\\Desc.   Ctrl+I Informações   Esc Sair")
+        QString::fromUtf8("F2 Novo  F3 Código  F4 Alterar  F5 Finalizar\\Liberar  "
+                          "F6 Solicitante  F7 %1  F8 Cliente  F9 Condição  F10 Menu  "
+                          "F11 Obs\\Desc.  Ctrl+I Informações  Esc Sair")
             .arg(serialNumberTerm()));
 }
 

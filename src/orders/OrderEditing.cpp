@@ -95,6 +95,11 @@ void OrderEditing::recalculate()
     returnTo(m_dm.QTecnicosOs, technician);
 }
 
+bool OrderEditing::mayClose() const
+{
+    return m_aux.VerificaAcesso(QStringLiteral("OS"), QStringLiteral("Finalizar"));
+}
+
 void OrderEditing::settleDetails()
 {
     // A technician row opened and left without an employee is no technician.

@@ -36,6 +36,9 @@ public:
     /// total, the order's TOTAL; the lists stay on the rows they were on.
     void recalculate();
 
+    /// The right to close an order ("OS", "Finalizar"), asked by the editor's
+    /// "Faturar" as by the browser's "Finalizar\Liberar"; a refusal is shown.
+    bool mayClose() const;
     /// What is still being typed in the details before the order is written
     /// whole (the save, the closing): the description is posted, and a
     /// technician row opened and left without an employee is dropped.

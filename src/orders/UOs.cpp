@@ -419,6 +419,8 @@ void TFOs::BtnFaturarClick()
     if (!ui::commitFocusedControl(this))
         return;
     ui::guarded([this] {
+        if (!m_editing.mayClose())
+            return;
         m_editing.settleDetails();
         // The closing ends with the editor's own save; a save the database
         // refuses leaves the closed order here to be saved again or cancelled.

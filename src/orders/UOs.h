@@ -52,9 +52,9 @@ public:
     bool Gravar();
     /// "Cancelar": after the question, undoes the order's work and closes.
     void BtnCancelarClick();
-    /// "Faturar": the closing of the order through the billing windows, ending
-    /// with "Gravar". Declined, refused or cancelled, the order stays in edit
-    /// as it was typed.
+    /// "Faturar": after the right to close orders, the closing of the order
+    /// through the billing windows, ending with "Gravar". Declined, refused or
+    /// cancelled, the order stays in edit as it was typed.
     void BtnFaturarClick();
 
     void BtnPesquisaClienteClick();

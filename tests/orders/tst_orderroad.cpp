@@ -207,6 +207,7 @@ private Q_SLOTS:
     void declinedOrCancelledBillingKeepsTheTyping();
     void closingRefusedByTheDatabaseKeepsTheEditor();
     void finalizarLiberarFromTheBrowser();
+    void closingNeedsItsRight();
 
 private:
     QTemporaryDir m_dir;
@@ -573,18 +574,39 @@ void TestOrderRoad::finalizarLiberarFromTheBrowser()
     QCOMPARE(r.committed(flag, 30).toString(), QStringLiteral("N"));
     QCOMPARE(r.current(), 30);
     QCOMPARE(r.f.dialogs.texts(Kind::Question).size(), 2);
+    QCOMPARE(r.f.dialogs.texts(Kind::Error), QStringList());
+}
 
-    // Without the right nothing happens.
-    r.f.db.run(QStringLiteral("INSERT INTO DIREITOSUSUARIOS (CODDIREITO, CODUSUARIO, TABELA, "
-                              "ACAO, PERMITIDO) VALUES (1, 2, 'OS', 'FINALIZAR', 'N');"));
+void TestOrderRoad::closingNeedsItsRight()
+{
+    Road r;
+    r.f.db.run(QStringLiteral(
+        "INSERT INTO DIREITOSUSUARIOS (CODDIREITO, CODUSUARIO, TABELA, ACAO, PERMITIDO) "
+        "VALUES (1, 2, 'OS', 'FINALIZAR', 'N');"
+        "INSERT INTO DIREITOSUSUARIOS (CODDIREITO, CODUSUARIO, TABELA, ACAO, PERMITIDO) "
+        "VALUES (2, 2, 'OS', 'ATERAR', 'S');"));
     r.f.aux->SelecionaUsuario(QStringLiteral("CODUSUARIO"), 2);
+    const QStringList refused{QString::fromUtf8("Usuário não autorizado a  (Finalizar)  (OS)")};
+    WindowsShown billings("TFFinalizaOs");
+
+    // F5 in the browser does nothing more.
     r.goTo(20);
     r.key(Qt::Key_F5);
-    QCOMPARE(r.f.dialogs.texts(Kind::Information),
-             QStringList{QString::fromUtf8("Usuário não autorizado a  (Finalizar)  (OS)")});
-    QCOMPARE(r.committed(flag, 20).toString(), QStringLiteral("S"));
-    QCOMPARE(r.f.dialogs.texts(Kind::Question).size(), 2);
-    QCOMPARE(r.f.dialogs.texts(Kind::Error), QStringList());
+    QCOMPARE(r.f.dialogs.texts(Kind::Information), refused);
+    // Nor does F8 in the editor: the same closing, the same right.
+    inEditor([&] { r.key(Qt::Key_F4); }, [&](TFOs *editor) {
+        QTest::keyClick(editor->header()->edSolicitante, Qt::Key_F8);
+        QCOMPARE(r.f.dialogs.texts(Kind::Information), refused + refused);
+        QCOMPARE((*r.f.dm.QOs)[QStringLiteral("FINALIZADA")].asString(), QStringLiteral("N"));
+        r.f.dialogs.answerYes();
+        QTest::keyClick(editor->header()->edSolicitante, Qt::Key_F7);
+    });
+    QCOMPARE(billings.count(), 0);
+    QCOMPARE(r.f.dialogs.texts(Kind::Question), QStringList{TFOs::cancelQuestion()});
+    QCOMPARE(r.committed(QStringLiteral("SELECT FINALIZADA FROM OS WHERE CODOS = :CODOS"), 20)
+                 .toString(),
+             QStringLiteral("N"));
+    QCOMPARE(r.closingRows([&r](const QString &sql) { return r.f.committed(sql); }), 0);
 }
 
 QTEST_MAIN(TestOrderRoad)

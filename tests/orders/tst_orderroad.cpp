@@ -105,6 +105,16 @@ void inEditor(const std::function<void()> &open, const std::function<void(TFOs *
     QVERIFY(driver.ran());
 }
 
+/// Types \a text over the order's requester; the box keeps the focus.
+QLineEdit *retypeRequester(TFOs *editor, const QString &text)
+{
+    QLineEdit *requester = editor->header()->edSolicitante;
+    requester->setFocus();
+    requester->selectAll();
+    QTest::keyClicks(requester, text);
+    return requester;
+}
+
 /// Runs \a steps on the billing dialog that \a key brings up in \a window.
 void inBilling(QWidget *window, QKeyCombination key,
                const std::function<void(TFFinalizaOs *)> &steps)
@@ -248,13 +258,7 @@ void TestOrderRoad::wholeOrderFromTheBrowser()
     inEditor([&] { r.key(Qt::Key_F2); }, [&](TFOs *editor) {
         cancelled = (*r.f.dm.QOs)[QStringLiteral("CODOS")].asInteger();
         WindowsShown notices("TFMostraOSClienteAberta");
-        ModalDriver lookup(closing([](QWidget *modal) {
-            auto *form = qobject_cast<TFLocClientes *>(modal);
-            QVERIFY(form);
-            QTest::keyClicks(form->edPesquisa(), QStringLiteral("zeta"));
-            QTest::keyClick(form->edPesquisa(), Qt::Key_Return);
-            QTest::keyClick(form->grid(), Qt::Key_Return);
-        }));
+        ModalDriver lookup(chooseCustomer(QStringLiteral("zeta")));
         QTest::keyClick(editor->header()->edDataAbertura, Qt::Key_F3);
         QVERIFY(lookup.ran());
         QCOMPARE(notices.count(), 0);
@@ -458,11 +462,7 @@ void TestOrderRoad::declinedOrCancelledBillingKeepsTheTyping()
     Road r;
     r.goTo(10);
     inEditor([&] { r.key(Qt::Key_F4); }, [&](TFOs *editor) {
-        QLineEdit *requester = editor->header()->edSolicitante;
-        requester->setFocus();
-        requester->selectAll();
-        QTest::keyClicks(requester, QStringLiteral("Joana"));
-
+        QLineEdit *requester = retypeRequester(editor, QStringLiteral("Joana"));
         // "Faturar O.S.?" answered No: no billing dialog.
         {
             WindowsShown billings("TFFinalizaOs");
@@ -503,10 +503,7 @@ void TestOrderRoad::closingRefusedByTheDatabaseKeepsTheEditor()
     fb::execute(*desk, QStringLiteral("UPDATE OS SET HORAINICIO = '11:00' WHERE CODOS = 20"));
 
     inEditor([&] { r.key(Qt::Key_F4); }, [&](TFOs *editor) {
-        QLineEdit *requester = editor->header()->edSolicitante;
-        requester->setFocus();
-        requester->selectAll();
-        QTest::keyClicks(requester, QStringLiteral("Joana"));
+        QLineEdit *requester = retypeRequester(editor, QStringLiteral("Joana"));
         {
             WindowsShown billings("TFFinalizaOs");
             r.f.dialogs.answerYes();

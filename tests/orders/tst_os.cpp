@@ -1,7 +1,6 @@
 #include "orders/OrderHeader.h"
 #include "orders/OrderLines.h"
 #include "orders/UItenOs.h"
-#include "orders/ULocClientes.h"
 #include "orders/UMoOs.h"
 #include "orders/UOs.h"
 
@@ -108,13 +107,7 @@ void TestOs::customerWithoutOpenOrdersGetsNoNotice()
     // The notice would come before the customer search returns.
     WindowsShown notices("TFMostraOSClienteAberta");
     {
-        ModalDriver lookup(closing([](QWidget *modal) {
-            auto form = qobject_cast<TFLocClientes *>(modal);
-            QVERIFY(form);
-            QTest::keyClicks(form->edPesquisa(), QStringLiteral("zeta"));
-            QTest::keyClick(form->edPesquisa(), Qt::Key_Return);
-            QTest::keyClick(form->grid(), Qt::Key_Return);
-        }));
+        ModalDriver lookup(chooseCustomer(QStringLiteral("zeta")));
         QTest::keyClick(editor.header()->edDataAbertura, Qt::Key_F3);
         QVERIFY(lookup.ran());
     }

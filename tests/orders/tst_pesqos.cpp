@@ -1,5 +1,6 @@
 #include "app/ShellFixture.h"
 #include "support/ModalDriver.h"
+#include "support/OrderSteps.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetSteps.h"
@@ -11,7 +12,6 @@
 #include "orders/ActionDock.h"
 #include "orders/OrderHeader.h"
 #include "orders/UDadosAdicCli.h"
-#include "orders/ULocClientes.h"
 #include "orders/ULocDescricao.h"
 #include "orders/UOs.h"
 #include "orders/UPesqOs.h"
@@ -683,13 +683,7 @@ void TestPesqOs::screenshot()
         auto *os = qobject_cast<TFOs *>(modal);
         QVERIFY(os);
         QTRY_VERIFY(os->isActiveWindow());
-        ModalDriver lookup(closing([](QWidget *next) {
-            auto *form = qobject_cast<TFLocClientes *>(next);
-            QVERIFY(form);
-            QTest::keyClicks(form->edPesquisa(), QStringLiteral("carlos"));
-            QTest::keyClick(form->edPesquisa(), Qt::Key_Return);
-            QTest::keyClick(form->grid(), Qt::Key_Return);
-        }));
+        ModalDriver lookup(chooseCustomer(QStringLiteral("carlos")));
         QTest::keyClick(os->header()->edDataAbertura, Qt::Key_F3);
         QVERIFY(lookup.ran());
         QTest::keyClicks(os->header()->edSolicitante, QStringLiteral("Carlos Eduardo"));

@@ -35,6 +35,17 @@ void chooseInCombo(QComboBox *combo, const QString &text)
     QCOMPARE(combo->currentText(), text);
 }
 
+std::function<void(QWidget *)> chooseCustomer(const QString &typed)
+{
+    return closing([typed](QWidget *modal) {
+        auto *form = qobject_cast<TFLocClientes *>(modal);
+        QVERIFY(form);
+        QTest::keyClicks(form->edPesquisa(), typed);
+        QTest::keyClick(form->edPesquisa(), Qt::Key_Return);
+        QTest::keyClick(form->grid(), Qt::Key_Return);
+    });
+}
+
 void typeWholeOrder(TFOs &editor, OrdersFixture &f)
 {
     OrderHeader *header = editor.header();

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <functional>
+
 class OrdersFixture;
 class QComboBox;
 class QString;
+class QWidget;
 class TFOs;
 
 /// Chooses the row showing \a text in a lookup list with the keys, as a person would.
 void chooseInCombo(QComboBox *combo, const QString &text);
+
+/// The steps of the customer lookup for a ModalDriver: \a typed in the search
+/// box, Enter, and Enter on the first customer found.
+std::function<void(QWidget *)> chooseCustomer(const QString &typed);
 
 /// A whole new order of OrdersFixture's shop typed into \a editor with its keys:
 /// Ctrl+E a new equipment "Tablet"; brand, model and defect from their lists;

@@ -22,8 +22,9 @@ namespace data { class DataSource; class Dataset; }
 namespace ui { class DbGrid; }
 
 /// The service-order browser, the program's main window: the orders of the
-/// customers in good standing, filtered by code, requester, condition, serial
-/// number, description text or opening date, and the way into the order's
+/// customers in good standing, filtered by code, customer, requester,
+/// condition, serial number, description text or opening date, and the way
+/// into the order's editor, its closing or reopening (OrderCommands), its
 /// summary, the customer's additional data and the product search. Closing it
 /// ends the program; F10 shows the menu window and the monitoring window comes
 /// up with it.
@@ -70,8 +71,6 @@ public:
     void MnPorPeriodoAberturaClick();
 
     // --- commands -------------------------------------------------------------
-    /// "Novo", "Alterar" and "Finalizar\Liberar".
-    OrderCommands &commands() { return m_commands; }
     void MnInformacoesClick();
     void MnExcluirClick();
     void MnPesquisaProdutosClick();

@@ -170,8 +170,8 @@ void addCheque(TFFinalizaOs *billing)
                 QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
                 press(cheque, Qt::Key_Return);
             }
-            QTest::keyClicks(cheque->EdVencimento,
-                             QDate::currentDate().addDays(30).toString(QStringLiteral("ddMMyyyy")));
+            const QDate due = QDate::currentDate().addDays(30);
+            QTest::keyClicks(cheque->EdVencimento, due.toString(QStringLiteral("ddMMyyyy")));
             press(cheque, Qt::Key_F6);
             QTRY_VERIFY(!cheque->isVisible());
         }));
@@ -284,7 +284,8 @@ void TestOrderRoad::changeAsksTheRightWord_data()
     QTest::addColumn<int>("order");
     QTest::addColumn<QString>("refusal");
     const QString open = QString::fromUtf8("Usuário não autorizado a  (Aterar)  (OS)");
-    const QString closed = QString::fromUtf8("Usuário não autorizado a  (Aterar Finalizada)  (OS)");
+    const QString closed =
+        QString::fromUtf8("Usuário não autorizado a  (Aterar Finalizada)  (OS)");
     QTest::newRow("open order, Aterar granted") << 2 << 10 << QString();
     QTest::newRow("open order, Aterar refused") << 3 << 10 << open;
     QTest::newRow("closed order, Aterar Finalizada granted") << 3 << 30 << QString();
@@ -331,7 +332,8 @@ void TestOrderRoad::orderDeletedElsewhereIsNotOpened()
     WindowsShown editors("TFOs");
     r.key(Qt::Key_F4);
     QCOMPARE(editors.count(), 0);
-    QCOMPARE(r.f.dialogs.texts(Kind::Error), QStringList{QString::fromUtf8("O.S. 10 não encontrada")});
+    QCOMPARE(r.f.dialogs.texts(Kind::Error),
+             QStringList{QString::fromUtf8("O.S. 10 não encontrada")});
     QVERIFY(!r.f.dm.QOs->isEditing());
     QCOMPARE(r.f.committed(QStringLiteral("SELECT COUNT(*) FROM OS")).toInt(), 2);
 }

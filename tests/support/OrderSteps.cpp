@@ -203,7 +203,8 @@ void checkWholeOrderSaved(OrdersFixture &f, int code)
                  .toString(),
              QStringLiteral("Dona Maria"));
     QCOMPARE(f.committed(QStringLiteral("SELECT E.DESCRICAO FROM OS O JOIN EQUIPAMENTOS E ON "
-                                        "E.CODEQUIPAMENTO = O.CODEQUIPAMENTO WHERE CODOS = :CODOS"),
+                                        "E.CODEQUIPAMENTO = O.CODEQUIPAMENTO "
+                                        "WHERE CODOS = :CODOS"),
                          order)
                  .toString(),
              QStringLiteral("Tablet"));

@@ -23,8 +23,9 @@ QStringList gridColumn(ui::DbGrid *grid, int column);
 std::function<void(QWidget *)> closing(std::function<void(QWidget *)> steps);
 
 /// Counts the windows of one class (\a className, or one inheriting it) shown
-/// while it lives, and hides each as it comes (which ends a modal one): a window a command would have
-/// shown before returning is counted by then, so a test can say that none came.
+/// while it lives, and hides each as it comes (which ends a modal one): a
+/// window a command would have shown before returning is counted by then, so
+/// a test can say that none came.
 class WindowsShown : public QObject
 {
 public:

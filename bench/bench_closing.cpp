@@ -127,8 +127,7 @@ void pay(TDmAssistencia &dm)
 /// Milliseconds from F8 to the commit, through the module.
 double closeThroughModule(TDmAssistencia &dm, int order)
 {
-    dm.AbreOs(order);
-    dm.QOs->edit();
+    dm.AbreOsEdicao(order);
     ClosingWindows windows;
     windows.ask = [](const QString &) { return true; };
     windows.tell = [](const QString &text) { throw fb::Error(text); };

@@ -162,8 +162,7 @@ int main(int argc, char *argv[])
         }
         // The editor as the browser opens it for "Alterar", until its lines are shown.
         const Figures editor = measure([&] {
-            dm.AbreOs(order);
-            dm.QOs->edit();
+            dm.AbreOsEdicao(order);
             TFOs form(dm, aux);
             form.show();
             QApplication::processEvents();
@@ -186,8 +185,7 @@ int main(int argc, char *argv[])
         line(out, QStringLiteral("editor: abrir O.S. existente"), editor, editorBare);
 
         // An order of ten lines (parts, labour, expenses) and a technician, then "Gravar".
-        dm.AbreOs(0);
-        dm.QOs->append();
+        dm.AbreNovaOs();
         const int newOrder = (*dm.QOs)[QStringLiteral("CODOS")].asInteger();
         OrderEditing editing(dm, aux);
         editing.openLists();

@@ -57,6 +57,9 @@ void insertUsers(fb::Transaction &transaction)
     }
 }
 
+/// This computer's row, bound to the owner: the demo starts logged in as a user
+/// with an employee, who can bill. NOMEPC keeps the host name's first 30
+/// characters, as the program looks it up.
 void insertWorkstation(fb::Transaction &transaction)
 {
     fb::execute(transaction,

@@ -163,11 +163,31 @@ void TDmAssistencia::AbreOs(int codOs)
     openOrder(codOs);
 }
 
+void TDmAssistencia::AbreOsEdicao(int codOs)
+{
+    openOrder(codOs);
+    // Editing an empty query would append a new order in its place.
+    if (QOs->isEmpty())
+        throw fb::Error(QString::fromUtf8("O.S. %1 não encontrada").arg(codOs));
+    QOs->edit();
+}
+
 void TDmAssistencia::AbreNovaOs()
 {
     // Appending goes after every row read, so the query holds no order at all.
     openOrder(QVariant());
+    AtualizaItensOs();
     QOs->append();
+}
+
+void TDmAssistencia::ExcluiOs(int codOs)
+{
+    openOrder(codOs);
+    if (QOs->isEmpty())
+        return;
+    QOs->remove();
+    m_tsAssistencia->ensureStarted();
+    m_tsAssistencia->commitRetaining();
 }
 
 void TDmAssistencia::AtualizaItensOs()

@@ -43,6 +43,10 @@ private:
     const std::function<void(bool)> &m_hook;
 };
 
+// CONFESTACAOVELMARO.NOMEPC holds 30 characters: a longer host name is kept,
+// and so found, by its first 30 (a longer parameter would be refused).
+constexpr int kNomePcWidth = 30;
+
 void reopen(Dataset &dataset)
 {
     dataset.close();
@@ -187,7 +191,7 @@ void TDmAuxiliar::RegistraEstacao(const QString &nomePc)
     BusyScope busy(m_busy);
     setUp();
     QConfEstacao->close();
-    QConfEstacao->setParam(QStringLiteral("NOMEPC"), nomePc);
+    QConfEstacao->setParam(QStringLiteral("NOMEPC"), nomePc.left(kNomePcWidth));
     QConfEstacao->open();
     const QVariant user = QConfEstacao->isEmpty()
                               ? QVariant()

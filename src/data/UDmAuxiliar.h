@@ -34,9 +34,9 @@ public:
     void setUp();
 
     // --- workstation and user ---------------------------------------------------
-    /// Finds this computer's row by its host name and selects its bound user;
-    /// without a row or a bound user, all users are listed and the first stands
-    /// as the current user.
+    /// Finds this computer's row by its host name (its first 30 characters,
+    /// what the row holds) and selects its bound user; without a row or a
+    /// bound user, all users are listed and the first stands as the current user.
     void RegistraEstacao();
     void RegistraEstacao(const QString &nomePc);
     /// True when the workstation row exists with ONLINE "N" and USUARIOS has rows.

@@ -95,18 +95,28 @@ void OrderEditing::recalculate()
     returnTo(m_dm.QTecnicosOs, technician);
 }
 
-void OrderEditing::save()
+bool OrderEditing::mayClose() const
 {
-    Dataset &order = *m_dm.QOs;
-    order.edit();
+    return m_aux.VerificaAcesso(QStringLiteral("OS"), QStringLiteral("Finalizar"));
+}
+
+void OrderEditing::settleDetails()
+{
     // A technician row opened and left without an employee is no technician.
     Dataset &technicians = *m_dm.QTecnicosOs;
     if (technicians.state() == data::DatasetState::Insert
         && technicians[QStringLiteral("CODFUNCIONARIO")].isNull())
         technicians.cancel();
-    recalculate();
     if (m_dm.QDescricaoOs->isEditing())
         m_dm.QDescricaoOs->post();
+}
+
+void OrderEditing::save()
+{
+    Dataset &order = *m_dm.QOs;
+    order.edit();
+    settleDetails();
+    recalculate();
     fb::Transaction &transaction = m_dm.TsAssistencia();
     transaction.ensureStarted();
     order.post();

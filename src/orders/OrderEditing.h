@@ -36,7 +36,14 @@ public:
     /// total, the order's TOTAL; the lists stay on the rows they were on.
     void recalculate();
 
-    /// "Gravar": recalculates, posts the description and the order and
+    /// The right to close an order ("OS", "Finalizar"), asked by the editor's
+    /// "Faturar" as by the browser's "Finalizar\Liberar"; a refusal is shown.
+    bool mayClose() const;
+    /// What is still being typed in the details before the order is written
+    /// whole (the save, the closing): the description is posted, and a
+    /// technician row opened and left without an employee is dropped.
+    void settleDetails();
+    /// "Gravar": settles the details, recalculates, posts the order and
     /// commits retaining.
     void save();
     /// "Cancelar": rolls the transaction back (retaining); then every dataset

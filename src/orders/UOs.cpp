@@ -2,6 +2,7 @@
 
 #include "orders/CommandButton.h"
 #include "orders/CustomerRegister.h"
+#include "orders/DockIcons.h"
 #include "orders/OrderHeader.h"
 #include "orders/OrderLinesArea.h"
 #include "orders/UDespesaOS.h"
@@ -16,8 +17,10 @@
 #include "catalogs/UMarcas.h"
 #include "catalogs/UModelo.h"
 
+#include "data/OrderClosing.h"
 #include "data/UDmAssistencia.h"
 #include "data/UDmAuxiliar.h"
+#include "finance/BillingWindows.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Dataset.h"
 #include "platform/system/DesktopCalculator.h"
@@ -64,6 +67,8 @@ TFOs::TFOs(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
     , m_description(new data::DataSource(dm.QDescricaoOs, this))
     , m_atualizaEstoque(orders::commandButton(QStringLiteral("BtnAtualizaEstoque"),
                                QStringLiteral("Atualizar Estoque  F9"), this))
+    , m_faturar(orders::commandButton(QStringLiteral("BtnFaturar"), QStringLiteral("Faturar F8"),
+                                      this))
     , m_gravar(orders::commandButton(QStringLiteral("BtnGravar"), QStringLiteral("Gravar   F6"),
                                      this))
     , m_cancelar(orders::commandButton(QStringLiteral("BtnCancelar"),
@@ -86,6 +91,8 @@ TFOs::TFOs(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
     auto bottom = new QHBoxLayout;
     bottom->addWidget(m_atualizaEstoque);
     bottom->addStretch();
+    m_faturar->setIcon(orders::dockIcon(orders::DockIcon::Billing, 24));
+    bottom->addWidget(m_faturar);
     bottom->addWidget(m_gravar);
     bottom->addWidget(m_cancelar);
 
@@ -102,12 +109,14 @@ TFOs::TFOs(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
     bindKey(Qt::Key_F5, [this] { AtualizaListas(); });
     bindKey(m_gravar, Qt::Key_F6);
     bindKey(m_cancelar, Qt::Key_F7);
+    bindKey(m_faturar, Qt::Key_F8);
     bindKey(m_atualizaEstoque, Qt::Key_F9);
     bindKey(Qt::Key_F12, [this] { Calculadora(); });
 
     connectHeader();
     connect(m_gravar, &QPushButton::clicked, this, &TFOs::Gravar);
     connect(m_cancelar, &QPushButton::clicked, this, &TFOs::BtnCancelarClick);
+    connect(m_faturar, &QPushButton::clicked, this, &TFOs::BtnFaturarClick);
     connect(m_atualizaEstoque, &QPushButton::clicked, this, &TFOs::BtnAtualizaEstoqueClick);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { onFocusChanged(now); });
@@ -403,6 +412,20 @@ void TFOs::BtnCancelarClick()
         return;
     if (ui::guarded([this] { m_editing.cancel(); }))
         ui::FormBase::reject();
+}
+
+void TFOs::BtnFaturarClick()
+{
+    if (!ui::commitFocusedControl(this))
+        return;
+    ui::guarded([this] {
+        if (!m_editing.mayClose())
+            return;
+        m_editing.settleDetails();
+        // The closing ends with the editor's own save; a save the database
+        // refuses leaves the closed order here to be saved again or cancelled.
+        OrderClosing(m_dm, billingWindows(m_dm, this), [this] { Gravar(); }).Faturar();
+    });
 }
 
 void TFOs::reject()

@@ -43,6 +43,7 @@ public:
     QPushButton *btnGravar() const { return m_gravar; }
     QPushButton *btnCancelar() const { return m_cancelar; }
     QPushButton *btnAtualizaEstoque() const { return m_atualizaEstoque; }
+    QPushButton *btnFaturar() const { return m_faturar; }
     QPushButton *btnRecalcular() const { return m_recalcular; }
 
     /// "Gravar": saves the order and closes the editor; false (editor still
@@ -51,6 +52,10 @@ public:
     bool Gravar();
     /// "Cancelar": after the question, undoes the order's work and closes.
     void BtnCancelarClick();
+    /// "Faturar": after the right to close orders, the closing of the order
+    /// through the billing windows, ending with "Gravar". Declined, refused or
+    /// cancelled, the order stays in edit as it was typed.
+    void BtnFaturarClick();
 
     void BtnPesquisaClienteClick();
     void BtnAtualizaClientesClick();
@@ -104,6 +109,7 @@ private:
     ui::DbMemo *m_memo = nullptr;
     QPushButton *m_recalcular = nullptr;
     QPushButton *m_atualizaEstoque;
+    QPushButton *m_faturar;
     QPushButton *m_gravar;
     QPushButton *m_cancelar;
     QVariant m_shownCustomer;

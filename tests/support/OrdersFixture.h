@@ -12,9 +12,11 @@
 
 /// A small shop for the order windows: one branch, catalogs, two products in
 /// stock, two technicians, customers of every status, order 10 open for
-/// Maria Aparecida and order 20 with a line of each kind and a technician.
-/// Both data modules are connected, the window hooks installed and the boxes
-/// scripted.
+/// Maria Aparecida, order 20 with a line of each kind and a technician, and
+/// order 30 closed, both José Pereira's; payment plans "À vista" and
+/// "30/60/90". The workstation logs in "carlos" (full access, the technician
+/// Carlos); "juliana" has no rights of her own yet. Both data modules are
+/// connected, the window hooks installed and the boxes scripted.
 struct OrdersFixture
 {
     OrdersFixture();

@@ -352,14 +352,16 @@ private Q_SLOTS:
         showActive(&designer);
         const int order = bandIndex(designer.document()->tpl(), BandKind::Detail);
         const QRectF client = designer.document()->tpl().bands[size_t(order)].elements[1].geometry;
+        // A double click on a field puts the cursor in its expression.
         QTest::mouseClick(designer.view()->viewport(), Qt::LeftButton, {},
                           onPage(designer, order, client.center()));
-
+        QTest::mouseDClick(designer.view()->viewport(), Qt::LeftButton, {},
+                           onPage(designer, order, client.center()));
         ExpressionEdit *expression = designer.propertyPanel()->elementProperties()->expressionEdit();
         QLineEdit *edit = expression->lineEdit();
         QCOMPARE(edit->text(), QStringLiteral("OS.CLIENTE"));
-        edit->setFocus();
-        edit->selectAll();
+        QTRY_VERIFY(edit->hasFocus());
+        QCOMPARE(edit->selectedText(), QStringLiteral("OS.CLIENTE"));
         QTest::keyClicks(edit, QStringLiteral("OS.CLIENTE &"));
         QVERIFY(!expression->message().isEmpty()); // told while typing
         QTest::keyClick(edit, Qt::Key_Backspace);

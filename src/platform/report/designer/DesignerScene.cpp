@@ -415,6 +415,14 @@ void DesignerScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     }
 }
 
+void DesignerScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (ElementItem *item = elementAt(event->scenePos()))
+        Q_EMIT elementActivated(item->ref());
+}
+
 void DesignerScene::hoverCursor(const QPointF &scenePos)
 {
     for (const ElementRef &ref : selectedElements()) {

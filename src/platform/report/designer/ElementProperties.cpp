@@ -405,6 +405,20 @@ void ElementProperties::reload()
     load(first);
 }
 
+void ElementProperties::focusMainField()
+{
+    // A memo shows both: what it prints comes from the expression when it has one.
+    QLineEdit *edit = nullptr;
+    if (m_form->isRowVisible(m_text) && m_expression->text().isEmpty())
+        edit = m_text;
+    else if (m_form->isRowVisible(m_expression))
+        edit = m_expression->lineEdit();
+    if (!edit)
+        return;
+    edit->setFocus();
+    edit->selectAll();
+}
+
 void ElementProperties::showRows(const Element &element)
 {
     bool sameKind = true;

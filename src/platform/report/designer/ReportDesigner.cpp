@@ -8,6 +8,7 @@
 #include "platform/report/designer/DesignerScene.h"
 #include "platform/report/designer/DesignerSettings.h"
 #include "platform/report/designer/DesignerView.h"
+#include "platform/report/designer/ElementProperties.h"
 #include "platform/report/designer/ElementPalette.h"
 #include "platform/report/designer/FieldList.h"
 #include "platform/report/designer/PlacementDrag.h"
@@ -135,6 +136,10 @@ void ReportDesigner::buildWindow()
             &ReportDesigner::updateSelectionStatus);
     connect(m_scene, &DesignerScene::selectionChangedTo, m_properties,
             &PropertyPanel::showSelection);
+    connect(m_scene, &DesignerScene::elementActivated, this, [this] {
+        m_properties->setCurrentIndex(0);
+        m_properties->elementProperties()->focusMainField();
+    });
     connect(m_document->undoStack(), &QUndoStack::cleanChanged, this,
             &ReportDesigner::updateStatus);
     connect(m_document->undoStack(), &QUndoStack::indexChanged, this,
@@ -253,6 +258,8 @@ void ReportDesigner::writeRecovery()
 
 bool ReportDesigner::save()
 {
+    if (!m_document)
+        return false;
     if (!ui::guarded([this] { m_document->save(); }))
         return false;
     m_recovery.remove();

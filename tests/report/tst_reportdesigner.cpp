@@ -378,6 +378,16 @@ private Q_SLOTS:
         QCOMPARE(edit->text(), QStringLiteral("OS.CLIENTE"));
         QCOMPARE(designer.document()->undoStack()->count(), 0);
 
+        // What is typed and saved at once, without Enter, is saved.
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("UPPER(OS.CLIENTE)"));
+        QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(loadTemplate(m_path).bands[size_t(order)].elements[1].expression,
+                 QStringLiteral("UPPER(OS.CLIENTE)"));
+        QVERIFY(edit->hasFocus());
+        designer.document()->undoStack()->undo();
+        designer.save();
+
         // A sub-detail band without its pipeline would not print.
         const int parts = bandIndex(designer.document()->tpl(), BandKind::SubDetail);
         designer.scene()->select(Selection{parts, {}});

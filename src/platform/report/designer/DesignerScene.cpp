@@ -218,7 +218,9 @@ void DesignerScene::rebuild(const Selection &selection)
     m_bands.clear();
 
     const Template &tpl = m_document.tpl();
-    const double width = tpl.page.printableWidth();
+    // On a label sheet the detail band is one label.
+    const double width = tpl.page.paper == Paper::LabelSheet ? tpl.page.labels.width
+                                                             : tpl.page.printableWidth();
     for (int b = 0; b < int(tpl.bands.size()); ++b) {
         const Band &band = tpl.bands[size_t(b)];
         auto *bandItem = new BandItem(b, band, width);

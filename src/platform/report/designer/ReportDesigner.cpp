@@ -20,6 +20,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -103,6 +104,7 @@ void ReportDesigner::buildWindow()
     bar->addWidget(new QLabel(QStringLiteral(" Zoom "), bar));
     m_zoom = new QComboBox(bar);
     m_zoom->setEditable(true);
+    m_zoom->setInsertPolicy(QComboBox::NoInsert);
     for (int percent : {50, 75, 100, 125, 150, 200, 300})
         m_zoom->addItem(QStringLiteral("%1%").arg(percent), percent / 100.0);
     bar->addWidget(m_zoom);
@@ -256,10 +258,21 @@ void ReportDesigner::writeRecovery()
     ui::guardedQuietly([this] { m_recovery.write(m_document->tpl()); });
 }
 
+void ReportDesigner::commitPendingEdit()
+{
+    // A property typed but not yet confirmed is taken as if the clerk had left its field.
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !m_properties || !m_properties->isAncestorOf(focus))
+        return;
+    focus->clearFocus();
+    focus->setFocus();
+}
+
 bool ReportDesigner::save()
 {
     if (!m_document)
         return false;
+    commitPendingEdit();
     if (!ui::guarded([this] { m_document->save(); }))
         return false;
     m_recovery.remove();
@@ -270,6 +283,7 @@ bool ReportDesigner::save()
 
 void ReportDesigner::preview()
 {
+    commitPendingEdit();
     ui::guarded([this] {
         ui::BusyCursor busy;
         const QFileInfo file(m_document->path());
@@ -304,6 +318,7 @@ bool ReportDesigner::mayClose()
 
 void ReportDesigner::reject()
 {
+    commitPendingEdit();
     if (!mayClose())
         return;
     m_recoveryTimer.stop();

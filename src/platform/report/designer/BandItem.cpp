@@ -67,13 +67,6 @@ bool BandItem::onBottomEdge(const QPointF &scenePos, double tolerance) const
     return local.x() >= 0 && local.x() <= m_width && std::abs(local.y() - m_height) <= tolerance;
 }
 
-bool BandItem::onCaption(const QPointF &scenePos) const
-{
-    const QPointF local = mapFromScene(scenePos);
-    return local.x() >= 0 && local.x() <= m_width && local.y() >= -kCaptionHeight
-           && local.y() < 0;
-}
-
 QString BandItem::captionText() const
 {
     QString text = bandCaption(m_band.kind);

@@ -20,7 +20,6 @@ public:
     ElementItem(const ElementRef &ref, const Element &element, QGraphicsItem *parent);
 
     ElementRef ref() const { return m_ref; }
-    const Element &element() const { return m_element; }
     /// The element's box in the band while a drag moves or sizes it.
     QRectF geometry() const { return QRectF(pos(), m_size); }
     void setGeometry(const QRectF &geometry);

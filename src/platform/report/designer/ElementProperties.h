@@ -42,9 +42,6 @@ public:
     void focusMainField();
 
     ExpressionEdit *expressionEdit() const { return m_expression; }
-    ExpressionEdit *visibleWhenEdit() const { return m_visibleWhen; }
-    QLineEdit *textEdit() const { return m_text; }
-    QDoubleSpinBox *geometryBox(int side) const { return m_geometry[side]; }
 
 private:
     void build();

@@ -364,6 +364,7 @@ void DesignerScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         const double height = snap(pos.y() - m_sizedBand->scenePos().y());
         m_sizedBand->setHeight(std::max(height, 1.0));
         layoutBands();
+        Q_EMIT dragging(QRectF(0, 0, 0, m_sizedBand->height()));
         break;
     }
     case Drag::Rubber:
@@ -459,6 +460,7 @@ void DesignerScene::moveSelection(const QPointF &scenePos)
     const QPointF delta = snap(wanted) - grabbedStart.topLeft();
     for (const auto &[item, start] : m_startGeometry)
         item->setGeometry(start.translated(delta));
+    Q_EMIT dragging(m_grabbed->geometry());
 }
 
 void DesignerScene::resizeElement(const QPointF &scenePos)
@@ -507,6 +509,7 @@ void DesignerScene::resizeElement(const QPointF &scenePos)
     right = std::max(right, left + kMinimumSize);
     bottom = std::max(bottom, top + kMinimumSize);
     m_grabbed->setGeometry(QRectF(QPointF(left, top), QPointF(right, bottom)));
+    Q_EMIT dragging(m_grabbed->geometry());
 }
 
 void DesignerScene::finishMove()

@@ -44,6 +44,13 @@ QString mm(double value)
     return kBrazil.toString(value, 'f', 2);
 }
 
+QString placeText(const QRectF &geometry)
+{
+    return QStringLiteral("X %1   Y %2   Largura %3   Altura %4 mm")
+            .arg(mm(geometry.x()), mm(geometry.y()), mm(geometry.width()),
+                 mm(geometry.height()));
+}
+
 } // namespace
 
 ReportDesigner::ReportDesigner(const QString &templatePath, PipelineSet &pipelines,
@@ -138,6 +145,12 @@ void ReportDesigner::buildWindow()
             &ReportDesigner::updateSelectionStatus);
     connect(m_scene, &DesignerScene::selectionChangedTo, m_properties,
             &PropertyPanel::showSelection);
+    connect(m_scene, &DesignerScene::dragging, this, [this](const QRectF &geometry) {
+        m_selectionStatus->setText(
+                geometry.width() > 0
+                        ? placeText(geometry)
+                        : QStringLiteral("Altura da banda %1 mm").arg(mm(geometry.height())));
+    });
     connect(m_scene, &DesignerScene::elementActivated, this, [this] {
         m_properties->setCurrentIndex(0);
         m_properties->elementProperties()->focusMainField();
@@ -353,11 +366,9 @@ void ReportDesigner::updateSelectionStatus()
     if (refs.size() == 1) {
         const Element &e = tpl.bands[size_t(refs.front().band)].elements[size_t(
                 refs.front().index)];
-        m_selectionStatus->setText(QStringLiteral("%1 %2   X %3   Y %4   Largura %5   Altura %6 "
-                                                  "mm")
+        m_selectionStatus->setText(QStringLiteral("%1 %2   %3")
                                            .arg(elementCaption(e.kind), e.name,
-                                                mm(e.geometry.x()), mm(e.geometry.y()),
-                                                mm(e.geometry.width()), mm(e.geometry.height())));
+                                                placeText(e.geometry)));
     } else if (!refs.empty()) {
         m_selectionStatus->setText(QStringLiteral("%1 elementos selecionados").arg(refs.size()));
     } else if (m_scene->currentBand() >= 0) {

@@ -357,7 +357,8 @@ private Q_SLOTS:
                           onPage(designer, order, client.center()));
         QTest::mouseDClick(designer.view()->viewport(), Qt::LeftButton, {},
                            onPage(designer, order, client.center()));
-        ExpressionEdit *expression = designer.propertyPanel()->elementProperties()->expressionEdit();
+        ExpressionEdit *expression
+                = designer.propertyPanel()->elementProperties()->expressionEdit();
         QLineEdit *edit = expression->lineEdit();
         QCOMPARE(edit->text(), QStringLiteral("OS.CLIENTE"));
         QTRY_VERIFY(edit->hasFocus());
@@ -442,7 +443,8 @@ private Q_SLOTS:
         drag(designer.view()->viewport(), onPage(designer, order, QPointF(131, 7.5)),
              onPage(designer, order, QPointF(1, 13)));
         std::vector<ElementRef> expected;
-        const std::vector<Element> &elements = designer.document()->tpl().bands[size_t(order)].elements;
+        const std::vector<Element> &elements
+                = designer.document()->tpl().bands[size_t(order)].elements;
         for (int i = 0; i < int(elements.size()); ++i) {
             const QRectF box = elements[size_t(i)].geometry;
             if (box.intersects(QRectF(QPointF(1, 7.5), QPointF(131, 13))))

@@ -15,7 +15,17 @@ class ElementItem : public QGraphicsItem
 {
 public:
     /// The eight resize handles, clockwise from the top-left corner.
-    enum Handle { None = -1, TopLeft, Top, TopRight, Right, BottomRight, Bottom, BottomLeft, Left };
+    enum Handle {
+        None = -1,
+        TopLeft,
+        Top,
+        TopRight,
+        Right,
+        BottomRight,
+        Bottom,
+        BottomLeft,
+        Left,
+    };
 
     ElementItem(const ElementRef &ref, const Element &element, QGraphicsItem *parent);
 

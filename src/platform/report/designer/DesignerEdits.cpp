@@ -38,13 +38,12 @@ QString detailPipeline(const Template &tpl)
 }
 
 /// The pipeline a new sub-detail band prints: one linked to the detail's
-/// pipeline that no band prints yet, else any such pipeline, else the first
-/// one besides the detail's.
+/// pipeline that no band prints yet, else the first that no band prints.
+/// Its header or footer takes the last sub-detail's.
 QString subDetailPipeline(const Template &tpl, PipelineSet &pipelines, BandKind kind)
 {
     const QString detail = detailPipeline(tpl);
     if (kind != BandKind::SubDetail) {
-        // A header or footer goes with the last sub-detail.
         for (auto band = tpl.bands.rbegin(); band != tpl.bands.rend(); ++band) {
             if (band->kind == BandKind::SubDetail)
                 return band->pipeline;

@@ -352,14 +352,17 @@ private Q_SLOTS:
         showActive(&designer);
         const int order = bandIndex(designer.document()->tpl(), BandKind::Detail);
         const QRectF client = designer.document()->tpl().bands[size_t(order)].elements[1].geometry;
+        // A double click on a field puts the cursor in its expression.
         QTest::mouseClick(designer.view()->viewport(), Qt::LeftButton, {},
                           onPage(designer, order, client.center()));
-
-        ExpressionEdit *expression = designer.propertyPanel()->elementProperties()->expressionEdit();
+        QTest::mouseDClick(designer.view()->viewport(), Qt::LeftButton, {},
+                           onPage(designer, order, client.center()));
+        ExpressionEdit *expression
+                = designer.propertyPanel()->elementProperties()->expressionEdit();
         QLineEdit *edit = expression->lineEdit();
         QCOMPARE(edit->text(), QStringLiteral("OS.CLIENTE"));
-        edit->setFocus();
-        edit->selectAll();
+        QTRY_VERIFY(edit->hasFocus());
+        QCOMPARE(edit->selectedText(), QStringLiteral("OS.CLIENTE"));
         QTest::keyClicks(edit, QStringLiteral("OS.CLIENTE &"));
         QVERIFY(!expression->message().isEmpty()); // told while typing
         QTest::keyClick(edit, Qt::Key_Backspace);
@@ -375,6 +378,16 @@ private Q_SLOTS:
         QCOMPARE(designer.document()->tpl(), sample::orderPrint());
         QCOMPARE(edit->text(), QStringLiteral("OS.CLIENTE"));
         QCOMPARE(designer.document()->undoStack()->count(), 0);
+
+        // What is typed and saved at once, without Enter, is saved.
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("UPPER(OS.CLIENTE)"));
+        QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(loadTemplate(m_path).bands[size_t(order)].elements[1].expression,
+                 QStringLiteral("UPPER(OS.CLIENTE)"));
+        QVERIFY(edit->hasFocus());
+        designer.document()->undoStack()->undo();
+        designer.save();
 
         // A sub-detail band without its pipeline would not print.
         const int parts = bandIndex(designer.document()->tpl(), BandKind::SubDetail);
@@ -430,7 +443,8 @@ private Q_SLOTS:
         drag(designer.view()->viewport(), onPage(designer, order, QPointF(131, 7.5)),
              onPage(designer, order, QPointF(1, 13)));
         std::vector<ElementRef> expected;
-        const std::vector<Element> &elements = designer.document()->tpl().bands[size_t(order)].elements;
+        const std::vector<Element> &elements
+                = designer.document()->tpl().bands[size_t(order)].elements;
         for (int i = 0; i < int(elements.size()); ++i) {
             const QRectF box = elements[size_t(i)].geometry;
             if (box.intersects(QRectF(QPointF(1, 7.5), QPointF(131, 13))))

@@ -14,6 +14,7 @@ const QColor kCurrentCaption(0xB9, 0xD3, 0xEE);
 const QColor kCaptionText(0x1F, 0x4E, 0x79);
 const QColor kGrid(0xC8, 0xD0, 0xDA);
 const QColor kEdge(0x7F, 0x8C, 0x99);
+constexpr double kGridPixels = 6.0;
 
 } // namespace
 
@@ -66,13 +67,6 @@ bool BandItem::onBottomEdge(const QPointF &scenePos, double tolerance) const
     return local.x() >= 0 && local.x() <= m_width && std::abs(local.y() - m_height) <= tolerance;
 }
 
-bool BandItem::onCaption(const QPointF &scenePos) const
-{
-    const QPointF local = mapFromScene(scenePos);
-    return local.x() >= 0 && local.x() <= m_width && local.y() >= -kCaptionHeight
-           && local.y() < 0;
-}
-
 QString BandItem::captionText() const
 {
     QString text = bandCaption(m_band.kind);
@@ -94,9 +88,14 @@ void BandItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
     if (m_gridVisible && m_gridStep > 0) {
         QPen dots(kGrid, 0);
         painter->setPen(dots);
+        // Zoomed out, every fifth point is drawn so the grid stays a grid.
+        const double pixelsPerMm = painter->worldTransform().m11();
+        double step = m_gridStep;
+        while (step * pixelsPerMm < kGridPixels)
+            step *= 5;
         QVector<QPointF> points;
-        for (double y = 0; y <= m_height + 1e-6; y += m_gridStep) {
-            for (double x = 0; x <= m_width + 1e-6; x += m_gridStep)
+        for (double y = 0; y <= m_height + 1e-6; y += step) {
+            for (double x = 0; x <= m_width + 1e-6; x += step)
                 points.append(QPointF(x, y));
         }
         painter->drawPoints(points.constData(), int(points.size()));

@@ -20,7 +20,6 @@ public:
     BandItem(int index, const Band &band, double width, QGraphicsItem *parent = nullptr);
 
     int index() const { return m_index; }
-    const Band &band() const { return m_band; }
     double width() const { return m_width; }
     /// The band's height while the mouse drags its edge.
     double height() const { return m_height; }
@@ -28,7 +27,6 @@ public:
 
     void setGrid(double step, bool visible);
     void setCurrent(bool current);
-    bool isCurrent() const { return m_current; }
 
     /// The printable area, in the item's coordinates.
     QRectF area() const { return QRectF(0, 0, m_width, m_height); }
@@ -36,7 +34,6 @@ public:
     bool containsScenePoint(const QPointF &scenePos) const;
     /// True when a scene point lies on the bottom edge (within \a tolerance mm).
     bool onBottomEdge(const QPointF &scenePos, double tolerance) const;
-    bool onCaption(const QPointF &scenePos) const;
 
     enum { Type = UserType + 2 };
     int type() const override { return Type; }

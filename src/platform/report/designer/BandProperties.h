@@ -31,9 +31,7 @@ public:
     void setBand(int band);
     void reload();
 
-    QDoubleSpinBox *heightBox() const { return m_height; }
     QComboBox *pipelineBox() const { return m_pipeline; }
-    ExpressionEdit *groupKeyEdit() const { return m_groupKey; }
 
 private:
     void build();

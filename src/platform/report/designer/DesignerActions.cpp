@@ -7,6 +7,7 @@
 #include "platform/report/designer/DesignerView.h"
 #include "platform/report/designer/ElementClipboard.h"
 #include "platform/report/designer/ElementCommands.h"
+#include "platform/report/designer/ElementPalette.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QAction>
@@ -28,12 +29,6 @@ constexpr double kFreeStep = 0.5;
 constexpr double kMinimumSize = 0.5;
 constexpr double kPasteOffset = 2.0;
 
-constexpr BandKind kBandKinds[] = {
-        BandKind::PageHeader,      BandKind::Title,     BandKind::ColumnHeader,
-        BandKind::GroupHeader,     BandKind::Detail,    BandKind::SubDetailHeader,
-        BandKind::SubDetail,       BandKind::SubDetailFooter, BandKind::TearOff,
-        BandKind::GroupFooter,     BandKind::Summary,   BandKind::PageFooter};
-
 struct ArrangementEntry
 {
     Arrangement arrangement;
@@ -45,8 +40,8 @@ constexpr ArrangementEntry kArrangements[] = {
         {Arrangement::AlignRight, "Alinhar à direita"},
         {Arrangement::AlignTop, "Alinhar pelo topo"},
         {Arrangement::AlignBottom, "Alinhar pela base"},
-        {Arrangement::CenterHorizontally, "Centralizar na vertical"},
-        {Arrangement::CenterVertically, "Centralizar na horizontal"},
+        {Arrangement::CenterHorizontally, "Alinhar no centro"},
+        {Arrangement::CenterVertically, "Alinhar no meio"},
         {Arrangement::DistributeHorizontally, "Distribuir na horizontal"},
         {Arrangement::DistributeVertically, "Distribuir na vertical"},
         {Arrangement::SameWidth, "Mesma largura"},
@@ -217,7 +212,7 @@ void DesignerActions::fillMenus(QMenuBar *menuBar, QAction *save, QAction *previ
 
     QMenu *bands = menuBar->addMenu(QStringLiteral("&Banda"));
     QMenu *insert = bands->addMenu(QStringLiteral("Inserir banda"));
-    for (BandKind kind : kBandKinds)
+    for (const BandKind kind : allBandKinds())
         insert->addAction(bandCaption(kind), this, [this, kind] { addBand(kind); });
     bands->addAction(m_deleteBand);
 
@@ -247,7 +242,7 @@ void DesignerActions::showContextMenu(const QPoint &globalPos)
         arrangeMenu->addAction(action);
     menu.addSeparator();
     QMenu *insert = menu.addMenu(QStringLiteral("Inserir banda"));
-    for (BandKind kind : kBandKinds)
+    for (const BandKind kind : allBandKinds())
         insert->addAction(bandCaption(kind), this, [this, kind] { addBand(kind); });
     menu.addAction(m_deleteBand);
     menu.exec(globalPos);

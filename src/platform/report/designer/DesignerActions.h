@@ -49,9 +49,6 @@ public:
     /// The editing verbs at the mouse (a right click on the page).
     void showContextMenu(const QPoint &globalPos);
 
-    QAction *gridAction() const { return m_grid; }
-    QAction *snapAction() const { return m_snap; }
-
 private:
     QAction *make(const QString &text, const QKeySequence &key, const std::function<void()> &run,
                   bool onPage = false);

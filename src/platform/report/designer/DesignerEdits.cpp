@@ -12,60 +12,23 @@ namespace report::edits {
 
 namespace {
 
-QString bandStem(BandKind kind)
+/// A name stem from a caption: "Cabeçalho de página" gives "CabecalhoDePagina",
+/// plain letters that read well in the file and in the engine's messages.
+QString nameStem(const QString &caption)
 {
-    switch (kind) {
-    case BandKind::PageHeader:
-        return QStringLiteral("Cabecalho");
-    case BandKind::Title:
-        return QStringLiteral("Titulo");
-    case BandKind::ColumnHeader:
-        return QStringLiteral("CabColunas");
-    case BandKind::GroupHeader:
-        return QStringLiteral("CabGrupo");
-    case BandKind::Detail:
-        return QStringLiteral("Detalhe");
-    case BandKind::SubDetailHeader:
-        return QStringLiteral("CabSubDetalhe");
-    case BandKind::SubDetail:
-        return QStringLiteral("SubDetalhe");
-    case BandKind::SubDetailFooter:
-        return QStringLiteral("RodSubDetalhe");
-    case BandKind::TearOff:
-        return QStringLiteral("Canhoto");
-    case BandKind::GroupFooter:
-        return QStringLiteral("RodGrupo");
-    case BandKind::Summary:
-        return QStringLiteral("Resumo");
-    case BandKind::PageFooter:
-        return QStringLiteral("Rodape");
+    QString stem;
+    bool wordStart = true;
+    for (const QChar c : caption.normalized(QString::NormalizationForm_D)) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        if (!c.isLetterOrNumber()) {
+            wordStart = true;
+            continue;
+        }
+        stem += wordStart ? c.toUpper() : c;
+        wordStart = false;
     }
-    return QStringLiteral("Banda");
-}
-
-QString elementStem(ElementKind kind)
-{
-    switch (kind) {
-    case ElementKind::Label:
-        return QStringLiteral("Texto");
-    case ElementKind::Field:
-        return QStringLiteral("Campo");
-    case ElementKind::Memo:
-        return QStringLiteral("Memo");
-    case ElementKind::Calc:
-        return QStringLiteral("Calculo");
-    case ElementKind::System:
-        return QStringLiteral("Sistema");
-    case ElementKind::Line:
-        return QStringLiteral("Linha");
-    case ElementKind::Box:
-        return QStringLiteral("Retangulo");
-    case ElementKind::Image:
-        return QStringLiteral("Imagem");
-    case ElementKind::Barcode:
-        return QStringLiteral("CodBarras");
-    }
-    return QStringLiteral("Elemento");
+    return stem;
 }
 
 QString detailPipeline(const Template &tpl)
@@ -75,13 +38,12 @@ QString detailPipeline(const Template &tpl)
 }
 
 /// The pipeline a new sub-detail band prints: one linked to the detail's
-/// pipeline that no band prints yet, else any such pipeline, else the first
-/// one besides the detail's.
+/// pipeline that no band prints yet, else the first that no band prints.
+/// Its header or footer takes the last sub-detail's.
 QString subDetailPipeline(const Template &tpl, PipelineSet &pipelines, BandKind kind)
 {
     const QString detail = detailPipeline(tpl);
     if (kind != BandKind::SubDetail) {
-        // A header or footer goes with the last sub-detail.
         for (auto band = tpl.bands.rbegin(); band != tpl.bands.rend(); ++band) {
             if (band->kind == BandKind::SubDetail)
                 return band->pipeline;
@@ -123,7 +85,7 @@ QUndoCommand *addBand(DesignerDocument &document, BandKind kind)
     const Template &tpl = document.tpl();
     Band band;
     band.kind = kind;
-    band.name = tpl.uniqueName(bandStem(kind));
+    band.name = tpl.uniqueName(nameStem(bandCaption(kind)));
     band.height = kind == BandKind::Detail || kind == BandKind::SubDetail ? 6 : 10;
     auto *command = new QUndoCommand(
             QStringLiteral("Inserir banda %1").arg(bandCaption(kind).toLower()));
@@ -319,7 +281,7 @@ std::vector<Element> withUniqueNames(const Template &tpl, std::vector<Element> e
     names.bands.push_back(Band());
     for (Element &element : elements) {
         if (element.name.isEmpty() || nameUsed(names, element.name))
-            element.name = names.uniqueName(elementStem(element.kind));
+            element.name = names.uniqueName(nameStem(elementCaption(element.kind)));
         names.bands.back().elements.push_back(element);
     }
     return elements;

@@ -218,7 +218,9 @@ void DesignerScene::rebuild(const Selection &selection)
     m_bands.clear();
 
     const Template &tpl = m_document.tpl();
-    const double width = tpl.page.printableWidth();
+    // On a label sheet the detail band is one label.
+    const double width = tpl.page.paper == Paper::LabelSheet ? tpl.page.labels.width
+                                                             : tpl.page.printableWidth();
     for (int b = 0; b < int(tpl.bands.size()); ++b) {
         const Band &band = tpl.bands[size_t(b)];
         auto *bandItem = new BandItem(b, band, width);
@@ -362,6 +364,7 @@ void DesignerScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         const double height = snap(pos.y() - m_sizedBand->scenePos().y());
         m_sizedBand->setHeight(std::max(height, 1.0));
         layoutBands();
+        Q_EMIT dragging(QRectF(0, 0, 0, m_sizedBand->height()));
         break;
     }
     case Drag::Rubber:
@@ -415,6 +418,14 @@ void DesignerScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     }
 }
 
+void DesignerScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (ElementItem *item = elementAt(event->scenePos()))
+        Q_EMIT elementActivated(item->ref());
+}
+
 void DesignerScene::hoverCursor(const QPointF &scenePos)
 {
     for (const ElementRef &ref : selectedElements()) {
@@ -449,6 +460,7 @@ void DesignerScene::moveSelection(const QPointF &scenePos)
     const QPointF delta = snap(wanted) - grabbedStart.topLeft();
     for (const auto &[item, start] : m_startGeometry)
         item->setGeometry(start.translated(delta));
+    Q_EMIT dragging(m_grabbed->geometry());
 }
 
 void DesignerScene::resizeElement(const QPointF &scenePos)
@@ -497,6 +509,7 @@ void DesignerScene::resizeElement(const QPointF &scenePos)
     right = std::max(right, left + kMinimumSize);
     bottom = std::max(bottom, top + kMinimumSize);
     m_grabbed->setGeometry(QRectF(QPointF(left, top), QPointF(right, bottom)));
+    Q_EMIT dragging(m_grabbed->geometry());
 }
 
 void DesignerScene::finishMove()

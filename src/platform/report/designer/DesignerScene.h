@@ -67,11 +67,17 @@ Q_SIGNALS:
     void cursorWanted(Qt::CursorShape shape);
     /// The bands were laid out again (rebuilt, or one's height is being dragged).
     void layoutChanged();
+    /// Where the element being dragged or sized stands now (band coordinates),
+    /// or the height of the band whose edge is dragged (an empty width).
+    void dragging(const QRectF &geometry);
+    /// An element was double-clicked: the clerk wants to edit what it prints.
+    void elementActivated(const report::ElementRef &ref);
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:

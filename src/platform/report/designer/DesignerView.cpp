@@ -136,6 +136,13 @@ void DesignerView::mouseMoveEvent(QMouseEvent *event)
     m_verticalRuler->setMouse(scenePos);
 }
 
+void DesignerView::leaveEvent(QEvent *event)
+{
+    QGraphicsView::leaveEvent(event);
+    m_horizontalRuler->setMouse(std::nullopt);
+    m_verticalRuler->setMouse(std::nullopt);
+}
+
 void DesignerView::contextMenuEvent(QContextMenuEvent *event)
 {
     Q_EMIT contextMenuWanted(event->globalPos());

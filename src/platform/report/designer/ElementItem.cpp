@@ -52,33 +52,9 @@ QString systemCaption(SystemValue value)
     return {};
 }
 
-Qt::PenStyle penStyle(PenStyle pen)
-{
-    switch (pen) {
-    case PenStyle::Dash:
-        return Qt::DashLine;
-    case PenStyle::Dot:
-        return Qt::DotLine;
-    case PenStyle::Solid:
-        break;
-    }
-    return Qt::SolidLine;
-}
-
 int alignmentFlags(const Element &element)
 {
-    int flags = 0;
-    switch (element.align) {
-    case HAlign::Left:
-        flags |= Qt::AlignLeft;
-        break;
-    case HAlign::Center:
-        flags |= Qt::AlignHCenter;
-        break;
-    case HAlign::Right:
-        flags |= Qt::AlignRight;
-        break;
-    }
+    int flags = qtAlignment(element.align);
     switch (element.valign) {
     case VAlign::Top:
         flags |= Qt::AlignTop;
@@ -97,7 +73,7 @@ void drawText(QPainter *painter, const QRectF &rect, const Element &element, con
 {
     if (element.borders.any()) {
         QPen pen(element.borderColor, std::max(element.lineWidth, 0.05),
-                 penStyle(element.pen));
+                 qtPenStyle(element.pen));
         pen.setCapStyle(Qt::FlatCap);
         painter->setPen(pen);
         if (element.borders.left)
@@ -270,7 +246,7 @@ void ElementItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
 
 void ElementItem::paintGraphic(QPainter *painter, const QRectF &rect) const
 {
-    QPen pen(m_element.color, std::max(m_element.lineWidth, 0.05), penStyle(m_element.pen));
+    QPen pen(m_element.color, std::max(m_element.lineWidth, 0.05), qtPenStyle(m_element.pen));
     pen.setCapStyle(Qt::FlatCap);
     switch (m_element.kind) {
     case ElementKind::Line: {

@@ -15,12 +15,21 @@ class ElementItem : public QGraphicsItem
 {
 public:
     /// The eight resize handles, clockwise from the top-left corner.
-    enum Handle { None = -1, TopLeft, Top, TopRight, Right, BottomRight, Bottom, BottomLeft, Left };
+    enum Handle {
+        None = -1,
+        TopLeft,
+        Top,
+        TopRight,
+        Right,
+        BottomRight,
+        Bottom,
+        BottomLeft,
+        Left,
+    };
 
     ElementItem(const ElementRef &ref, const Element &element, QGraphicsItem *parent);
 
     ElementRef ref() const { return m_ref; }
-    const Element &element() const { return m_element; }
     /// The element's box in the band while a drag moves or sizes it.
     QRectF geometry() const { return QRectF(pos(), m_size); }
     void setGeometry(const QRectF &geometry);

@@ -10,18 +10,23 @@ namespace {
 
 enum Role { BandRole = Qt::UserRole + 1, ElementRole };
 
-constexpr BandKind kBandKinds[] = {
-        BandKind::PageHeader,      BandKind::Title,     BandKind::ColumnHeader,
-        BandKind::GroupHeader,     BandKind::Detail,    BandKind::SubDetailHeader,
-        BandKind::SubDetail,       BandKind::SubDetailFooter, BandKind::TearOff,
-        BandKind::GroupFooter,     BandKind::Summary,   BandKind::PageFooter};
-
-constexpr ElementKind kElementKinds[] = {
-        ElementKind::Label,  ElementKind::Field, ElementKind::Memo,
-        ElementKind::Calc,   ElementKind::System, ElementKind::Line,
-        ElementKind::Box,    ElementKind::Image,  ElementKind::Barcode};
-
 } // namespace
+
+std::vector<BandKind> allBandKinds()
+{
+    std::vector<BandKind> kinds;
+    for (int kind = 0; kind <= int(BandKind::PageFooter); ++kind)
+        kinds.push_back(BandKind(kind));
+    return kinds;
+}
+
+std::vector<ElementKind> allElementKinds()
+{
+    std::vector<ElementKind> kinds;
+    for (int kind = 0; kind <= int(ElementKind::Barcode); ++kind)
+        kinds.push_back(ElementKind(kind));
+    return kinds;
+}
 
 ElementPalette::ElementPalette(QWidget *parent)
     : QTreeWidget(parent)
@@ -37,12 +42,12 @@ ElementPalette::ElementPalette(QWidget *parent)
         group->setFont(0, bold);
         group->setFlags(Qt::ItemIsEnabled);
     }
-    for (BandKind kind : kBandKinds) {
+    for (const BandKind kind : allBandKinds()) {
         auto *item = new QTreeWidgetItem(m_bands, {bandCaption(kind)});
         item->setData(0, BandRole, int(kind));
         item->setToolTip(0, QStringLiteral("Clique duas vezes para inserir a banda"));
     }
-    for (ElementKind kind : kElementKinds) {
+    for (const ElementKind kind : allElementKinds()) {
         auto *item = new QTreeWidgetItem(m_elements, {elementCaption(kind)});
         item->setData(0, ElementRole, int(kind));
         item->setToolTip(0, QStringLiteral("Arraste até uma banda, ou clique duas vezes para "

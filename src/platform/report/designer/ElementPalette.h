@@ -5,8 +5,13 @@
 #include <QTreeWidget>
 
 #include <optional>
+#include <vector>
 
 namespace report {
+
+/// Every kind of band in print order, and every kind of element.
+std::vector<BandKind> allBandKinds();
+std::vector<ElementKind> allElementKinds();
 
 /// The palette of what a template is made of: the kinds of band (a double
 /// click or Enter adds one) and the kinds of element (dragged onto a band,

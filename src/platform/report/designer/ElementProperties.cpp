@@ -292,13 +292,15 @@ void ElementProperties::connectEditors()
            [](Element &e, int v) { e.aggregate = Aggregate(v); });
     choice(m_scope, QStringLiteral("abrangência"),
            [](Element &e, int v) { e.scope = AggregateScope(v); });
-    choice(m_system, QStringLiteral("valor"), [](Element &e, int v) { e.system = SystemValue(v); });
+    choice(m_system, QStringLiteral("valor"),
+           [](Element &e, int v) { e.system = SystemValue(v); });
     choice(m_direction, QStringLiteral("direção"),
            [](Element &e, int v) { e.direction = LineDirection(v); });
     choice(m_barcode, QStringLiteral("tipo de código"),
            [](Element &e, int v) { e.barcode = BarcodeType(v); });
     choice(m_align, QStringLiteral("alinhamento"), [](Element &e, int v) { e.align = HAlign(v); });
-    choice(m_valign, QStringLiteral("alinhamento"), [](Element &e, int v) { e.valign = VAlign(v); });
+    choice(m_valign, QStringLiteral("alinhamento"),
+           [](Element &e, int v) { e.valign = VAlign(v); });
     choice(m_pen, QStringLiteral("traço"), [](Element &e, int v) { e.pen = PenStyle(v); });
     connect(m_group, &QComboBox::activated, this, [this] {
         change(QStringLiteral("grupo"), [t = m_group->currentText()](Element &e) { e.group = t; });
@@ -331,7 +333,8 @@ void ElementProperties::connectEditors()
          [](Element &e, bool on) { e.showText = on; });
     flag(m_borders[0], QStringLiteral("bordas"), [](Element &e, bool on) { e.borders.left = on; });
     flag(m_borders[1], QStringLiteral("bordas"), [](Element &e, bool on) { e.borders.top = on; });
-    flag(m_borders[2], QStringLiteral("bordas"), [](Element &e, bool on) { e.borders.right = on; });
+    flag(m_borders[2], QStringLiteral("bordas"),
+         [](Element &e, bool on) { e.borders.right = on; });
     flag(m_borders[3], QStringLiteral("bordas"),
          [](Element &e, bool on) { e.borders.bottom = on; });
     auto colour = [this](ColorButton *button, const QString &what,
@@ -351,7 +354,8 @@ void ElementProperties::connectEditors()
         change(QStringLiteral("espessura"), [width](Element &e) { e.lineWidth = width; });
     });
     connect(m_file, &QLineEdit::editingFinished, this, [this] {
-        change(QStringLiteral("arquivo"), [t = m_file->text().trimmed()](Element &e) { e.file = t; });
+        change(QStringLiteral("arquivo"),
+               [t = m_file->text().trimmed()](Element &e) { e.file = t; });
     });
     for (int i = 0; i < 4; ++i) {
         connect(m_geometry[i], &QDoubleSpinBox::valueChanged, this, [this, i](double value) {
@@ -403,6 +407,20 @@ void ElementProperties::reload()
             m_refs.front().index)];
     showRows(first);
     load(first);
+}
+
+void ElementProperties::focusMainField()
+{
+    // A memo shows both: what it prints comes from the expression when it has one.
+    QLineEdit *edit = nullptr;
+    if (m_form->isRowVisible(m_text) && m_expression->text().isEmpty())
+        edit = m_text;
+    else if (m_form->isRowVisible(m_expression))
+        edit = m_expression->lineEdit();
+    if (!edit)
+        return;
+    edit->setFocus();
+    edit->selectAll();
 }
 
 void ElementProperties::showRows(const Element &element)

@@ -38,11 +38,10 @@ public:
     void setElements(const std::vector<ElementRef> &refs);
     /// Shows the model's values again (after undo, or a refused change).
     void reload();
+    /// Puts the cursor in the field of what the element prints (its text or expression).
+    void focusMainField();
 
     ExpressionEdit *expressionEdit() const { return m_expression; }
-    ExpressionEdit *visibleWhenEdit() const { return m_visibleWhen; }
-    QLineEdit *textEdit() const { return m_text; }
-    QDoubleSpinBox *geometryBox(int side) const { return m_geometry[side]; }
 
 private:
     void build();

@@ -28,7 +28,6 @@ public:
     void reload();
 
     ChoiceBox *paperBox() const { return m_paper; }
-    QDoubleSpinBox *marginBox(int side) const { return m_margins[side]; }
 
 private:
     void build();

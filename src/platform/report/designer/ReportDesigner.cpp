@@ -8,6 +8,7 @@
 #include "platform/report/designer/DesignerScene.h"
 #include "platform/report/designer/DesignerSettings.h"
 #include "platform/report/designer/DesignerView.h"
+#include "platform/report/designer/ElementProperties.h"
 #include "platform/report/designer/ElementPalette.h"
 #include "platform/report/designer/FieldList.h"
 #include "platform/report/designer/PlacementDrag.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -40,6 +42,13 @@ const QLocale kBrazil(QLocale::Portuguese, QLocale::Brazil);
 QString mm(double value)
 {
     return kBrazil.toString(value, 'f', 2);
+}
+
+QString placeText(const QRectF &geometry)
+{
+    return QStringLiteral("X %1   Y %2   Largura %3   Altura %4 mm")
+            .arg(mm(geometry.x()), mm(geometry.y()), mm(geometry.width()),
+                 mm(geometry.height()));
 }
 
 } // namespace
@@ -102,6 +111,7 @@ void ReportDesigner::buildWindow()
     bar->addWidget(new QLabel(QStringLiteral(" Zoom "), bar));
     m_zoom = new QComboBox(bar);
     m_zoom->setEditable(true);
+    m_zoom->setInsertPolicy(QComboBox::NoInsert);
     for (int percent : {50, 75, 100, 125, 150, 200, 300})
         m_zoom->addItem(QStringLiteral("%1%").arg(percent), percent / 100.0);
     bar->addWidget(m_zoom);
@@ -135,6 +145,16 @@ void ReportDesigner::buildWindow()
             &ReportDesigner::updateSelectionStatus);
     connect(m_scene, &DesignerScene::selectionChangedTo, m_properties,
             &PropertyPanel::showSelection);
+    connect(m_scene, &DesignerScene::dragging, this, [this](const QRectF &geometry) {
+        m_selectionStatus->setText(
+                geometry.width() > 0
+                        ? placeText(geometry)
+                        : QStringLiteral("Altura da banda %1 mm").arg(mm(geometry.height())));
+    });
+    connect(m_scene, &DesignerScene::elementActivated, this, [this] {
+        m_properties->setCurrentIndex(0);
+        m_properties->elementProperties()->focusMainField();
+    });
     connect(m_document->undoStack(), &QUndoStack::cleanChanged, this,
             &ReportDesigner::updateStatus);
     connect(m_document->undoStack(), &QUndoStack::indexChanged, this,
@@ -251,8 +271,21 @@ void ReportDesigner::writeRecovery()
     ui::guardedQuietly([this] { m_recovery.write(m_document->tpl()); });
 }
 
+void ReportDesigner::commitPendingEdit()
+{
+    // A property typed but not yet confirmed is taken as if the clerk had left its field.
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !m_properties || !m_properties->isAncestorOf(focus))
+        return;
+    focus->clearFocus();
+    focus->setFocus();
+}
+
 bool ReportDesigner::save()
 {
+    if (!m_document)
+        return false;
+    commitPendingEdit();
     if (!ui::guarded([this] { m_document->save(); }))
         return false;
     m_recovery.remove();
@@ -263,6 +296,7 @@ bool ReportDesigner::save()
 
 void ReportDesigner::preview()
 {
+    commitPendingEdit();
     ui::guarded([this] {
         ui::BusyCursor busy;
         const QFileInfo file(m_document->path());
@@ -297,6 +331,7 @@ bool ReportDesigner::mayClose()
 
 void ReportDesigner::reject()
 {
+    commitPendingEdit();
     if (!mayClose())
         return;
     m_recoveryTimer.stop();
@@ -331,11 +366,9 @@ void ReportDesigner::updateSelectionStatus()
     if (refs.size() == 1) {
         const Element &e = tpl.bands[size_t(refs.front().band)].elements[size_t(
                 refs.front().index)];
-        m_selectionStatus->setText(QStringLiteral("%1 %2   X %3   Y %4   Largura %5   Altura %6 "
-                                                  "mm")
+        m_selectionStatus->setText(QStringLiteral("%1 %2   %3")
                                            .arg(elementCaption(e.kind), e.name,
-                                                mm(e.geometry.x()), mm(e.geometry.y()),
-                                                mm(e.geometry.width()), mm(e.geometry.height())));
+                                                placeText(e.geometry)));
     } else if (!refs.empty()) {
         m_selectionStatus->setText(QStringLiteral("%1 elementos selecionados").arg(refs.size()));
     } else if (m_scene->currentBand() >= 0) {

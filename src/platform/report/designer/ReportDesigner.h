@@ -65,6 +65,7 @@ private:
     void buildDocks();
     void offerRecovery();
     void writeRecovery();
+    void commitPendingEdit();
     bool mayClose();
     void saveSettings() const;
     void updateStatus();

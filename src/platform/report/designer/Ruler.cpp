@@ -30,7 +30,7 @@ Ruler::Ruler(Qt::Orientation orientation, DesignerView *view)
     setFont(small);
 }
 
-void Ruler::setMouse(const QPointF &scenePos)
+void Ruler::setMouse(const std::optional<QPointF> &scenePos)
 {
     m_mouse = scenePos;
     update();
@@ -91,8 +91,10 @@ void Ruler::paintHorizontal(QPainter &painter)
     const double width = m_view->designerScene()->document().tpl().page.printableWidth();
     painter.fillRect(QRectF(toPixel(0), 0, toPixel(width) - toPixel(0), kBreadth), kBandSpan);
     paintTicks(painter, 0, width, toPixel, scale);
+    if (!m_mouse)
+        return;
     painter.setPen(kMouseMark);
-    const double mouse = toPixel(m_mouse.x());
+    const double mouse = toPixel(m_mouse->x());
     painter.drawLine(QPointF(mouse, 0), QPointF(mouse, kBreadth));
 }
 
@@ -108,8 +110,10 @@ void Ruler::paintVertical(QPainter &painter)
         painter.setPen(kRulerInk);
         paintTicks(painter, top, band->height(), toPixel, scale);
     }
+    if (!m_mouse)
+        return;
     painter.setPen(kMouseMark);
-    const double mouse = toPixel(m_mouse.y());
+    const double mouse = toPixel(m_mouse->y());
     painter.drawLine(QPointF(0, mouse), QPointF(kBreadth, mouse));
 }
 

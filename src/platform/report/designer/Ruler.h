@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace report {
 
@@ -21,7 +22,8 @@ public:
 
     Ruler(Qt::Orientation orientation, DesignerView *view);
 
-    void setMouse(const QPointF &scenePos);
+    /// Where the mouse stands on the page; none while it is elsewhere.
+    void setMouse(const std::optional<QPointF> &scenePos);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -36,7 +38,7 @@ private:
 
     Qt::Orientation m_orientation;
     DesignerView *m_view;
-    QPointF m_mouse;
+    std::optional<QPointF> m_mouse;
 };
 
 } // namespace report

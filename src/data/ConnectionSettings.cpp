@@ -1,10 +1,10 @@
 #include "ConnectionSettings.h"
 
+#include "platform/data/TypedText.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Scramble.h"
 
 #include <QDir>
-#include <QLocale>
 
 namespace {
 
@@ -18,17 +18,6 @@ QString environmentOr(const char *variable, const QString &fallback)
     return value.isEmpty() ? fallback : value;
 }
 
-/// A text of any length cut to about \a limit characters, keeping both ends
-/// and saying how long it was (a 1 MB "DIR" must not fill the screen).
-QString shortened(const QString &text, qsizetype limit)
-{
-    if (text.size() <= limit)
-        return text;
-    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
-    return text.left(limit * 2 / 3) + QStringLiteral("…") + text.right(limit / 3)
-           + QStringLiteral(" (%1 caracteres)").arg(brazil.toString(qlonglong(text.size())));
-}
-
 /// Why the path is the default one, or empty when the INI chose it.
 QString defaultPathReason(const QString &serverType)
 {
@@ -37,7 +26,7 @@ QString defaultPathReason(const QString &serverType)
     const QString reason = serverType.isEmpty()
         ? QStringLiteral("\"TIPOSERVIDOR\" não está na seção [Dados]")
         : QStringLiteral("\"TIPOSERVIDOR\" vale \"%1\", e não \"W\" nem \"L\"")
-              .arg(shortened(serverType, 20));
+              .arg(data::shortened(serverType, 20));
     return reason + QStringLiteral(": foi usado o caminho padrão.");
 }
 
@@ -86,7 +75,7 @@ QString connectionFailureText(const QString &iniPath, const ConnectionSettings &
 {
     // The engine names the file too: shortened the same way, so no line runs
     // off the box.
-    const QString shownDatabase = shortened(database, 100);
+    const QString shownDatabase = data::shortened(database, 100);
     const QString engine = database.isEmpty()
         ? engineText
         : QString(engineText).replace(database, shownDatabase);
@@ -98,7 +87,7 @@ QString connectionFailureText(const QString &iniPath, const ConnectionSettings &
     if (!reason.isEmpty())
         lines << reason;
     lines << QString() << QStringLiteral("Mensagem do banco de dados: %1")
-                              .arg(shortened(engine, 1000));
+                              .arg(data::shortened(engine, 1000));
     return lines.join(QLatin1Char('\n'));
 }
 

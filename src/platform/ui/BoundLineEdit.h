@@ -32,6 +32,11 @@ protected:
     virtual QString inputError() const = 0;
 
     void readField();
+    /// Only digits go in: another key, or a paste without a digit, leaves the
+    /// box as it is instead of erasing what is selected.
+    void setDigitsOnly(bool digitsOnly) { m_digitsOnly = digitsOnly; }
+
+    void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
@@ -42,6 +47,7 @@ private:
     QVariant m_before; // the field's value when the typing began
     bool m_dirty = false;
     bool m_committing = false;
+    bool m_digitsOnly = false;
 };
 
 } // namespace ui

@@ -14,6 +14,7 @@ DbDateEdit::DbDateEdit(QWidget *parent)
     : BoundLineEdit(parent)
 {
     setInputMask(QStringLiteral("99/99/9999;_"));
+    setDigitsOnly(true);
 }
 
 bool DbDateEdit::isBlank() const

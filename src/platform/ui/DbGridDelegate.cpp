@@ -5,6 +5,7 @@
 #include "platform/fb/Error.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/DbLookupCombo.h"
+#include "platform/ui/OneLineBox.h"
 
 #include <QLineEdit>
 
@@ -85,10 +86,13 @@ QWidget *DbGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
     auto *line = new QLineEdit(parent);
     m_editor = line;
     const QString mask = maskFor(*edited);
-    if (!mask.isEmpty())
+    if (!mask.isEmpty()) {
         line->setInputMask(mask);
-    else if (edited->size() > 0)
-        line->setMaxLength(edited->size());
+    } else {
+        keepOnOneLine(line);
+        if (edited->size() > 0)
+            line->setMaxLength(edited->size());
+    }
     if (edited->isNumeric())
         line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return line;
@@ -153,9 +157,8 @@ void DbGridDelegate::writeCell(QWidget *editor, data::Field &field) const
         return;
     }
     if (auto *amount = qobject_cast<AmountEdit *>(editor)) {
-        if (!amount->inputError().isEmpty())
-            throw fb::Error(QStringLiteral("\"%1\" não é um número válido para o campo %2")
-                                .arg(amount->text().trimmed(), field.displayLabel()));
+        if (const QString problem = amount->inputError(); !problem.isEmpty())
+            throw fb::Error(QStringLiteral("%1: %2").arg(field.displayLabel(), problem));
         const QVariant value = amount->isBlank() ? QVariant() : QVariant(amount->value());
         if (!dataset.isEditing() && value == field.value())
             return;

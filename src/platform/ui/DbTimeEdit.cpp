@@ -14,6 +14,7 @@ DbTimeEdit::DbTimeEdit(QWidget *parent)
     : BoundLineEdit(parent)
 {
     setInputMask(QStringLiteral("99:99;_"));
+    setDigitsOnly(true);
 }
 
 bool DbTimeEdit::isBlank() const

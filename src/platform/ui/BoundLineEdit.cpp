@@ -94,7 +94,7 @@ void BoundLineEdit::onTextEdited()
 
 bool BoundLineEdit::commit()
 {
-    if (!m_dirty || m_committing)
+    if (!m_dirty || m_committing || m_cellEditor)
         return true;
     m_committing = true;
     QString problem = inputError();

@@ -20,6 +20,9 @@ public:
     FieldLink &link() { return m_link; }
 
     bool commit() override;
+    /// A grid's cell editor: the grid writes the text and says why it cannot,
+    /// so commit() and leaving the box leave that to the grid.
+    void setCellEditor(bool cellEditor) { m_cellEditor = cellEditor; }
 
 protected:
     explicit BoundLineEdit(QWidget *parent);
@@ -48,6 +51,7 @@ private:
     bool m_dirty = false;
     bool m_committing = false;
     bool m_digitsOnly = false;
+    bool m_cellEditor = false;
 };
 
 } // namespace ui

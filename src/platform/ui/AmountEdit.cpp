@@ -148,8 +148,12 @@ void AmountEdit::keyPressEvent(QKeyEvent *event)
         BoundLineEdit::keyPressEvent(&comma);
         return;
     }
-    const bool minus = c == QLatin1Char('-') && m_allowNegative && cursorPosition() == 0
-                       && !text().startsWith(QLatin1Char('-'));
+    // The minus goes first, also over a selection that starts the text.
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    const bool signReplaced = hasSelectedText() && at == 0
+                              && selectedText().startsWith(QLatin1Char('-'));
+    const bool minus = c == QLatin1Char('-') && m_allowNegative && at == 0
+                       && (signReplaced || !text().startsWith(QLatin1Char('-')));
     if (c.isDigit() || minus)
         BoundLineEdit::keyPressEvent(event);
     else

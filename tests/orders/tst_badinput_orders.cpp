@@ -149,7 +149,7 @@ void TestBadInputOrders::headerText()
     QVERIFY2(!editor.isVisible(), qPrintable(shownTexts(f.dialogs)));
     compareStored(f.committed(QStringLiteral("SELECT %1 FROM OS WHERE CODOS = 10").arg(column)),
                   stored);
-    QCOMPARE(f.committed(QStringLiteral("SELECT COUNT(*) FROM OS")).toInt(), 2);
+    QCOMPARE(f.inEditor(QStringLiteral("SELECT COUNT(*) FROM OS")).toInt(), 2);
 }
 
 void TestBadInputOrders::dateAndTimeBoxes_data()

@@ -1,6 +1,7 @@
 #include "ConnectionSettings.h"
 
 #include "platform/data/TypedText.h"
+#include "platform/system/FileError.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Scramble.h"
 
@@ -30,7 +31,26 @@ QString defaultPathReason(const QString &serverType)
     return reason + QStringLiteral(": foi usado o caminho padrão.");
 }
 
+/// The password is kept scrambled, one byte per character: a character outside
+/// Latin-1, or one that scrambles into a line break or a zero byte, cannot be.
+bool passwordFits(const QString &password)
+{
+    for (const QChar c : password) {
+        if (c.unicode() > 0xFF)
+            return false;
+    }
+    const QByteArray scrambled = sys::scramble(password.toLatin1());
+    return !scrambled.contains('\0') && !scrambled.contains('\n') && !scrambled.contains('\r');
+}
+
 } // namespace
+
+QString passwordRefusal()
+{
+    // The character itself is not named: it is part of the password.
+    return QStringLiteral("A senha contém um caractere que o arquivo de configuração não pode "
+                          "guardar; escolha outra senha.");
+}
 
 ConnectionSettings readConnectionSettings(const sys::IniFile &ini)
 {
@@ -98,15 +118,25 @@ QString defaultDatabasePassword()
 
 void writeInstallation(sys::IniFile &ini, const InstallationChoices &choices)
 {
-    ini.writeString(kWriteSection, QStringLiteral("MODO"), choices.mode);
+    QList<std::pair<QString, QString>> keys{{QStringLiteral("MODO"), choices.mode}};
     if (choices.address.isEmpty())
-        ini.writeString(kWriteSection, QStringLiteral("IP"), QString());
+        keys.append({QStringLiteral("IP"), QString()});
     else if (choices.mode == QLatin1String("CLIENTE"))
-        ini.writeString(kWriteSection, QStringLiteral("IP"), choices.address + QLatin1Char(':'));
-    ini.writeString(kWriteSection, QStringLiteral("UNIDADE"),
-                    choices.driveLetter + QStringLiteral(":\\"));
-    ini.writeString(kWriteSection, QStringLiteral("SENHA"), sys::scramble(choices.password));
-    ini.writeString(kWriteSection, QStringLiteral("TIPOSERVIDOR"),
-                    choices.linuxServer ? QStringLiteral("L") : QStringLiteral("W"));
-    ini.writeString(kWriteSection, QStringLiteral("DIR"), choices.directory);
+        keys.append({QStringLiteral("IP"), choices.address + QLatin1Char(':')});
+    keys.append({QStringLiteral("UNIDADE"), choices.driveLetter + QStringLiteral(":\\")});
+    keys.append({QStringLiteral("SENHA"), sys::scramble(choices.password)});
+    keys.append({QStringLiteral("TIPOSERVIDOR"),
+                 choices.linuxServer ? QStringLiteral("L") : QStringLiteral("W")});
+    keys.append({QStringLiteral("DIR"), choices.directory});
+
+    // Every value is judged before the first is written: a refused one leaves
+    // the file as it was, not half installed.
+    if (!passwordFits(choices.password))
+        throw sys::FileError(passwordRefusal());
+    for (const auto &[key, value] : std::as_const(keys)) {
+        if (const QString refusal = ini.valueRefusal(key, value); !refusal.isEmpty())
+            throw sys::FileError(refusal);
+    }
+    for (const auto &[key, value] : std::as_const(keys))
+        ini.writeString(kWriteSection, key, value);
 }

@@ -149,12 +149,11 @@ void TestBadInputShell::installation_data()
     const QString ip = QStringLiteral("IP");
     QTest::newRow("ip: 1.234,56") << ip << QStringLiteral("1.234,56") << Entry::Typed
                                   << QStringLiteral("1.234,56:") << false;
-    QTest::newRow("ip: outside Latin-1 refused") << ip << hostile::outsideLatin1()
-                                                 << Entry::Pasted
+    QTest::newRow("ip: outside Latin-1 refused") << ip << hostile::outsideLatin1() << Entry::Pasted
                                                  << refusal("IP", QString::fromUtf8("€")) << true;
     const QString senha = QStringLiteral("SENHA");
-    QTest::newRow("password: empty") << senha << QString() << Entry::Typed
-                                     << QStringLiteral("Senha Obrigatória") << true;
+    QTest::newRow("password: empty")
+        << senha << QString() << Entry::Typed << QStringLiteral("Senha Obrigatória") << true;
     QTest::newRow("password: only spaces") << senha << QStringLiteral("   ") << Entry::Typed
                                            << QStringLiteral("   ") << false;
     QTest::newRow("password: control characters, pasted")

@@ -223,40 +223,56 @@ void TestBadInputCatalogs::productSearch_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<Entry>("how");
+    QTest::addColumn<int>("key");
     QTest::addColumn<QStringList>("codes");
 
     // Bar code, reference, code, then descriptions and names: nothing found is said.
-    QTest::newRow("a word") << QStringLiteral("cabo") << Entry::Typed
+    QTest::newRow("a word") << QStringLiteral("cabo") << Entry::Typed << int(Qt::Key_Return)
                             << QStringList{QStringLiteral("2")};
-    QTest::newRow("bar code with line breaks, pasted") << QStringLiteral("7891000000017\r\n")
-                                                       << Entry::Pasted
-                                                       << QStringList{QStringLiteral("1")};
+    QTest::newRow("bar code with line breaks, pasted")
+        << QStringLiteral("7891000000017\r\n") << Entry::Pasted << int(Qt::Key_Return)
+        << QStringList{QStringLiteral("1")};
     QTest::newRow("two words across a line break, pasted")
-        << QStringLiteral("Cabo\r\nde") << Entry::Pasted << QStringList{QStringLiteral("2")};
-    QTest::newRow("one too many for the search") << letters(101) << Entry::Pasted
-                                                 << QStringList();
+        << QStringLiteral("Cabo\r\nde") << Entry::Pasted << int(Qt::Key_Return)
+        << QStringList{QStringLiteral("2")};
+    QTest::newRow("one too many for the search")
+        << letters(101) << Entry::Pasted << int(Qt::Key_Return) << QStringList();
     QTest::newRow("10 000 digits") << QString(10000, QLatin1Char('7')) << Entry::Pasted
-                                   << QStringList();
-    QTest::newRow("outside Latin-1 and the BMP") << hostile::outsideLatin1() << Entry::Typed
-                                                 << QStringList();
+                                   << int(Qt::Key_Return) << QStringList();
+    QTest::newRow("outside Latin-1 and the BMP")
+        << hostile::outsideLatin1() << Entry::Typed << int(Qt::Key_Return) << QStringList();
     for (const char *text : {"1.234,56", "-5", "1e9", "31/02/2026"})
-        QTest::addRow("%s", text) << QString::fromLatin1(text) << Entry::Typed << QStringList();
-    QTest::newRow("SQL words") << hostile::kDropTable << Entry::Typed << QStringList();
-    QTest::newRow("SQL quotes") << hostile::kOrTrue << Entry::Pasted << QStringList();
+        QTest::addRow("%s", text) << QString::fromLatin1(text) << Entry::Typed
+                                  << int(Qt::Key_Return) << QStringList();
+    QTest::newRow("SQL words") << hostile::kDropTable << Entry::Typed << int(Qt::Key_Return)
+                               << QStringList();
+    QTest::newRow("SQL quotes") << hostile::kOrTrue << Entry::Pasted << int(Qt::Key_Return)
+                                << QStringList();
+    // The code (F5) and reference (F6) searches ask in an input box.
+    QTest::newRow("code box: 10 000 digits")
+        << QString(10000, QLatin1Char('1')) << Entry::Typed << int(Qt::Key_F5) << QStringList();
+    QTest::newRow("reference box: one too many") << letters(101) << Entry::Typed
+                                                 << int(Qt::Key_F6) << QStringList();
+    QTest::newRow("reference box: SQL quotes") << hostile::kOrTrue << Entry::Typed
+                                               << int(Qt::Key_F6) << QStringList();
 }
 
 void TestBadInputCatalogs::productSearch()
 {
     QFETCH(QString, value);
     QFETCH(Entry, how);
+    QFETCH(int, key);
     QFETCH(QStringList, codes);
     Fixture f;
     TFPesquisaProd form(f.dm, *f.aux);
     showActive(&form);
-    enterText(form.searchBox(), value, how);
-    QTest::keyClick(form.searchBox(), Qt::Key_Return);
+    if (key == Qt::Key_Return)
+        enterText(form.searchBox(), value, how);
+    else
+        f.dialogs.answerInput(value);
+    QTest::keyClick(form.searchBox(), Qt::Key(key));
     QCOMPARE(gridColumn(form.grid(), 0), codes);
-    QCOMPARE(f.dialogs.texts(), codes.isEmpty()
+    QCOMPARE(f.dialogs.texts(ScriptedDialogs::Kind::Message), codes.isEmpty()
                                     ? QStringList{QStringLiteral("Produto não cadastrado ou "
                                                                  "inativado")}
                                     : QStringList());

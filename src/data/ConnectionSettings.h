@@ -60,8 +60,8 @@ QString defaultDatabasePassword();
 QString passwordRefusal();
 
 /// Writes "MODO", "IP", "UNIDADE", "SENHA", "TIPOSERVIDOR" and "DIR" into
-/// section "DADOS", in that order. Throws sys::FileError, having written
-/// nothing, when a value cannot be kept in the file. "IP" is the address and ":" in mode
+/// section "DADOS", in that order. "IP" is the address and ":" in mode
 /// "CLIENTE" (empty for an empty address); mode "SERVIDOR" writes an empty
-/// "IP" for an empty address and leaves the key as it was otherwise.
+/// "IP" for an empty address and leaves the key as it was otherwise. Throws
+/// sys::FileError, having written nothing, when a value cannot be kept.
 void writeInstallation(sys::IniFile &ini, const InstallationChoices &choices);

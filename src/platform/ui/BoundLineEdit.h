@@ -10,6 +10,7 @@ namespace ui {
 /// The common part of the one-line data controls: what the person types is
 /// written at once when it converts; commit() (on leaving the box and before
 /// a key action) writes the rest or shows why it cannot, keeping the text.
+/// What is pasted into a box without a mask is put on one line first.
 /// Unbound, the box only checks its input.
 class BoundLineEdit : public QLineEdit, public DataControl
 {

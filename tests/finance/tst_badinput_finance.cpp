@@ -42,30 +42,11 @@ namespace {
 using Kind = ScriptedDialogs::Kind;
 using hostile::letters;
 
-void compareStored(const QVariant &actual, const QVariant &expected)
-{
-    if (expected.isNull()) {
-        QVERIFY2(actual.isNull(), qPrintable(actual.toString()));
-        return;
-    }
-    QVERIFY2(!actual.isNull(), "nothing stored");
-    if (expected.typeId() == QMetaType::Double)
-        QCOMPARE(actual.toDouble(), expected.toDouble());
-    else if (expected.typeId() == QMetaType::QDate)
-        QCOMPARE(actual.toDate(), expected.toDate());
-    else
-        QCOMPARE(actual.toString(), expected.toString());
-}
-
 } // namespace
 
 void TestBadInputFinance::chequeBoxes_data()
 {
-    QTest::addColumn<QString>("column");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<Entry>("how");
-    QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<QString>("refusal");
+    addOutcomeColumns();
 
     const auto text = [](const QString &s) { return QVariant(s); };
     for (const auto &[column, width] : {std::pair{"BANCO", 5}, {"CONTA", 10}, {"CPFCNPJ", 20}}) {
@@ -94,7 +75,7 @@ void TestBadInputFinance::chequeBoxes_data()
 
 void TestBadInputFinance::chequeBoxes()
 {
-    QFETCH(QString, column);
+    QFETCH(QString, box);
     QFETCH(QString, value);
     QFETCH(Entry, how);
     QFETCH(QVariant, stored);
@@ -112,19 +93,19 @@ void TestBadInputFinance::chequeBoxes()
             edited = true;
             TFCheque form(f.dm);
             showActive(&form);
-            QLineEdit *box = form.findChild<QLineEdit *>(
-                QStringLiteral("Ed") + (column == QLatin1String("CPFCNPJ")
+            QLineEdit *edit = form.findChild<QLineEdit *>(
+                QStringLiteral("Ed") + (box == QLatin1String("CPFCNPJ")
                                             ? QStringLiteral("CpfCnpj")
-                                            : column.left(1) + column.mid(1).toLower()));
-            [&] { QVERIFY2(box, qPrintable(column)); }();
-            if (!box)
+                                            : box.left(1) + box.mid(1).toLower()));
+            [&] { QVERIFY2(edit, qPrintable(box)); }();
+            if (!edit)
                 return false;
-            // Every cheque has a value and a date; the row's box gets the hostile one.
+            // Every cheque has a value and a date; the row's edit gets the hostile one.
             enterText(form.EdValor, QStringLiteral("80"), Entry::Typed);
             enterText(form.EdVencimento, QStringLiteral("01012030"), Entry::Typed);
-            enterText(box, value, how);
-            const QString shown = box->displayText();
-            QTest::keyClick(box, Qt::Key_F6);
+            enterText(edit, value, how);
+            const QString shown = edit->displayText();
+            QTest::keyClick(edit, Qt::Key_F6);
             if (refusal.isEmpty()) {
                 [&] { QVERIFY2(!form.isVisible(), qPrintable(dialogs.texts().join(u'|'))); }();
                 return form.result() == QDialog::Accepted;
@@ -133,14 +114,14 @@ void TestBadInputFinance::chequeBoxes()
                 QCOMPARE(dialogs.texts(), QStringList{refusal});
                 QVERIFY(form.isVisible());
                 QCOMPARE(f.dm.QCheques->state(), data::DatasetState::Insert);
-                QCOMPARE(box->displayText(), shown);
+                QCOMPARE(edit->displayText(), shown);
             }();
             form.reject();
             return false;
         };
         ChequeCommands(f.dm, windows).EmiteCheque();
         const QVariant saved =
-            f.inModule(QStringLiteral("SELECT %1 FROM CHEQUES").arg(column));
+            f.inModule(QStringLiteral("SELECT %1 FROM CHEQUES").arg(box));
         if (refusal.isEmpty())
             compareStored(saved, stored);
         else
@@ -151,11 +132,7 @@ void TestBadInputFinance::chequeBoxes()
 
 void TestBadInputFinance::installmentCells_data()
 {
-    QTest::addColumn<QString>("column");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<Entry>("how");
-    QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<QString>("refusal");
+    addOutcomeColumns();
 
     const QString doc = QStringLiteral("DOCUMENTO");
     const QString obs = QStringLiteral("OBSPARCELA");
@@ -213,7 +190,7 @@ void TestBadInputFinance::installmentCells_data()
 
 void TestBadInputFinance::installmentCells()
 {
-    QFETCH(QString, column);
+    QFETCH(QString, box);
     QFETCH(QString, value);
     QFETCH(Entry, how);
     QFETCH(QVariant, stored);
@@ -226,12 +203,12 @@ void TestBadInputFinance::installmentCells()
         QCOMPARE(BillingPayment(f.dm).GeraParcelas(0), BillingPayment::Installments::Generated);
         data::Dataset &rows = *f.dm.QParcelas;
         rows.first();
-        const QVariant before = rows[column].value();
+        const QVariant before = rows[box].value();
         TFParcelasMov list(f.dm);
         showActive(&list);
         const QVector<data::GridColumn> columns = list.Grid->columns();
         int shownColumn = 0;
-        while (columns.at(shownColumn).fieldName != column)
+        while (columns.at(shownColumn).fieldName != box)
             ++shownColumn;
         list.Grid->setCurrentIndex(list.Grid->model()->index(0, shownColumn));
         QTest::keyClick(list.Grid, Qt::Key_F2);
@@ -247,7 +224,7 @@ void TestBadInputFinance::installmentCells()
             QCOMPARE(dialogs.texts(), QStringList{refusal});
             QVERIFY(rows.isEditing());
             QCOMPARE(rows.recNo(), 1);
-            QVERIFY(rows[column].isNull());
+            QVERIFY(rows[box].isNull());
             QTest::keyClick(list.Grid, Qt::Key_Escape);
             return;
         }
@@ -257,7 +234,7 @@ void TestBadInputFinance::installmentCells()
             if (rows.isEditing())
                 rows.post();
             compareStored(f.inModule(QStringLiteral("SELECT %1 FROM PARCELASCONTAS WHERE "
-                                                    "CODPARCELA = :CODPARCELA").arg(column),
+                                                    "CODPARCELA = :CODPARCELA").arg(box),
                                      {{QStringLiteral("CODPARCELA"),
                                        rows[QStringLiteral("CODPARCELA")].value()}}),
                           stored.isNull() ? before : stored);
@@ -269,7 +246,7 @@ void TestBadInputFinance::installmentCells()
         QTRY_VERIFY((again = qobject_cast<QLineEdit *>(QApplication::focusWidget())));
         QCOMPARE(again->displayText(), shown);
         QCOMPARE(rows.recNo(), 1);
-        compareStored(rows[column].value(), before);
+        compareStored(rows[box].value(), before);
         QTest::keyClick(again, Qt::Key_Escape);
         QTest::keyClick(list.Grid, Qt::Key_Escape);
     }, false);
@@ -277,11 +254,7 @@ void TestBadInputFinance::installmentCells()
 
 void TestBadInputFinance::cashAndDiscount_data()
 {
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<Entry>("how");
-    QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<QString>("refusal");
+    addOutcomeColumns();
 
     // Cash is never more than the order's 200,00.
     const QString cash = QStringLiteral("cash");

@@ -57,29 +57,6 @@ namespace {
 using Kind = ScriptedDialogs::Kind;
 using hostile::letters;
 
-/// Stored values compare by their kind: texts exactly, dates, times, numbers.
-void compareStored(const QVariant &actual, const QVariant &expected)
-{
-    if (expected.isNull()) {
-        QVERIFY2(actual.isNull(), qPrintable(actual.toString()));
-        return;
-    }
-    QVERIFY2(!actual.isNull(), "nothing stored");
-    switch (expected.typeId()) {
-    case QMetaType::QDate:
-        QCOMPARE(actual.toDate(), expected.toDate());
-        break;
-    case QMetaType::QTime:
-        QCOMPARE(actual.toTime(), expected.toTime());
-        break;
-    case QMetaType::Double:
-        QCOMPARE(actual.toDouble(), expected.toDouble());
-        break;
-    default:
-        QCOMPARE(actual.toString(), expected.toString());
-    }
-}
-
 QString shownTexts(const ScriptedDialogs &dialogs)
 {
     return dialogs.texts().join(QLatin1String(" | "));
@@ -96,7 +73,7 @@ void TestBadInputOrders::initTestCase()
 
 void TestBadInputOrders::headerText_data()
 {
-    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("value");
     QTest::addColumn<Entry>("how");
     QTest::addColumn<QVariant>("stored");
@@ -139,7 +116,7 @@ void TestBadInputOrders::headerText_data()
 
 void TestBadInputOrders::headerText()
 {
-    QFETCH(QString, column);
+    QFETCH(QString, box);
     QFETCH(QString, value);
     QFETCH(Entry, how);
     QFETCH(QVariant, stored);
@@ -147,23 +124,19 @@ void TestBadInputOrders::headerText()
     f.openExisting(10);
     TFOs editor(f.dm, *f.aux);
     showActive(&editor);
-    QLineEdit *box = column == QLatin1String("SOLICITANTE") ? editor.header()->edSolicitante
+    QLineEdit *edit = box == QLatin1String("SOLICITANTE") ? editor.header()->edSolicitante
                                                             : editor.header()->edNrSerie;
-    enterText(box, value, how);
-    QTest::keyClick(box, Qt::Key_F6);
+    enterText(edit, value, how);
+    QTest::keyClick(edit, Qt::Key_F6);
     QVERIFY2(!editor.isVisible(), qPrintable(shownTexts(f.dialogs)));
-    compareStored(f.committed(QStringLiteral("SELECT %1 FROM OS WHERE CODOS = 10").arg(column)),
+    compareStored(f.committed(QStringLiteral("SELECT %1 FROM OS WHERE CODOS = 10").arg(box)),
                   stored);
     QCOMPARE(f.inEditor(QStringLiteral("SELECT COUNT(*) FROM OS")).toInt(), 2);
 }
 
 void TestBadInputOrders::dateAndTimeBoxes_data()
 {
-    QTest::addColumn<QString>("column");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<Entry>("how");
-    QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<QString>("refusal");
+    addOutcomeColumns();
 
     // Order 10 opened on 05/01/2026 at 09:00.
     const QString d = QStringLiteral("DATAABERTURA");
@@ -216,7 +189,7 @@ void TestBadInputOrders::dateAndTimeBoxes_data()
 
 void TestBadInputOrders::dateAndTimeBoxes()
 {
-    QFETCH(QString, column);
+    QFETCH(QString, box);
     QFETCH(QString, value);
     QFETCH(Entry, how);
     QFETCH(QVariant, stored);
@@ -226,13 +199,13 @@ void TestBadInputOrders::dateAndTimeBoxes()
     TFOs editor(f.dm, *f.aux);
     showActive(&editor);
     OrderHeader *header = editor.header();
-    QLineEdit *box = column == QLatin1String("DATAABERTURA")
+    QLineEdit *edit = box == QLatin1String("DATAABERTURA")
                          ? static_cast<QLineEdit *>(header->edDataAbertura)
                          : static_cast<QLineEdit *>(header->edHoraAbertura);
-    enterText(box, value, how);
-    const QString shown = box->displayText();
-    QTest::keyClick(box, Qt::Key_F6);
-    const QString read = QStringLiteral("SELECT %1 FROM OS WHERE CODOS = 10").arg(column);
+    enterText(edit, value, how);
+    const QString shown = edit->displayText();
+    QTest::keyClick(edit, Qt::Key_F6);
+    const QString read = QStringLiteral("SELECT %1 FROM OS WHERE CODOS = 10").arg(box);
     if (refusal.isEmpty()) {
         QVERIFY2(!editor.isVisible(), qPrintable(shownTexts(f.dialogs)));
         compareStored(f.committed(read), stored);
@@ -241,17 +214,13 @@ void TestBadInputOrders::dateAndTimeBoxes()
     QCOMPARE(f.dialogs.texts(), QStringList{refusal});
     QVERIFY(editor.isVisible());
     QCOMPARE(f.dm.QOs->state(), data::DatasetState::Edit);
-    QCOMPARE(box->displayText(), shown);
+    QCOMPARE(edit->displayText(), shown);
     compareStored(f.committed(read), stored);
 }
 
 void TestBadInputOrders::editMasks_data()
 {
-    QTest::addColumn<QString>("column");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<Entry>("how");
-    QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<QString>("refusal");
+    addOutcomeColumns();
 
     // A box bound to a field with the house masks "!99/99/9999;1;_" and "!90:00;1;_".
     const QString d = QStringLiteral("DATAABERTURA");
@@ -282,7 +251,7 @@ void TestBadInputOrders::editMasks_data()
 
 void TestBadInputOrders::editMasks()
 {
-    QFETCH(QString, column);
+    QFETCH(QString, box);
     QFETCH(QString, value);
     QFETCH(Entry, how);
     QFETCH(QVariant, stored);
@@ -290,35 +259,31 @@ void TestBadInputOrders::editMasks()
     OrdersFixture f;
     f.openExisting(10);
     data::DataSource source(f.dm.QOs);
-    ui::DbEdit box;
-    box.bind(&source, column);
-    showActive(&box);
-    enterText(&box, value, how);
-    const QString shown = box.displayText();
-    const bool written = box.commit();
-    data::Field &field = (*f.dm.QOs)[column];
+    ui::DbEdit edit;
+    edit.bind(&source, box);
+    showActive(&edit);
+    enterText(&edit, value, how);
+    const QString shown = edit.displayText();
+    const bool written = edit.commit();
+    data::Field &field = (*f.dm.QOs)[box];
     if (refusal.isEmpty()) {
         QVERIFY2(written, qPrintable(shownTexts(f.dialogs)));
         compareStored(field.value(), stored);
         f.dm.QOs->post();
-        compareStored(f.inEditor(QStringLiteral("SELECT %1 FROM OS WHERE CODOS = 10").arg(column)),
+        compareStored(f.inEditor(QStringLiteral("SELECT %1 FROM OS WHERE CODOS = 10").arg(box)),
                       stored);
         return;
     }
     QVERIFY(!written);
     QCOMPARE(f.dialogs.texts(), QStringList{refusal});
-    QCOMPARE(box.displayText(), shown);
+    QCOMPARE(edit.displayText(), shown);
     QCOMPARE(f.dm.QOs->state(), data::DatasetState::Edit);
     compareStored(field.value(), stored);
 }
 
 void TestBadInputOrders::lineAmounts_data()
 {
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<Entry>("how");
-    QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<QString>("refusal");
+    addOutcomeColumns();
 
     // The labour's value, two decimals, no negatives; the catalog suggests 40.
     const QString mo = QStringLiteral("labour");

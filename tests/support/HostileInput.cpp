@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QLineEdit>
 #include <QTest>
 
@@ -37,6 +38,37 @@ void enterText(QLineEdit *box, const QString &text, Entry how)
         QTest::keyClick(box, Qt::Key_Backspace);
     else
         typeText(box, text);
+}
+
+void addOutcomeColumns()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<Entry>("how");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("refusal");
+}
+
+void compareStored(const QVariant &actual, const QVariant &expected)
+{
+    if (expected.isNull()) {
+        QVERIFY2(actual.isNull(), qPrintable(actual.toString()));
+        return;
+    }
+    QVERIFY2(!actual.isNull(), "nothing stored");
+    switch (expected.typeId()) {
+    case QMetaType::QDate:
+        QCOMPARE(actual.toDate(), expected.toDate());
+        break;
+    case QMetaType::QTime:
+        QCOMPARE(actual.toTime(), expected.toTime());
+        break;
+    case QMetaType::Double:
+        QCOMPARE(actual.toDouble(), expected.toDouble());
+        break;
+    default:
+        QCOMPARE(actual.toString(), expected.toString());
+    }
 }
 
 namespace hostile {

@@ -2,6 +2,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QVariant>
 
 class QLineEdit;
 class QWidget;
@@ -22,6 +23,15 @@ void pasteText(QWidget *box, const QString &text);
 /// Gives \a box the focus, selects what it holds and types or pastes \a text
 /// over it; typing an empty text erases the selection with Backspace.
 void enterText(QLineEdit *box, const QString &text, Entry how);
+
+/// The columns of a table whose rows end stored or refused: the box (a column
+/// or a kind of box), the value, how it is entered, what is stored and the
+/// refusal's message (empty when the value is stored).
+void addOutcomeColumns();
+
+/// Compares a value read back with the one expected, by its kind: texts
+/// exactly, dates, times, numbers; a null expects null.
+void compareStored(const QVariant &actual, const QVariant &expected);
 
 /// The hostile values the bad-input tables share.
 namespace hostile {

@@ -7,6 +7,7 @@
 #include "data/UDmAssistencia.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Dataset.h"
+#include "platform/data/TypedText.h"
 #include "platform/fb/Error.h"
 #include "platform/fb/Statement.h"
 #include "platform/system/HostName.h"
@@ -341,7 +342,8 @@ bool TDmAuxiliar::PesquisaClientes(const QString &texto)
         return true;
     if ((text.size() == 11 || text.size() == 14) && searchClientsByDocument(text))
         return true;
-    return searchClients(byName, QStringLiteral("NOME"), text.toUpper());
+    // Cut to what the parameter takes: a longer text finds no name either way.
+    return searchClients(byName, QStringLiteral("NOME"), data::truncated(text.toUpper(), 255));
 }
 
 bool TDmAuxiliar::searchClientsByDocument(const QString &cpfCnpj)
@@ -386,7 +388,8 @@ bool TDmAuxiliar::searchProduct(Dataset &dataset, const QString &pesquisa, const
     if (!ordem.trimmed().isEmpty())
         sql << ordem;
     dataset.setSql(sql);
-    dataset.setParam(QStringLiteral("PESQUISA"), pesquisa);
+    // The procedure takes 100 characters, more than any column it searches.
+    dataset.setParam(QStringLiteral("PESQUISA"), data::truncated(pesquisa, 100));
     dataset.setParam(QStringLiteral("TIPO"), tipo);
     dataset.setParam(QStringLiteral("CODFILIAL"), codFilial);
     dataset.open();

@@ -1,6 +1,7 @@
 #include "orders/OrderSearch.h"
 
 #include "platform/data/Dataset.h"
+#include "platform/data/TypedText.h"
 #include "platform/fb/Statement.h"
 
 #include <limits>
@@ -14,6 +15,8 @@ constexpr qint64 kFirstWindow = 512;
 constexpr int kRowsPerWindow = 256;
 const QString kAbove = QStringLiteral("ACIMADE");
 const QString kUpTo = QStringLiteral("ATE");
+// The width the typed texts are cast to.
+constexpr int kWidestText = 8191;
 
 OrderFilter filter(const char *condition, const QString &param, const QVariant &value)
 {
@@ -57,9 +60,10 @@ OrderFilter OrderSearch::byCondition(int codCondicao)
 OrderFilter OrderSearch::bySerialNumber(const QString &nrSerie)
 {
     // Typed texts are cast wide: longer than the column they find nothing
-    // instead of failing with a truncation error.
+    // instead of failing with a truncation error; one longer than the cast
+    // is cut to it, and finds nothing either.
     return filter("NRSERIE = CAST(:NRSERIE AS VARCHAR(8191))", QStringLiteral("NRSERIE"),
-                  nrSerie);
+                  data::truncated(nrSerie, kWidestText));
 }
 
 OrderFilter OrderSearch::byRequester(const QString &solicitante)
@@ -69,7 +73,7 @@ OrderFilter OrderSearch::byRequester(const QString &solicitante)
     if (solicitante.isEmpty())
         return {QStringLiteral("SOLICITANTE IS NOT NULL"), {}};
     return filter("UPPER(SOLICITANTE) STARTING WITH UPPER(CAST(:SOLICITANTE AS VARCHAR(8191)))",
-                  QStringLiteral("SOLICITANTE"), solicitante);
+                  QStringLiteral("SOLICITANTE"), data::truncated(solicitante, kWidestText));
 }
 
 OrderFilter OrderSearch::byDescription(const QString &texto)

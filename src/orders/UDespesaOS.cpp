@@ -2,6 +2,7 @@
 
 #include "data/UDmAssistencia.h"
 #include "platform/data/Dataset.h"
+#include "platform/data/TypedText.h"
 #include "platform/fb/Transaction.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/BusyCursor.h"
@@ -75,7 +76,10 @@ void TFDespesaOS::registerExpenseType(const QString &descricao)
         catalogs.ensureStarted();
         try {
             types.append();
-            types[QStringLiteral("DESCRICAO")].setValue(descricao);
+            // Typed in an input box, which has no width: it stops at the
+            // column's, as the edit boxes do.
+            data::Field &name = types[QStringLiteral("DESCRICAO")];
+            name.setValue(name.size() > 0 ? data::truncated(descricao, name.size()) : descricao);
             types.post();
             code = types[QStringLiteral("CODTIPODESPESA")].value();
             types.close();

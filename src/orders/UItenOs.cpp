@@ -8,6 +8,7 @@
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormKeys.h"
+#include "platform/ui/OneLineBox.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -42,6 +43,7 @@ TFItenOs::TFItenOs(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
     m_codigo->setPlaceholderText(QStringLiteral("Código, referência ou código de barras"));
     m_codigo->setMinimumWidth(260);
     m_codigo->setProperty(ui::FormKeys::kTakesEnter, true);
+    ui::keepOnOneLine(m_codigo);
     auto pesquisar = new QPushButton(QStringLiteral("Pesquisar"), this);
     pesquisar->setObjectName(QStringLiteral("BtnPesquisar"));
     pesquisar->setFocusPolicy(Qt::NoFocus);

@@ -13,6 +13,7 @@
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormKeys.h"
+#include "platform/ui/OneLineBox.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -41,6 +42,7 @@ TFLocClientes::TFLocClientes(TDmAuxiliar &aux, QWidget *parent)
     m_search->setObjectName(QStringLiteral("EdPesquisa"));
     m_search->setPlaceholderText(QStringLiteral("Cód. Nome, CPF ou CNPJ"));
     m_search->setProperty(ui::FormKeys::kTakesEnter, true);
+    ui::keepOnOneLine(m_search);
     auto focusSearch = new QPushButton(QStringLiteral("<= F3"), this);
     focusSearch->setObjectName(QStringLiteral("BtnPesquisa"));
     focusSearch->setFocusPolicy(Qt::NoFocus);

@@ -1,10 +1,15 @@
 #include "platform/ui/AmountEdit.h"
 
+#include "platform/data/DisplayFormat.h"
 #include "platform/data/Field.h"
+#include "platform/data/TypedText.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
 
 namespace ui {
 
@@ -16,15 +21,41 @@ const QLocale &brazil()
     return locale;
 }
 
-/// "12," and ",5" are amounts too while being typed.
-double parseAmount(QString text, bool *ok)
+/// What an amount box takes: an optional minus, digits, "." and at most one
+/// ",". The field layer reads it: a "," makes the dots thousands, a lone "."
+/// is the decimal point, as a typed "." is.
+double parseAmount(const QString &text, bool *ok)
 {
-    text = text.trimmed();
-    if (text.endsWith(QLatin1Char(',')))
-        text += QLatin1Char('0');
-    if (text.startsWith(QLatin1Char(',')) || text.startsWith(QLatin1String("-,")))
-        text.insert(text.indexOf(QLatin1Char(',')), QLatin1Char('0'));
-    return brazil().toDouble(text, ok);
+    static const QRegularExpression amount(QStringLiteral("^-?[0-9.]*,?[0-9]*$"));
+    static const QRegularExpression digit(QStringLiteral("[0-9]"));
+    const QString trimmed = text.trimmed();
+    if (!amount.match(trimmed).hasMatch() || !trimmed.contains(digit)) {
+        *ok = false;
+        return 0.0;
+    }
+    return data::parseNumber(trimmed, ok);
+}
+
+/// Digits after the decimal separator, read as parseAmount() reads it.
+int decimalsIn(const QString &text)
+{
+    qsizetype separator = text.indexOf(QLatin1Char(','));
+    if (separator < 0 && text.count(QLatin1Char('.')) == 1)
+        separator = text.indexOf(QLatin1Char('.'));
+    return separator < 0 ? 0 : int(text.size() - separator - 1);
+}
+
+// Beyond it a double no longer holds every cent, and the money of a closing
+// would not hold the sum.
+constexpr double kLargest = 999999999999.99;
+
+QString decimalsAllowed(int decimals)
+{
+    if (decimals == 0)
+        return QStringLiteral("sem casas decimais");
+    if (decimals == 1)
+        return QStringLiteral("no máximo 1 casa decimal");
+    return QStringLiteral("no máximo %1 casas decimais").arg(decimals);
 }
 
 } // namespace
@@ -82,10 +113,22 @@ void AmountEdit::writeField()
 
 QString AmountEdit::inputError() const
 {
-    bool ok = true;
-    if (!isBlank())
-        parseAmount(text(), &ok);
-    return ok ? QString() : QStringLiteral("Valor inválido: %1").arg(text());
+    if (isBlank())
+        return {};
+    const QString typed = text().trimmed();
+    const QString invalid = QStringLiteral("Valor inválido: %1").arg(data::shortened(typed, 40));
+    bool ok = false;
+    const double number = parseAmount(typed, &ok);
+    if (!ok)
+        return invalid;
+    if (number < 0 && !m_allowNegative)
+        return invalid + QStringLiteral(" (o valor não pode ser negativo)");
+    if (decimalsIn(typed) > m_decimals)
+        return invalid + QStringLiteral(" (%1)").arg(decimalsAllowed(m_decimals));
+    if (std::fabs(number) > kLargest)
+        return invalid + QStringLiteral(" (o maior valor aceito é %1)")
+                             .arg(brazil().toString(kLargest, 'f', 2));
+    return {};
 }
 
 void AmountEdit::keyPressEvent(QKeyEvent *event)
@@ -105,8 +148,12 @@ void AmountEdit::keyPressEvent(QKeyEvent *event)
         BoundLineEdit::keyPressEvent(&comma);
         return;
     }
-    const bool minus = c == QLatin1Char('-') && m_allowNegative && cursorPosition() == 0
-                       && !text().startsWith(QLatin1Char('-'));
+    // The minus goes first, also over a selection that starts the text.
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    const bool signReplaced = hasSelectedText() && at == 0
+                              && selectedText().startsWith(QLatin1Char('-'));
+    const bool minus = c == QLatin1Char('-') && m_allowNegative && at == 0
+                       && (signReplaced || !text().startsWith(QLatin1Char('-')));
     if (c.isDigit() || minus)
         BoundLineEdit::keyPressEvent(event);
     else

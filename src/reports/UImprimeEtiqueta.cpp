@@ -3,6 +3,9 @@
 #include "reports/LabelPrint.h"
 #include "reports/PdfExport.h"
 
+#include <QLabel>
+#include <QVBoxLayout>
+
 TFImprimeEtiqueta::TFImprimeEtiqueta(TDmAssistencia &dm, TDmAuxiliar &aux, int codOs,
                                      QWidget *parent)
     : reports::PrintDialog(dm, aux, QStringLiteral("FImprimeEtiqueta"),
@@ -10,7 +13,16 @@ TFImprimeEtiqueta::TFImprimeEtiqueta(TDmAssistencia &dm, TDmAuxiliar &aux, int c
                             QStringLiteral("ETIQUETA - OUTROS.rtm")},
                            parent)
     , m_codOs(codOs)
-{}
+{
+    auto heading = new QLabel(QStringLiteral("Etiqueta da O.S. Nº %1")
+                                      .arg(codOs, 6, 10, QLatin1Char('0')),
+                              this);
+    heading->setObjectName(QStringLiteral("LbOrdem"));
+    QFont font = heading->font();
+    font.setBold(true);
+    heading->setFont(font);
+    filterLayout()->addWidget(heading);
+}
 
 void TFImprimeEtiqueta::PreparaRelatorio()
 {

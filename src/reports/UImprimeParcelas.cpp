@@ -3,6 +3,9 @@
 #include "reports/InstallmentSlips.h"
 #include "reports/PdfExport.h"
 
+#include <QLabel>
+#include <QVBoxLayout>
+
 TFImprimeParcelas::TFImprimeParcelas(TDmAssistencia &dm, TDmAuxiliar &aux, int codOs,
                                      QWidget *parent)
     : reports::PrintDialog(dm, aux, QStringLiteral("FImprimeParcelas"),
@@ -10,7 +13,16 @@ TFImprimeParcelas::TFImprimeParcelas(TDmAssistencia &dm, TDmAuxiliar &aux, int c
                             QStringLiteral("RP 0031 - PARCELAS OS - OUTROS.rtm")},
                            parent)
     , m_codOs(codOs)
-{}
+{
+    auto heading = new QLabel(QStringLiteral("Parcelas da O.S. Nº %1")
+                                      .arg(codOs, 6, 10, QLatin1Char('0')),
+                              this);
+    heading->setObjectName(QStringLiteral("LbOrdem"));
+    QFont font = heading->font();
+    font.setBold(true);
+    heading->setFont(font);
+    filterLayout()->addWidget(heading);
+}
 
 void TFImprimeParcelas::PreparaRelatorio()
 {

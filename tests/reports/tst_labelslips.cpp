@@ -64,6 +64,7 @@ private Q_SLOTS:
     void orderWithoutInstallmentsGivesNoSlip();
     void dialogsKeepTheirPrinterChoice();
     void keysPreviewAndExport();
+    void everyCaptionKeyClicks();
     void missingTemplateStopsThePreparation();
 };
 
@@ -246,6 +247,24 @@ void TestLabelSlips::keysPreviewAndExport()
         QVERIFY(QFile::remove(pdf));
         QCOMPARE(f.dialogs.shown().size(), 0);
     }
+}
+
+void TestLabelSlips::everyCaptionKeyClicks()
+{
+    DocumentsFixture f;
+    const QString printed = f.work.filePath(QStringLiteral("impressora.pdf"));
+    const auto printingToFile = [&](reports::PrintDialog *dialog) {
+        dialog->builder().Report->setPrintToFile(printed);
+        return dialog;
+    };
+    QCOMPARE(captionKeysNotClicking([&] {
+                 return printingToFile(new TFImprimeEtiqueta(f.dm, f.aux, 6));
+             }).join(u'|'),
+             QString());
+    QCOMPARE(captionKeysNotClicking([&] {
+                 return printingToFile(new TFImprimeParcelas(f.dm, f.aux, 6));
+             }).join(u'|'),
+             QString());
 }
 
 void TestLabelSlips::missingTemplateStopsThePreparation()

@@ -1,7 +1,6 @@
 #include "reports/LabelPrint.h"
 
 #include "reports/HostQueries.h"
-#include "reports/UBuilder.h"
 
 namespace reports {
 

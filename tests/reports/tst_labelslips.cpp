@@ -127,7 +127,8 @@ void TestLabelSlips::slipsOnePerInstallment()
     TFImprimeParcelas dialog(f.dm, f.aux, 6);
     dialog.setPrinter(printer);
     QCOMPARE(dialog.templateFile(),
-             f.file(QStringLiteral("RP 0031 - PARCELAS OS - %1.rtm").arg(suffix(printer).toUpper())));
+             f.file(QStringLiteral("RP 0031 - PARCELAS OS - %1.rtm")
+                            .arg(suffix(printer).toUpper())));
     dialog.PreparaRelatorio();
     TFBuilder &b = dialog.builder();
     QCOMPARE(b.pipelines().names(),
@@ -168,7 +169,8 @@ void TestLabelSlips::orderWithoutInstallmentsGivesNoSlip()
         TFImprimeParcelas dialog(f.dm, f.aux, codOs);
         dialog.PreparaRelatorio();
         QVERIFY(dialog.builder().Q1->isEmpty());
-        const QString text = DocumentsFixture::text(f.pdfOf(dialog.builder(), QStringLiteral("sem")));
+        const QString pdf = f.pdfOf(dialog.builder(), QStringLiteral("sem"));
+        const QString text = DocumentsFixture::text(pdf);
         QVERIFY2(!text.contains(QStringLiteral("Parcela")), qPrintable(text));
     }
 }

@@ -5,6 +5,7 @@
 #include "orders/DockIcons.h"
 #include "orders/OrderHeader.h"
 #include "orders/OrderLinesArea.h"
+#include "orders/PrintCommands.h"
 #include "orders/UDespesaOS.h"
 #include "orders/UItenOs.h"
 #include "orders/ULocClientes.h"
@@ -90,6 +91,7 @@ TFOs::TFOs(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
 
     auto bottom = new QHBoxLayout;
     bottom->addWidget(m_atualizaEstoque);
+    bottom->addWidget(orders::labelButton(m_dm, m_aux, this));
     bottom->addStretch();
     m_faturar->setIcon(orders::dockIcon(orders::DockIcon::Billing, 24));
     bottom->addWidget(m_faturar);

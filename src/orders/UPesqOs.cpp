@@ -4,6 +4,7 @@
 #include "orders/DockIcons.h"
 #include "orders/OpeningDateFilters.h"
 #include "orders/OrderListColumns.h"
+#include "orders/PrintCommands.h"
 #include "orders/UDadosAdicCli.h"
 #include "orders/ULocClientes.h"
 #include "orders/ULocDescricao.h"
@@ -74,6 +75,7 @@ TFPesqOs::TFPesqOs(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
     createControls();
     buildPopupMenu();
     bindKeys();
+    orders::addPrintCommands(*this, m_dm, m_aux);
     setUpGrid();
 
     connect(&m_dm, &TDmAssistencia::connected, this, [this] {

@@ -34,6 +34,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 #include <QToolButton>
 
 /// The service-order browser driven with its keys against the demo shop:
@@ -701,11 +703,15 @@ void TestPesqOs::screenshot()
     QTest::keyClick(b.form->EdCodigo, Qt::Key_Return);
     QVERIFY(b.form->LocalizaOs(code));
     b.show();
+    // The dock's buttons as the clerk sees them, left to right.
+    QList<QToolButton *> buttons = b.form->Dock->findChildren<QToolButton *>();
+    std::sort(buttons.begin(), buttons.end(),
+              [](const QToolButton *a, const QToolButton *c) { return a->x() < c->x(); });
     QStringList dock;
-    const QList<QToolButton *> buttons = b.form->Dock->findChildren<QToolButton *>();
-    for (const QToolButton *button : buttons)
+    for (const QToolButton *button : std::as_const(buttons))
         dock << button->text();
-    QCOMPARE(dock, (QStringList{"Nova OS", "Liberar Finalizar", "Alterar", "Sair"}));
+    QCOMPARE(dock, (QStringList{"Imprimir OS", "Imprimir Parcelas", "Nova OS",
+                                "Liberar Finalizar", "Alterar", "Sair"}));
     QVERIFY(!saveScreenshot(b.form.get(), QStringLiteral("orders_pesqos")).isEmpty());
     QVERIFY(b.dialogs.texts(ScriptedDialogs::Kind::Error).isEmpty());
 }

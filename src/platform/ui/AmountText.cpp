@@ -34,7 +34,12 @@ QString amountText(double value, int decimals, bool editing)
     QLocale locale = brazil();
     if (editing)
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', decimals);
+    const QString text = locale.toString(value, 'f', decimals);
+    // A residue such as -0.0000001 shows as zero, not as "-0,00".
+    static const QRegularExpression nonZeroDigit(QStringLiteral("[1-9]"));
+    if (text.startsWith(QLatin1Char('-')) && !text.contains(nonZeroDigit))
+        return text.mid(1);
+    return text;
 }
 
 } // namespace ui

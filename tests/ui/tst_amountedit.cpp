@@ -13,6 +13,8 @@ private Q_SLOTS:
     void showsTheBrazilianFormOutOfFocus();
     void showsAValue_data();
     void showsAValue();
+    void refusesPastedText_data();
+    void refusesPastedText();
 };
 
 void TestAmountEdit::typing_data()
@@ -90,6 +92,28 @@ void TestAmountEdit::showsAValue()
     ui::AmountEdit edit;
     edit.setAllowNegative(true);
     edit.setValue(value);
+    QCOMPARE(edit.text(), text);
+}
+
+void TestAmountEdit::refusesPastedText_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("infinity") << "inf";
+    QTest::newRow("minus infinity") << "-inf";
+    QTest::newRow("not a number") << "nan";
+    QTest::newRow("two commas") << "1,2,3";
+}
+
+void TestAmountEdit::refusesPastedText()
+{
+    QFETCH(QString, text);
+    ui::AmountEdit edit;
+    edit.setAllowNegative(true);
+    edit.setText(text);
+    QCOMPARE(edit.inputError(), QStringLiteral("Valor inválido: %1").arg(text));
+    QCOMPARE(edit.value(), 0.0);
     QCOMPARE(edit.text(), text);
 }
 

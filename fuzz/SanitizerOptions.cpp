@@ -1,0 +1,9 @@
+// Allocation stacks of two frames: Qt is built without frame pointers, and
+// longer stacks unwound through it come out different every time, so the
+// sanitizer's store of them grows until the run hits its memory limit. A crash
+// report still shows the whole stack of the faulty access; for whole allocation
+// stacks rerun the input with ASAN_OPTIONS=fast_unwind_on_malloc=0.
+extern "C" const char *__asan_default_options()
+{
+    return "malloc_context_size=2";
+}

@@ -164,6 +164,10 @@ void tst_SystemIni::readsAsWindowsDoes_data()
 
     QTest::newRow("CRLF") << raw("[Dados]\r\nDIR=\\velmaro\r\n") << raw("Dados") << raw("DIR")
                           << raw("\\velmaro");
+    QTest::newRow("CR alone") << raw("[Dados]\rIP=a\rDIR=b\r") << raw("Dados") << raw("DIR")
+                              << raw("b");
+    QTest::newRow("CR alone after the last LF") << raw("[Dados]\nIP=a\rDIR=b")
+                                                << raw("Dados") << raw("DIR") << raw("b");
     QTest::newRow("key after a NUL byte") << raw("; a\0b\n[Dados]\nIP=1\n") << raw("dados")
                                           << raw("ip") << raw("1");
     QTest::newRow("NUL byte in a value") << raw("[A]\nB=x\0y\n") << raw("A") << raw("B")
@@ -234,6 +238,13 @@ void tst_SystemIni::writeChangesOnlyItsLine_data()
         << raw("[TOPO]\r\nA=1\r\n\r\n[MARGEM]\r\nC=42\r\n");
     QTest::newRow("missing section after a NUL byte and no line end")
         << raw("; a\0b") << raw("TOPO") << raw("C") << raw("; a\0b\n\n[TOPO]\nC=42\n");
+    QTest::newRow("lines ended by CR alone")
+        << raw("[TOPO]\rA=1\r") << raw("TOPO") << raw("A") << raw("[TOPO]\rA=42\r");
+    QTest::newRow("missing key in lines ended by CR alone")
+        << raw("[TOPO]\rA=1\r") << raw("TOPO") << raw("B") << raw("[TOPO]\rA=1\rB=42\r");
+    QTest::newRow("missing key after CR alone past the last LF")
+        << raw("[TOPO]\r\nA=1\rB=2") << raw("TOPO") << raw("C")
+        << raw("[TOPO]\r\nA=1\rB=2\rC=42\r");
     QTest::newRow("UTF-8 mark kept") << raw("\xEF\xBB\xBF[TOPO]\nA=1\n") << raw("TOPO")
                                      << raw("A") << raw("\xEF\xBB\xBF[TOPO]\nA=42\n");
 }

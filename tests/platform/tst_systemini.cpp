@@ -69,6 +69,7 @@ private Q_SLOTS:
     void unreadableFileIsNamed();
     void everyCallSeesTheFileAsItIsNow();
     void refusesValuesTheFormatCannotKeep();
+    void blanksAroundAValueAreNotWritten();
     void unwritableFileThrows();
     void readInt_data();
     void readInt();
@@ -461,6 +462,21 @@ void tst_SystemIni::refusesValuesTheFormatCannotKeep()
                              ini.writeString(QStringLiteral("Dados"), QStringLiteral("DIR"),
                                              QStringLiteral("R$ 5 €")));
     QCOMPARE(fileBytes(path), before);
+}
+
+void tst_SystemIni::blanksAroundAValueAreNotWritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VELMARO.Ini"));
+    writeFile(path, raw("[Dados]\r\nDIR = \\velmaro\r\n"));
+    sys::IniFile ini(path);
+
+    for (int i = 0; i < 2; ++i) {
+        ini.writeBytes("Dados", "DIR", " \t\\loja \t");
+        ini.writeBytes("Dados", "IP", "  10.0.0.1:  ");
+        QCOMPARE(fileBytes(path), raw("[Dados]\r\nDIR = \\loja\r\nIP=10.0.0.1:\r\n"));
+    }
+    QCOMPARE(ini.readBytes("Dados", "DIR"), QByteArray("\\loja"));
 }
 
 void tst_SystemIni::unwritableFileThrows()

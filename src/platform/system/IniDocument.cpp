@@ -13,6 +13,17 @@ bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+QByteArray withoutBlanksAround(const QByteArray &value)
+{
+    qsizetype first = 0;
+    qsizetype last = value.size();
+    while (first < last && isBlank(value.at(first)))
+        ++first;
+    while (last > first && isBlank(value.at(last - 1)))
+        --last;
+    return value.mid(first, last - first);
+}
+
 bool sameName(const QByteArray &a, const QByteArray &b)
 {
     return QString::fromLatin1(a).compare(QString::fromLatin1(b), Qt::CaseInsensitive) == 0;
@@ -121,8 +132,11 @@ std::optional<QByteArray> IniDocument::value(const QByteArray &section,
 }
 
 void IniDocument::setValue(const QByteArray &section, const QByteArray &key,
-                           const QByteArray &value)
+                           const QByteArray &givenValue)
 {
+    // Reading drops the blanks around a value, so the line keeps none: what is
+    // written is what reads back, and the same value again changes nothing.
+    const QByteArray value = withoutBlanksAround(givenValue);
     qsizetype insertAfter = -1;
     const qsizetype index = findKey(section, key, &insertAfter);
     if (index >= 0) {

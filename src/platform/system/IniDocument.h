@@ -29,7 +29,8 @@ public:
 
     /// Changes the value bytes of the key's line; a missing key becomes a new
     /// line at the end of its section (after its last non-blank line), a
-    /// missing section is appended. New lines end as the lines before them.
+    /// missing section is appended. New lines end as the lines before them. The
+    /// value goes in without the blanks around it, which reading drops anyway.
     /// The caller checks that names and value hold no line break.
     void setValue(const QByteArray &section, const QByteArray &key, const QByteArray &value);
 

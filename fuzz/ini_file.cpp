@@ -15,12 +15,6 @@
 #include <array>
 #include <utility>
 
-// Today's writer saves the whole file anew, and a line it misreads comes out
-// changed; a writer that changes only the key's own line must keep every other
-// byte, and a second write of the same value then changes nothing. Delete this
-// line once it does.
-#define DORVANE_INI_WRITER_REWRITES_THE_FILE
-
 namespace {
 
 using NameList = QList<std::pair<QByteArray, QByteArray>>; // section, key
@@ -162,8 +156,7 @@ void readEverything(const sys::IniFile &ini, const NameList &names)
 
 // Apart from one place inside one line (the key's value, or nothing when the
 // key is new), both versions of the file are the same bytes.
-[[maybe_unused]] void checkOnlyTheKeysLineChanged(const QByteArray &before,
-                                                  const QByteArray &after)
+void checkOnlyTheKeysLineChanged(const QByteArray &before, const QByteArray &after)
 {
     const qsizetype shorter = qMin(before.size(), after.size());
     qsizetype prefix = 0;
@@ -223,10 +216,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                     QString::fromLatin1((otherSection + " " + otherKey).toPercentEncoding()));
     }
 
-#ifndef DORVANE_INI_WRITER_REWRITES_THE_FILE
     checkOnlyTheKeysLineChanged(before, after);
     writer.writeBytes(section, key, value);
     fuzz::check(loadFile() == after, "writing the same value again changes nothing");
-#endif
     return 0;
 }

@@ -19,8 +19,8 @@ inline void check(bool holds, const char *property, const QString &detail = {})
         // Control characters written out, so the detail shows every one of them.
         QString shown;
         for (const QChar c : detail) {
-            shown += c.isPrint() ? QString(c)
-                                 : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            const QString code = QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            shown += c.isPrint() ? QString(c) : code;
         }
         std::fprintf(stderr, "  %s\n", shown.toUtf8().constData());
     }

@@ -31,9 +31,10 @@ void checkTextReadsBack(Currency amount, const QString &text)
 {
     const QString shown = amount.toString();
     const std::optional<Currency> again = Currency::parse(shown);
-    fuzz::check(again.has_value(), "an amount's text parses", text + QLatin1String(" -> ") + shown);
+    const QString detail = text + QLatin1String(" -> ") + shown;
+    fuzz::check(again.has_value(), "an amount's text parses", detail);
     fuzz::check(again->units() == centsOf(amount), "an amount's text is the amount to the cent",
-                text + QLatin1String(" -> ") + shown);
+                detail);
 }
 
 // Both read Brazilian text the same way: where both take it, they agree to

@@ -65,7 +65,7 @@ failed=0
 printf '%-12s %12s %9s %6s %7s %16s  %s\n' alvo execucoes exec/s cov ft corpus resultado
 for target in "${targets[@]}"; do
     dir="$runs/$target"
-    stat() { sed -n "s/^stat::$1: *//p" "$dir/log" | tail -1; }
+    final_stat() { sed -n "s/^stat::$1: *//p" "$dir/log" | tail -1; }
     done_line=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$dir/log" | tail -1 || true)
     cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<< "$done_line")
     ft=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<< "$done_line")
@@ -80,8 +80,9 @@ for target in "${targets[@]}"; do
     else
         result=ok
     fi
-    printf '%-12s %12s %9s %6s %7s %16s  %s\n' "$target" "$(stat number_of_executed_units)" \
-        "$(stat average_exec_per_sec)" "${cov:--}" "${ft:--}" "$corpus" "$result"
+    printf '%-12s %12s %9s %6s %7s %16s  %s\n' "$target" \
+        "$(final_stat number_of_executed_units)" "$(final_stat average_exec_per_sec)" \
+        "${cov:--}" "${ft:--}" "$corpus" "$result"
 done
 if [[ $failed -ne 0 ]]; then
     echo "Entradas que falharam em $runs/<alvo>/crashes/; o relato está em $runs/<alvo>/log" >&2

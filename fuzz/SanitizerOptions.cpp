@@ -7,3 +7,10 @@ extern "C" const char *__asan_default_options()
 {
     return "malloc_context_size=2";
 }
+
+// fontconfig keeps the font patterns Qt asks it for until the process ends;
+// the leak check at exit would take them for ours.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}

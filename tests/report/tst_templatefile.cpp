@@ -182,6 +182,10 @@ private Q_SLOTS:
         deepColour.replace("name=\"Cliente\"", "name=\"Cliente\" color=\"#805ffff00\"");
         QTest::newRow("colour of 12 bits a channel")
                 << deepColour << 6 << "\"#805ffff00\" não é uma cor";
+        QByteArray latin1 = valid;
+        latin1.replace("encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"");
+        QTest::newRow("not UTF-8")
+                << latin1 << 1 << "o modelo deve estar em UTF-8, não em ISO-8859-1";
         QTest::newRow("empty file") << QByteArray("\n") << 1 << "o arquivo está vazio";
     }
 

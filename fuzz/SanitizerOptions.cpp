@@ -8,9 +8,12 @@ extern "C" const char *__asan_default_options()
     return "malloc_context_size=2";
 }
 
-// fontconfig keeps the font patterns Qt asks it for until the process ends;
-// the leak check at exit would take them for ours.
+// Not leaks of ours: fontconfig keeps the font patterns Qt asks it for until
+// the process ends, and glibc keeps the attributes of the thread libFuzzer
+// starts to watch its memory, which the check of the first input can catch.
 extern "C" const char *__lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\n"
+           "leak:__pthread_attr_extension\n"
+           "leak:pthread_attr_setaffinity_np\n";
 }

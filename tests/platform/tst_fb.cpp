@@ -56,6 +56,13 @@ private Q_SLOTS:
         QTest::newRow("block") << "EXECUTE BLOCK AS DECLARE X INT; BEGIN X = :X; END"
                                << "EXECUTE BLOCK AS DECLARE X INT; BEGIN X = :X; END"
                                << QStringList{};
+        QTest::newRow("block after comments")
+            << "-- soma\n/* v1 */ execute block AS DECLARE X INT; BEGIN X = :X; END"
+            << "-- soma\n/* v1 */ execute block AS DECLARE X INT; BEGIN X = :X; END"
+            << QStringList{};
+        QTest::newRow("comment naming a block") << "/* EXECUTE BLOCK */ SELECT :X FROM T"
+                                                << "/* EXECUTE BLOCK */ SELECT ? FROM T"
+                                                << QStringList{"X"};
     }
 
     void namedParametersSkipQuotesAndComments()

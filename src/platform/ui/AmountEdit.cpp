@@ -1,13 +1,11 @@
 #include "platform/ui/AmountEdit.h"
 
-#include "platform/data/DisplayFormat.h"
 #include "platform/data/Field.h"
 #include "platform/data/TypedText.h"
+#include "platform/ui/AmountText.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLocale>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -15,28 +13,7 @@ namespace ui {
 
 namespace {
 
-const QLocale &brazil()
-{
-    static const QLocale locale(QLocale::Portuguese, QLocale::Brazil);
-    return locale;
-}
-
-/// What an amount box takes: an optional minus, digits, "." and at most one
-/// ",". The field layer reads it: a "," makes the dots thousands, a lone "."
-/// is the decimal point, as a typed "." is.
-double parseAmount(const QString &text, bool *ok)
-{
-    static const QRegularExpression amount(QStringLiteral("^-?[0-9.]*,?[0-9]*$"));
-    static const QRegularExpression digit(QStringLiteral("[0-9]"));
-    const QString trimmed = text.trimmed();
-    if (!amount.match(trimmed).hasMatch() || !trimmed.contains(digit)) {
-        *ok = false;
-        return 0.0;
-    }
-    return data::parseNumber(trimmed, ok);
-}
-
-/// Digits after the decimal separator, read as parseAmount() reads it.
+/// Digits after the decimal separator, read as parseAmountText() reads it.
 int decimalsIn(const QString &text)
 {
     qsizetype separator = text.indexOf(QLatin1Char(','));
@@ -81,7 +58,7 @@ bool AmountEdit::isBlank() const
 double AmountEdit::value() const
 {
     bool ok = false;
-    const double number = parseAmount(text(), &ok);
+    const double number = parseAmountText(text(), &ok);
     return ok ? number : 0.0;
 }
 
@@ -92,10 +69,7 @@ void AmountEdit::setValue(double value)
 
 void AmountEdit::showValue(double value, bool editing)
 {
-    QLocale locale = brazil();
-    if (editing)
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    setText(locale.toString(value, 'f', m_decimals));
+    setText(amountText(value, m_decimals, editing));
 }
 
 void AmountEdit::showField(data::Field *field)
@@ -118,7 +92,7 @@ QString AmountEdit::inputError() const
     const QString typed = text().trimmed();
     const QString invalid = QStringLiteral("Valor inválido: %1").arg(data::shortened(typed, 40));
     bool ok = false;
-    const double number = parseAmount(typed, &ok);
+    const double number = parseAmountText(typed, &ok);
     if (!ok)
         return invalid;
     if (number < 0 && !m_allowNegative)
@@ -127,7 +101,7 @@ QString AmountEdit::inputError() const
         return invalid + QStringLiteral(" (%1)").arg(decimalsAllowed(m_decimals));
     if (std::fabs(number) > kLargest)
         return invalid + QStringLiteral(" (o maior valor aceito é %1)")
-                             .arg(brazil().toString(kLargest, 'f', 2));
+                             .arg(amountText(kLargest, 2, false));
     return {};
 }
 

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void proceduresHaveTheirParameters();
     void everyGeneratorExists();
     void textWiderThanItsColumnIsRejected();
+    void oneServiceRecordPerOrder();
     void orderLinesAndTotals();
     void movementTotals();
     void stockMovesPerProductUnitAndBranch();
@@ -271,6 +272,20 @@ void TstSchema::textWiderThanItsColumnIsRejected()
                     QStringLiteral("INSERT INTO EQUIPAMENTOS (CODEQUIPAMENTO, DESCRICAO) "
                                    "VALUES (2, :D)"),
                     {{QStringLiteral("D"), QString(41, QLatin1Char('x'))}}));
+}
+
+void TstSchema::oneServiceRecordPerOrder()
+{
+    TestDatabase db;
+    const QString insert = QStringLiteral(
+        "INSERT INTO SERVICOS (CODSERVICO, CODMOVIMENTO, CODOS) VALUES (:S, NULL, :O)");
+    fb::execute(db.transaction(), insert, {{QStringLiteral("S"), 1}, {QStringLiteral("O"), 7}});
+    // Services of no order are the suite's own; any number of them may exist.
+    fb::execute(db.transaction(), insert, {{QStringLiteral("S"), 2}, {QStringLiteral("O"), {}}});
+    fb::execute(db.transaction(), insert, {{QStringLiteral("S"), 3}, {QStringLiteral("O"), {}}});
+    QVERIFY_THROWS_EXCEPTION(fb::Error, fb::execute(db.transaction(), insert,
+                                                    {{QStringLiteral("S"), 4},
+                                                     {QStringLiteral("O"), 7}}));
 }
 
 void TstSchema::orderLinesAndTotals()

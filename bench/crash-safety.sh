@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The crash harness at benchmark size: the desk killed with SIGKILL at POINTS
+# random moments on an embedded database (default 1000), then the Firebird
+# server killed under it at SERVER_POINTS moments (default 200). Each kill is
+# followed by gfix -v -full and the checks for half-written or lost work.
+# Prints the figures of each run and its time; exits non-zero on any finding.
+#   bench/crash-safety.sh [POINTS] [SERVER_POINTS]
+# Build first (scripts/build.sh); DORVANE_CRASH_SEED repeats a run's moments.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+tests="$root/build/tests"
+points=${1:-1000}
+server_points=${2:-200}
+
+run() {
+    local what=$1
+    shift
+    local start=$SECONDS status=0 log
+    log=$(mktemp)
+    echo "== $what"
+    env QT_QPA_PLATFORM=offscreen "$@" > "$log" 2>&1 || status=$?
+    grep -E '^(QINFO|FAIL)|ponto [0-9]+' "$log" || true
+    rm -f "$log"
+    echo "   $((SECONDS - start)) s, saída $status"
+    return "$status"
+}
+
+status=0
+run "cliente morto, $points pontos" env DORVANE_CRASH_POINTS="$points" \
+    "$tests/crash_tst_workerkilled" || status=1
+run "servidor morto, $server_points pontos" env DORVANE_CRASH_SERVER_POINTS="$server_points" \
+    "$tests/crash_tst_serverkilled" || status=1
+exit "$status"

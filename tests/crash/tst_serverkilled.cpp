@@ -1,0 +1,38 @@
+#include "support/CrashHarness.h"
+
+#include <QDateTime>
+#include <QtTest>
+
+/// The Firebird server killed (SIGKILL) at random moments while a desk saves
+/// and bills orders through it: a private server of the harness's own on a
+/// free loopback port, started again after each kill. DORVANE_CRASH_SERVER_POINTS
+/// sets how many kills (50), DORVANE_CRASH_SEED the moments,
+/// DORVANE_CRASH_MAX_DELAY_MS their range.
+class TestServerKilled : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void databaseIsWholeAfterEveryKill();
+};
+
+void TestServerKilled::databaseIsWholeAfterEveryKill()
+{
+    const int points = qEnvironmentVariableIntValue("DORVANE_CRASH_SERVER_POINTS");
+    bool seeded = false;
+    const quint32 seed = qEnvironmentVariable("DORVANE_CRASH_SEED").toUInt(&seeded);
+    const int maxDelay = qEnvironmentVariableIntValue("DORVANE_CRASH_MAX_DELAY_MS");
+    CrashHarness harness(CrashHarness::Victim::Server, maxDelay > 0 ? maxDelay : 400,
+                         seeded ? seed : quint32(QDateTime::currentMSecsSinceEpoch()));
+    const CrashHarness::Report report = harness.run(points > 0 ? points : 50);
+    qInfo("servidor morto: %d pontos em %.1f s (semente %u), %d O.S. gravadas, %d faturadas, "
+          "%d achados; avisos do gfix: %s",
+          report.points, report.elapsedMs / 1000.0, report.seed, report.saved, report.billed,
+          int(report.findings.size()), qPrintable(CrashHarness::describe(report.warnings)));
+    QVERIFY2(report.findings.isEmpty(), qPrintable(report.findings.join(QLatin1Char('\n'))));
+    QVERIFY(report.saved > 0);
+    QVERIFY(report.billed > 0);
+}
+
+QTEST_GUILESS_MAIN(TestServerKilled)
+#include "tst_serverkilled.moc"

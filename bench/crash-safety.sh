@@ -18,7 +18,9 @@ run() {
     local start=$SECONDS status=0 log
     log=$(mktemp)
     echo "== $what"
-    env QT_QPA_PLATFORM=offscreen "$@" > "$log" 2>&1 || status=$?
+    # Qt Test ends a test function after five minutes unless told otherwise.
+    env QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=36000000 "$@" > "$log" 2>&1 \
+        || status=$?
     grep -E '^(QINFO|FAIL)|ponto [0-9]+' "$log" || true
     rm -f "$log"
     echo "   $((SECONDS - start)) s, saída $status"

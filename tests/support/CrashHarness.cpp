@@ -271,6 +271,38 @@ QStringList CrashHarness::validate()
     return {};
 }
 
+QStringList CrashHarness::rowsIndexesMiss(fb::Transaction &transaction)
+{
+    // Every single-column index of the shop's tables, its table and column.
+    fb::Statement indexes(
+        transaction,
+        QStringLiteral("SELECT TRIM(I.RDB$INDEX_NAME), TRIM(I.RDB$RELATION_NAME), "
+                       "TRIM(S.RDB$FIELD_NAME) FROM RDB$INDICES I "
+                       "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+                       "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = I.RDB$RELATION_NAME "
+                       "WHERE R.RDB$SYSTEM_FLAG = 0 AND I.RDB$SEGMENT_COUNT = 1 "
+                       "AND I.RDB$EXPRESSION_BLR IS NULL"));
+    indexes.execute();
+    QList<QStringList> found;
+    while (indexes.fetch())
+        found << QStringList{indexes.value(0).toString(), indexes.value(1).toString(),
+                             indexes.value(2).toString()};
+    QStringList missed;
+    for (const QStringList &index : std::as_const(found)) {
+        // A look-up by value goes down from the index's root: a row it does
+        // not reach there is a row the index lost.
+        const int rows = fb::selectValue(
+            transaction,
+            QStringLiteral("SELECT COUNT(*) FROM %1 X WHERE X.%2 IS NOT NULL AND NOT EXISTS "
+                           "(SELECT 1 FROM %1 Y WHERE Y.%2 = X.%2 PLAN (Y INDEX (%3)))")
+                .arg(index.at(1), index.at(2), index.at(0))).toInt();
+        if (rows != 0)
+            missed << QStringLiteral("o índice %1 não encontra %2 linhas de %3")
+                          .arg(index.at(0)).arg(rows).arg(index.at(1));
+    }
+    return missed;
+}
+
 QStringList CrashHarness::check(bool everything)
 {
     // The validation wants the database to itself: before any attachment.
@@ -283,7 +315,7 @@ QStringList CrashHarness::check(bool everything)
     }
     fb::Transaction transaction(*db);
     transaction.start();
-    found << halfWrittenWork(transaction);
+    found << halfWrittenWork(transaction) << rowsIndexesMiss(transaction);
 
     for (int product : crashshop::kProducts) {
         const double stock = fb::selectValue(

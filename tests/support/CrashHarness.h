@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace fb { struct ConnectParams; }
+namespace fb { struct ConnectParams; class Transaction; }
 
 /// Kills a desk at work over and over and checks the database after each kill.
 ///
@@ -20,8 +20,9 @@ namespace fb { struct ConnectParams; }
 /// server it works through: a private server on a free loopback port with a
 /// root of its own (scripts/firebird-server.sh prepares it), started again
 /// after each kill. Then the database must open, pass gfix's full validation,
-/// hold no half-written work, and hold every order the worker reported saved
-/// or billed before it died. Nothing the harness started outlives it.
+/// find every row through each index, hold no half-written work, and hold
+/// every order the worker reported saved or billed before it died. Nothing the
+/// harness started outlives it.
 class CrashHarness
 {
 public:
@@ -67,6 +68,9 @@ private:
     /// reported durable since the last check (all of it when \a everything).
     QStringList check(bool everything);
     QStringList validate();
+    /// The rows of each single-column index's table that a look-up through
+    /// the index does not find.
+    static QStringList rowsIndexesMiss(fb::Transaction &transaction);
 
     Victim m_victim;
     int m_maxDelayMs;

@@ -33,9 +33,9 @@ enum class DatasetState { Inactive, Browse, Edit, Insert };
 /// and no write-through they wait for applyUpdates(). A modify writes the
 /// values this record changed over the row as stored now (read with a lock just
 /// before), so what another connection committed meanwhile to other columns
-/// stays. Without an UpdateSql the
-/// dataset is read only. A failed post leaves the record in edit or insert with
-/// every typed value kept, and throws fb::Error with the database's text.
+/// stays. Without an UpdateSql the dataset is read only. A failed post leaves
+/// the record in edit or insert with every typed value kept, and throws
+/// fb::Error with the database's text.
 ///
 /// Business events are plain callbacks, run in the order added; a handler may
 /// throw to abort (before* events). UI notifications are Qt signals; nothing

@@ -264,7 +264,7 @@ void Dataset::Private::takeStoredValues(QVector<QVariant> &values, const QVector
     if (!lock)
         return;
     q.m_transaction->ensureStarted();
-    // The row is found by its key as read, which the modify changes.
+    // The row is found by its key as read: the modify may change the key.
     bind(*lock, old, old);
     lock->execute();
     if (lock->fetch()) {

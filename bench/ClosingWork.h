@@ -117,10 +117,10 @@ inline void pay(TDmAssistencia &dm)
 }
 
 /// Milliseconds from F8 to the commit, through the module.
-inline double closeThroughModule(TDmAssistencia &dm, int order)
+/// The closing's windows at a benchmark: Yes to "Faturar O.S.?", a refusal
+/// ends the run, the billing dialog takes pay() and closes with OK.
+inline ClosingWindows payingWindows(TDmAssistencia &dm)
 {
-    dm.AbreOs(order);
-    dm.QOs->edit();
     ClosingWindows windows;
     windows.ask = [](const QString &) { return true; };
     windows.tell = [](const QString &text) { throw fb::Error(text); };
@@ -128,6 +128,14 @@ inline double closeThroughModule(TDmAssistencia &dm, int order)
         pay(dm);
         return true;
     };
+    return windows;
+}
+
+inline double closeThroughModule(TDmAssistencia &dm, int order)
+{
+    dm.AbreOs(order);
+    dm.QOs->edit();
+    const ClosingWindows windows = payingWindows(dm);
     QElapsedTimer timer;
     timer.start();
     OrderClosing closing(dm, windows, [&dm] {

@@ -12,6 +12,7 @@
 // so neither run's memory counts in the other's.
 
 #include "ClosingWork.h"
+#include "EditorReads.h"
 
 #include "data/UDmAuxiliar.h"
 #include "orders/UOs.h"
@@ -110,13 +111,7 @@ QString programDay(const QString &path)
     TFPesqOs browser(dm, aux);
     browser.show();
     QApplication::processEvents();
-    ClosingWindows windows;
-    windows.ask = [](const QString &) { return true; };
-    windows.tell = [](const QString &text) { throw fb::Error(text); };
-    windows.showBilling = [&dm] {
-        pay(dm);
-        return true;
-    };
+    const ClosingWindows windows = payingWindows(dm);
     const auto openInEditor = [&](int order, bool bill) {
         browser.EditaOs(order, [&] {
             TFOs editor(dm, aux);
@@ -155,16 +150,11 @@ QString bareDay(const QString &path)
     transaction.start();
     BareClosing closing(transaction);
     std::vector<std::unique_ptr<fb::Statement>> editorReads;
-    for (const char *sql :
-         {"SELECT * FROM OS WHERE CODOS = :CODOS", "SELECT * FROM SPITENSOS(:CODOS)",
-          "SELECT * FROM SPTOTALOS(:CODOS)", "SELECT * FROM ITENSOS WHERE CODOS = :CODOS",
-          "SELECT * FROM MOOS WHERE CODOS = :CODOS",
-          "SELECT * FROM DESPESASOS WHERE CODOS = :CODOS",
-          "SELECT * FROM TECNICOSOS WHERE CODOS = :CODOS",
-          "SELECT * FROM DESCRICAOOS WHERE CODOS = :CODOS",
-          "SELECT NOME FROM CLIENTES WHERE CODCLIENTE = "
-          "(SELECT CODCLIENTE FROM OS WHERE CODOS = :CODOS)"})
+    for (const char *sql : kEditorReads)
         editorReads.push_back(std::make_unique<fb::Statement>(transaction, S(sql)));
+    editorReads.push_back(std::make_unique<fb::Statement>(
+        transaction, S("SELECT NOME FROM CLIENTES WHERE CODCLIENTE = "
+                       "(SELECT CODCLIENTE FROM OS WHERE CODOS = :CODOS)")));
     const auto openOrder = [&](int order, bool bill) {
         QVector<QVariant> row;
         for (const auto &statement : editorReads) {

@@ -12,24 +12,15 @@ tests="$root/build/tests"
 points=${1:-1000}
 server_points=${2:-200}
 
-run() {
-    local what=$1
-    shift
-    local start=$SECONDS status=0 log
-    log=$(mktemp)
-    echo "== $what"
-    # Qt Test ends a test function after five minutes unless told otherwise.
-    env QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=36000000 "$@" > "$log" 2>&1 \
-        || status=$?
-    grep -E '^(QINFO|FAIL)|ponto [0-9]+' "$log" || true
-    rm -f "$log"
-    echo "   $((SECONDS - start)) s, saída $status"
-    return "$status"
-}
-
+start=$SECONDS
 status=0
-run "cliente morto, $points pontos" env DORVANE_CRASH_POINTS="$points" \
-    "$tests/crash_tst_workerkilled" || status=1
-run "servidor morto, $server_points pontos" env DORVANE_CRASH_SERVER_POINTS="$server_points" \
-    "$tests/crash_tst_serverkilled" || status=1
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+echo "== cliente morto, $points pontos; servidor morto, $server_points pontos"
+# Qt Test ends a test function after five minutes unless told otherwise.
+env QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=36000000 \
+    DORVANE_CRASH_POINTS="$points" DORVANE_CRASH_SERVER_POINTS="$server_points" \
+    "$tests/crash_tst_crashsafety" > "$log" 2>&1 || status=$?
+grep -E '^(QINFO|FAIL)|ponto [0-9]+' "$log" || true
+echo "   $((SECONDS - start)) s, saída $status"
 exit "$status"

@@ -258,45 +258,41 @@ void Dataset::Private::run(Writer which, const QVector<QVariant> &values,
     statement->execute();
 }
 
-void Dataset::Private::takeStoredValues(QVector<QVariant> &values, const QVector<QVariant> &old)
+void Dataset::Private::readStored(Writer which, const QVector<QVariant> &key,
+                                  const std::function<void(int, const QVariant &)> &take)
 {
-    fb::Statement *lock = writer(Lock);
-    if (!lock)
-        return;
-    q.m_transaction->ensureStarted();
-    // The row is found by its key as read: the modify may change the key.
-    bind(*lock, old, old);
-    lock->execute();
-    if (lock->fetch()) {
-        const QVector<fb::Column> &stored = lock->columns();
-        for (int c = 0; c < int(stored.size()); ++c) {
-            const int index = indexOf(stored.at(c).name);
-            if (index >= 0 && index < width && value::same(values.at(index), old.at(index)))
-                values[index] = lock->value(c);
-        }
-    }
-    if (lock->isOpen())
-        lock->close();
-}
-
-void Dataset::Private::refreshRow(QVector<QVariant> &values)
-{
-    fb::Statement *statement = writer(Refresh);
+    fb::Statement *statement = writer(which);
     if (!statement)
         return;
-    // The row is now stored as posted, so its old key is its current key.
-    bind(*statement, values, values);
+    q.m_transaction->ensureStarted();
+    bind(*statement, key, key);
     statement->execute();
     if (statement->fetch()) {
-        const QVector<fb::Column> &result = statement->columns();
-        for (int c = 0; c < int(result.size()); ++c) {
-            const int index = indexOf(result.at(c).name);
+        const QVector<fb::Column> &stored = statement->columns();
+        for (int c = 0; c < int(stored.size()); ++c) {
+            const int index = indexOf(stored.at(c).name);
             if (index >= 0 && index < width)
-                values[index] = statement->value(c);
+                take(index, statement->value(c));
         }
     }
     if (statement->isOpen())
         statement->close();
+}
+
+void Dataset::Private::takeStoredValues(QVector<QVariant> &values, const QVector<QVariant> &old)
+{
+    // The row is found by its key as read: the modify may change the key.
+    readStored(Lock, old, [&values, &old](int index, const QVariant &stored) {
+        if (value::same(values.at(index), old.at(index)))
+            values[index] = stored;
+    });
+}
+
+void Dataset::Private::refreshRow(QVector<QVariant> &values)
+{
+    // The row is now stored as posted, so its old key is its current key.
+    readStored(Refresh, values,
+               [&values](int index, const QVariant &stored) { values[index] = stored; });
 }
 
 void Dataset::Private::validate(bool inserting)

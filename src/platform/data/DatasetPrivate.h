@@ -68,6 +68,10 @@ struct Dataset::Private
               const QVector<QVariant> &old);
     void write(Change change, const QVector<QVariant> &values, const QVector<QVariant> &old);
     void run(Writer which, const QVector<QVariant> &values, const QVector<QVariant> &old);
+    /// Runs the refresh or lock statement for the row with \a key and hands
+    /// each column it reads that is a field of this dataset to \a take.
+    void readStored(Writer which, const QVector<QVariant> &key,
+                    const std::function<void(int, const QVariant &)> &take);
     /// Gives every column this record did not change the value stored now.
     void takeStoredValues(QVector<QVariant> &values, const QVector<QVariant> &old);
     void refreshRow(QVector<QVariant> &values);

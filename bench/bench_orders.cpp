@@ -9,6 +9,8 @@
 //
 // The save writes into the database: run it on a copy.
 
+#include "EditorReads.h"
+
 #include "orders/OrderEditing.h"
 #include "orders/UOs.h"
 
@@ -171,13 +173,7 @@ int main(int argc, char *argv[])
         });
         const QVariantMap byOrder{{QStringLiteral("CODOS"), order}};
         const Figures editorBare = measure([&] {
-            for (const char *sql :
-                 {"SELECT * FROM OS WHERE CODOS = :CODOS", "SELECT * FROM SPITENSOS(:CODOS)",
-                  "SELECT * FROM SPTOTALOS(:CODOS)", "SELECT * FROM ITENSOS WHERE CODOS = :CODOS",
-                  "SELECT * FROM MOOS WHERE CODOS = :CODOS",
-                  "SELECT * FROM DESPESASOS WHERE CODOS = :CODOS",
-                  "SELECT * FROM TECNICOSOS WHERE CODOS = :CODOS",
-                  "SELECT * FROM DESCRICAOOS WHERE CODOS = :CODOS"})
+            for (const char *sql : kEditorReads)
                 bareSelect(bare, QString::fromLatin1(sql), byOrder);
             bareSelect(bare, QStringLiteral("SELECT NOME FROM CLIENTES WHERE CODCLIENTE = :C"),
                        {{QStringLiteral("C"), customer}});

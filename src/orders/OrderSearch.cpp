@@ -178,4 +178,35 @@ void OrderSearch::runAtEnd(data::Dataset &list, const OrderFilter &filter, qint6
     list.openAtEnd(last, earlier, rows);
 }
 
+bool OrderSearch::locate(data::Dataset &list, int codOs)
+{
+    if (!list.isOpen() || list.fetchedCount() == 0)
+        return false;
+    const int key = list.fieldByName(keyColumn())->index();
+    const auto codeAt = [&list, key](int row) { return list.rowValue(row, key).toLongLong(); };
+    while (list.hasEarlierRows() && codeAt(0) > codOs) {
+        if (list.fetchEarlier(kRowsPerWindow) == 0)
+            break;
+    }
+    while (!list.allFetched() && codeAt(list.fetchedCount() - 1) < codOs) {
+        if (list.fetchMore(kRowsPerWindow) == 0)
+            break;
+    }
+    int low = 0;
+    int high = list.fetchedCount() - 1;
+    while (low <= high) {
+        const int middle = low + (high - low) / 2;
+        const qint64 code = codeAt(middle);
+        if (code == codOs) {
+            list.setRecNo(middle + 1);
+            return true;
+        }
+        if (code < codOs)
+            low = middle + 1;
+        else
+            high = middle - 1;
+    }
+    return false;
+}
+
 } // namespace orders

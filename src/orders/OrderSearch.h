@@ -64,6 +64,12 @@ public:
     /// windows below it, each twice as wide as the one before.
     static void runAtEnd(data::Dataset &list, const OrderFilter &filter, qint64 lastCode,
                          int rows);
+
+    /// Goes to the order in \a list, opened by run() or runAtEnd() and so in
+    /// code order: rows not read yet (earlier windows, later rows) are read only
+    /// as far as the code may lie among them. False, the list where it was,
+    /// when the order is not in it.
+    static bool locate(data::Dataset &list, int codOs);
 };
 
 } // namespace orders

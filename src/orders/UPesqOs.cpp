@@ -594,7 +594,7 @@ bool TFPesqOs::LocalizaOs(int codOs)
     bool found = false;
     ui::BusyCursor busy;
     ui::guarded([this, codOs, &found] {
-        found = QPesqOS->isOpen() && QPesqOS->locate(OrderSearch::keyColumn(), codOs);
+        found = OrderSearch::locate(*QPesqOS, codOs);
     });
     return found;
 }

@@ -33,6 +33,14 @@ QVariant Field::value() const
     return m_dataset.rowValue(m_dataset.d->current, m_index);
 }
 
+QVariant Field::oldValue() const
+{
+    const Dataset::Private &d = *m_dataset.d;
+    if (m_dataset.isEditing() && m_index < d.width)
+        return d.original.at(m_index);
+    return value();
+}
+
 void Field::setValue(const QVariant &newValue)
 {
     if (m_calculated || m_readOnly)

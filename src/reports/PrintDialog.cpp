@@ -1,5 +1,6 @@
 #include "reports/PrintDialog.h"
 
+#include "reports/CommandButton.h"
 #include "reports/UBuilder.h"
 
 #include "platform/system/Paths.h"
@@ -14,21 +15,6 @@
 #include <QVBoxLayout>
 
 namespace reports {
-
-namespace {
-
-QPushButton *commandButton(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    // The keys stay with the printer choice; the mouse still clicks.
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setMinimumWidth(110);
-    return button;
-}
-
-} // namespace
 
 PrintDialog::PrintDialog(TDmAssistencia &dm, TDmAuxiliar &aux, const QString &formName,
                          const PrinterTemplates &templates, QWidget *parent)
@@ -63,6 +49,8 @@ PrintDialog::PrintDialog(TDmAssistencia &dm, TDmAuxiliar &aux, const QString &fo
     for (QPushButton *button : {BtnVideo, BtnImpressora, BtnConfigurar, BtnPdf})
         buttons->addWidget(button);
 
+    for (QPushButton *button : {BtnVideo, BtnImpressora, BtnConfigurar, BtnPdf})
+        button->setMinimumWidth(110);
     m_filters->setContentsMargins(0, 0, 0, 0);
     auto layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 12);

@@ -30,9 +30,9 @@
 namespace {
 
 const char *const Seed = R"(
-INSERT INTO RELATORIOS (CODRELATORIO, NOME, TIPO) VALUES (1, 'Ordem de Serviço', 'FRelTeste');
-INSERT INTO RELATORIOS (CODRELATORIO, NOME, TIPO) VALUES (2, 'Outro tipo', 'FRelOS');
-SET GENERATOR GEN_RELATORIOS TO 2;
+INSERT INTO RELATORIOS (CODRELATORIO, NOME, TIPO) VALUES (101, 'Ordem de Serviço', 'FRelTeste');
+INSERT INTO RELATORIOS (CODRELATORIO, NOME, TIPO) VALUES (102, 'Outro tipo', 'FRelOS');
+SET GENERATOR GEN_RELATORIOS TO 102;
 )";
 
 /// A report form as the later ones will be: it holds the shared host, shows
@@ -210,7 +210,8 @@ void TestModelListPanel::copyRenameDeleteByKeys()
     QVERIFY(!QFile::exists(c.file(QStringLiteral("Cópia final.rtm"))));
     QCOMPARE(c.form->designed.size(), 1);
     QCOMPARE(c.dialogs.unanswered(), 0);
-    QCOMPARE(c.rows(), (QStringList{QStringLiteral("FRelOS/Outro tipo"),
+    QCOMPARE(c.rows(), (QStringList{QStringLiteral("FRelOS/Ordem de Serviço"),
+                                    QStringLiteral("FRelOS/Outro tipo"),
                                     QStringLiteral("FRelTeste/Ordem de Serviço")}));
 }
 

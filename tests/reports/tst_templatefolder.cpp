@@ -32,15 +32,18 @@ void TestTemplateFolder::copiesOnlyWhatIsMissing()
     QCOMPARE(install.exitCode(), 0);
 
     QCOMPARE(fileBytes(edited), QByteArray("o modelo que a loja mudou"));
-    for (const QString &file : reports::baseTemplateFiles()) {
+    // The base templates and the query files and templates of the print dialogs.
+    const QStringList shipped = QDir(QStringLiteral(DORVANE_BASE_TEMPLATES)).entryList(QDir::Files);
+    for (const QString &file : reports::baseTemplateFiles())
+        QVERIFY2(shipped.contains(file), qPrintable(file));
+    for (const QString &file : shipped) {
         const QString installed = folder + QLatin1Char('/') + file;
         QVERIFY2(QFile::exists(installed), qPrintable(file));
         if (installed != edited)
             QCOMPARE(fileBytes(installed),
                      fileBytes(QStringLiteral(DORVANE_BASE_TEMPLATES "/") + file));
     }
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(),
-             int(reports::baseTemplateFiles().size()));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), shipped);
 }
 
 QTEST_GUILESS_MAIN(TestTemplateFolder)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TFBuilder;
+
+namespace report {
+class DatasetPipeline;
+}
+
+namespace reports {
+
+/// The lines of a query text file of the templates folder ("Itens Os
+/// Sql.txt"), line breaks of either system. Throws sys::FileError naming the
+/// file when it is missing or cannot be read.
+QStringList queryFileLines(const QString &fileName);
+
+/// Closes the pipeline's query, gives it \a lines, names the pipeline and
+/// opens the query. Throws fb::Error.
+void fillQuery(report::DatasetPipeline &pipeline, const QString &userName,
+               const QStringList &lines);
+
+/// The host's master "OS": \a lines followed by "WHERE O.CODOS=:CODOS", the
+/// order's code bound as the parameter. Throws fb::Error.
+void fillOrderMaster(TFBuilder &builder, QStringList lines, int codOs);
+
+} // namespace reports

@@ -7,7 +7,6 @@
 
 #include "data/UDmAssistencia.h"
 #include "platform/data/Dataset.h"
-#include "platform/system/Paths.h"
 #include "platform/ui/DbLookupCombo.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditMask.h"
@@ -180,8 +179,7 @@ AnalysisFilter AnalysisFilterPanel::filter() const
 void AnalysisFilterPanel::PreparaRelatorio(TFBuilder &builder, const QString &templateFile)
 {
     const AnalysisFilter chosen = filter();
-    AnalysisPreparation(builder, m_report, sys::reportsFolder())
-        .PreparaRelatorio(chosen, templateFile);
+    AnalysisPreparation(builder, m_report).PreparaRelatorio(chosen, templateFile);
     m_prepared = chosen;
 }
 

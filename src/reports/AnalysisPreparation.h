@@ -18,8 +18,7 @@ struct AnalysisReport;
 class AnalysisPreparation
 {
 public:
-    /// \a folder holds the query files (the templates folder).
-    AnalysisPreparation(TFBuilder &builder, const AnalysisReport &report, QString folder);
+    AnalysisPreparation(TFBuilder &builder, const AnalysisReport &report);
 
     /// Throws sys::FileError (a query file), fb::Error (a query) and
     /// report::ReportError (the template); the filter names every required
@@ -32,7 +31,6 @@ private:
 
     TFBuilder &m_builder;
     const AnalysisReport &m_report;
-    QString m_folder;
 };
 
 } // namespace reports

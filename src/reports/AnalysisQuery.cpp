@@ -1,7 +1,7 @@
 #include "reports/AnalysisQuery.h"
 
 #include "reports/AnalysisReport.h"
-#include "reports/QueryFile.h"
+#include "reports/HostQueries.h"
 
 namespace reports {
 
@@ -41,8 +41,7 @@ QString periodProblem(const AnalysisReport &report, const AnalysisFilter &filter
     return {};
 }
 
-MasterQuery buildMasterQuery(const AnalysisReport &report, const AnalysisFilter &filter,
-                             const QString &folder)
+MasterQuery buildMasterQuery(const AnalysisReport &report, const AnalysisFilter &filter)
 {
     MasterQuery query;
     const bool closing = filter.basis == DateBasis::Finalizada;
@@ -52,7 +51,7 @@ MasterQuery buildMasterQuery(const AnalysisReport &report, const AnalysisFilter 
             query.sql << line.text;
             break;
         case MasterLine::Kind::File:
-            query.sql << queryFileLines(folder, line.text);
+            query.sql << queryFileLines(line.text);
             break;
         case MasterLine::Kind::Criterion:
             if (chosen(filter, line.criterion)) {

@@ -46,10 +46,9 @@ int missingCriterion(const AnalysisReport &report, const AnalysisFilter &filter)
 /// Empty when it can, or when the period does not apply.
 QString periodProblem(const AnalysisReport &report, const AnalysisFilter &filter);
 
-/// The master query for the filter; the query files it names are read from
-/// \a folder. Every chosen value is a bound parameter. Throws sys::FileError.
-MasterQuery buildMasterQuery(const AnalysisReport &report, const AnalysisFilter &filter,
-                             const QString &folder);
+/// The master query for the filter, its query file read from the templates
+/// folder. Every chosen value is a bound parameter. Throws sys::FileError.
+MasterQuery buildMasterQuery(const AnalysisReport &report, const AnalysisFilter &filter);
 
 /// The filter in words, for the report's heading ("Condição: Entregue   Abertura
 /// de 01/03/2024 a 31/03/2024").

@@ -46,18 +46,13 @@ AnalysisCriterion maoDeObra(const QString &caption, const QString &missingMessag
 /// expenses and customer information.
 QVector<DetailQuery> orderSheetDetails()
 {
-    using M = DetailQuery::Master;
     return {
         {1,
          QStringLiteral("Itens"),
          {QStringLiteral("SELECT * FROM SPITENSOS(:CODOS)"), QStringLiteral("ORDER BY TIPO")}},
         {3, QStringLiteral("Tecnicos"), {}, QStringLiteral("Tecnicos Os Sql.txt")},
         {5, QStringLiteral("DadosCliente"), {}, QStringLiteral("Fisico Juridico Os Sql.txt")},
-        {6,
-         QStringLiteral("NomenclaturaS"),
-         {QStringLiteral("SELECT * FROM CONFASSISTENCIA")},
-         {},
-         M::None},
+        {6, QStringLiteral("NomenclaturaS"), {QStringLiteral("SELECT * FROM CONFASSISTENCIA")}},
         {7, QStringLiteral("DadosClienteEnd"), {}, QStringLiteral("Enderecos Os Sql.txt")},
         {8, QStringLiteral("Obs"), {}, QStringLiteral("Descricao Os Sql.txt")},
         {9,
@@ -77,7 +72,7 @@ QVector<DetailQuery> orderSheetDetails()
          QStringLiteral("Total"),
          {QStringLiteral("SELECT * FROM TOTALMOV(:CODMOVIMENTO);")},
          {},
-         M::FormaPgto},
+         true},
         {12,
          QStringLiteral("CONTATOS"),
          {QStringLiteral("SELECT * FROM SPCONTATOSCLI(:CODCLIENTE)")}},

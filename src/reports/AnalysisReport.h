@@ -51,13 +51,12 @@ struct MasterLine
 /// A query of the report host filled beside the master.
 struct DetailQuery
 {
-    /// Where the query takes its parameters from.
-    enum class Master { Orders, FormaPgto, None };
     int query;         ///< Q1 to Q14
     QString pipeline;  ///< the name the templates see
     QStringList sql{}; ///< the lines, or
     QString file{};    ///< a query file of the templates folder
-    Master master = Master::Orders;
+    /// Takes its parameters from the current "FormaPgto" row (Q9), not the order's.
+    bool followsFormaPgto = false;
 };
 
 /// What sets an analysis report apart from the others: its criteria, its

@@ -150,7 +150,7 @@ void AnalysisFilterPanel::hideEvent(QHideEvent *event)
     }
 }
 
-AnalysisFilter AnalysisFilterPanel::filter() const
+AnalysisFilter AnalysisFilterPanel::filter()
 {
     AnalysisFilter filter;
     for (ui::DbLookupCombo *lookup : lookups) {
@@ -163,9 +163,9 @@ AnalysisFilter AnalysisFilterPanel::filter() const
         throw FilterError(m_report.criteria[missing].missingMessage.toStdString());
     }
     filter.porData = CbPorData && CbPorData->isChecked();
-    if (RbDtFinalizada && RbDtFinalizada->isChecked())
-        filter.basis = DateBasis::Finalizada;
     if (usesPeriod(m_report, filter)) {
+        if (RbDtFinalizada && RbDtFinalizada->isChecked())
+            filter.basis = DateBasis::Finalizada;
         const YearDigits digits = yearDigits(m_report);
         filter.inicio = fieldDate(EdDtInicio, QStringLiteral("Dt. Inicio"), digits);
         filter.final = fieldDate(EdDtFinal, QStringLiteral("Dt. Final"), digits);

@@ -45,15 +45,12 @@ public:
                         QWidget *parent = nullptr);
     ~AnalysisFilterPanel() override;
 
-    /// Reads the criteria's lists again; they are read whenever the form is
-    /// shown and let go when it hides.
-    void openLists();
-
-    /// The filter as the fields hold it. Throws reports::DateFieldError for a
-    /// date that applies and is empty, half-typed, no date of the calendar or
-    /// a final date before the initial one, and FilterError for a required
-    /// criterion left unchosen.
-    AnalysisFilter filter() const;
+    /// The filter as the fields hold it; the date basis counts only with the
+    /// period. Throws reports::DateFieldError for a date that applies and is
+    /// empty, half-typed, no date of the calendar or a final date before the
+    /// initial one, and FilterError for a required criterion left unchosen,
+    /// which then has the focus.
+    AnalysisFilter filter();
 
     /// PreparaRelatorio of both kinds of analysis form: the host filled for
     /// the filter the fields hold (see AnalysisPreparation) and the template
@@ -74,6 +71,9 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    /// The criteria's lists are read whenever the form is shown and let go
+    /// when it hides.
+    void openLists();
     QLineEdit *dateEdit(const QString &name);
     void enablePeriod();
 

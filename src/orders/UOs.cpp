@@ -4,6 +4,7 @@
 #include "orders/CustomerRegister.h"
 #include "orders/OrderHeader.h"
 #include "orders/OrderLinesArea.h"
+#include "orders/PrintCommands.h"
 #include "orders/UDespesaOS.h"
 #include "orders/UItenOs.h"
 #include "orders/ULocClientes.h"
@@ -85,6 +86,7 @@ TFOs::TFOs(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
 
     auto bottom = new QHBoxLayout;
     bottom->addWidget(m_atualizaEstoque);
+    bottom->addWidget(orders::labelButton(m_dm, m_aux, this));
     bottom->addStretch();
     bottom->addWidget(m_gravar);
     bottom->addWidget(m_cancelar);

@@ -3,6 +3,7 @@
 #include "orders/ActionDock.h"
 #include "orders/DockIcons.h"
 #include "orders/OrderListColumns.h"
+#include "orders/PrintCommands.h"
 #include "orders/UDadosAdicCli.h"
 #include "orders/ULocDescricao.h"
 
@@ -73,6 +74,7 @@ TFPesqOs::TFPesqOs(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
     createControls();
     buildPopupMenu();
     bindKeys();
+    orders::addPrintCommands(*this, m_dm, m_aux);
     setUpGrid();
 
     connect(&m_dm, &TDmAssistencia::connected, this, [this] {

@@ -3,7 +3,6 @@
 #include "reports/AnalysisQuery.h"
 #include "reports/AnalysisReport.h"
 #include "reports/HostQueries.h"
-#include "reports/HostReport.h"
 #include "reports/UBuilder.h"
 
 #include "platform/data/DataSource.h"
@@ -48,9 +47,7 @@ void AnalysisPreparation::PreparaRelatorio(const AnalysisFilter &filter,
                                      : QStringLiteral("Abertura"),
                                  QString()});
 
-    m_builder.Report->setTemplateFileName(templateFile);
-    m_builder.Report->loadFromFile();
-    m_builder.Report->setDocumentName(QStringLiteral("Velmaro - ") + m_report.title);
+    loadTemplate(m_builder, templateFile, QStringLiteral("Velmaro - ") + m_report.title);
 }
 
 void AnalysisPreparation::emptyTheHost()

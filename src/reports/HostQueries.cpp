@@ -1,5 +1,6 @@
 #include "reports/HostQueries.h"
 
+#include "reports/HostReport.h"
 #include "reports/UBuilder.h"
 
 #include "platform/data/Dataset.h"
@@ -47,6 +48,13 @@ void fillOrderMaster(TFBuilder &builder, QStringList lines, int codOs)
     builder.QMaster->setParam(QStringLiteral("CODOS"), codOs);
     builder.PipeMaster->setUserName(QStringLiteral("OS"));
     builder.QMaster->open();
+}
+
+void loadTemplate(TFBuilder &builder, const QString &templateFile, const QString &documentName)
+{
+    builder.Report->setTemplateFileName(templateFile);
+    builder.Report->loadFromFile();
+    builder.Report->setDocumentName(documentName);
 }
 
 } // namespace reports

@@ -21,6 +21,10 @@ QStringList queryFileLines(const QString &fileName);
 void fillQuery(report::DatasetPipeline &pipeline, const QString &userName,
                const QStringList &lines);
 
+/// Points the host's report at \a templateFile, reads it and names the
+/// printer job. Throws report::ReportError.
+void loadTemplate(TFBuilder &builder, const QString &templateFile, const QString &documentName);
+
 /// The host's master "OS": \a lines followed by "WHERE O.CODOS=:CODOS", the
 /// order's code bound as the parameter. Throws fb::Error.
 void fillOrderMaster(TFBuilder &builder, QStringList lines, int codOs);

@@ -1,7 +1,6 @@
 #include "reports/InstallmentSlips.h"
 
 #include "reports/HostQueries.h"
-#include "reports/HostReport.h"
 #include "reports/UBuilder.h"
 
 namespace reports {
@@ -16,9 +15,7 @@ void InstallmentSlips::PreparaRelatorio(TFBuilder &b, int codOs, const QString &
               queryFileLines(QStringLiteral("Fisico Juridico Os Sql.txt")));
     fillQuery(*b.Pipe3, QStringLiteral("DadosClienteEnd"),
               queryFileLines(QStringLiteral("Enderecos Os Sql.txt")));
-    b.Report->setTemplateFileName(templateFile);
-    b.Report->loadFromFile();
-    b.Report->setDocumentName(documentName);
+    loadTemplate(b, templateFile, documentName);
 }
 
 } // namespace reports

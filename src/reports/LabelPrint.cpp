@@ -1,8 +1,6 @@
 #include "reports/LabelPrint.h"
 
 #include "reports/HostQueries.h"
-#include "reports/HostReport.h"
-#include "reports/UBuilder.h"
 
 namespace reports {
 
@@ -10,9 +8,7 @@ void LabelPrint::PreparaRelatorio(TFBuilder &builder, int codOs, const QString &
                                   const QString &documentName)
 {
     fillOrderMaster(builder, queryFileLines(QStringLiteral("Dados Os Sql.txt")), codOs);
-    builder.Report->setTemplateFileName(templateFile);
-    builder.Report->loadFromFile();
-    builder.Report->setDocumentName(documentName);
+    loadTemplate(builder, templateFile, documentName);
 }
 
 } // namespace reports

@@ -57,15 +57,8 @@ ModelReportForm::ModelReportForm(TDmAssistencia &dm, TDmAuxiliar &aux, const QSt
     layout->addLayout(m_filters);
     layout->addLayout(body, 1);
 
-    bindKey(BtnVideo, ReportActions::kVideoKey);
-    bindKey(BtnImpressora, ReportActions::kPrinterKey);
-    bindKey(BtnConfigurar, ReportActions::kDesignerKey);
-    bindKey(BtnPdf, ReportActions::kPdfKey);
+    m_actions->bindButtons(*this, BtnVideo, BtnImpressora, BtnConfigurar, BtnPdf);
     bindKey(BtnSair, Qt::Key_Escape);
-    connect(BtnVideo, &QPushButton::clicked, this, [this] { m_actions->Video(); });
-    connect(BtnImpressora, &QPushButton::clicked, this, [this] { m_actions->Impressora(); });
-    connect(BtnConfigurar, &QPushButton::clicked, this, [this] { m_actions->Configurar(); });
-    connect(BtnPdf, &QPushButton::clicked, this, [this] { m_actions->Pdf(); });
     connect(BtnSair, &QPushButton::clicked, this, &ModelReportForm::reject);
     connect(m_models->grid(), &ui::DbGrid::recordActivated, this,
             [this] { m_actions->Video(); });

@@ -1,7 +1,6 @@
 #include "reports/OrderPrint.h"
 
 #include "reports/HostQueries.h"
-#include "reports/HostReport.h"
 #include "reports/UBuilder.h"
 
 #include "platform/data/Dataset.h"
@@ -55,9 +54,7 @@ void OrderPrint::PreparaRelatorio(TFBuilder &b, int codOs, const QString &templa
     fillQuery(*b.PIPE14, QStringLiteral("INFORMACOES"),
               {QStringLiteral("select * from DADOSADICCLIENTES"),
                QStringLiteral("WHERE CODCLIENTE=:CODCLIENTE")});
-    b.Report->setTemplateFileName(templateFile);
-    b.Report->loadFromFile();
-    b.Report->setDocumentName(documentName);
+    loadTemplate(b, templateFile, documentName);
 }
 
 } // namespace reports

@@ -46,11 +46,10 @@ PrintDialog::PrintDialog(TDmAssistencia &dm, TDmAuxiliar &aux, const QString &fo
     choice->addStretch();
 
     auto buttons = new QHBoxLayout;
-    for (QPushButton *button : {BtnVideo, BtnImpressora, BtnConfigurar, BtnPdf})
-        buttons->addWidget(button);
-
-    for (QPushButton *button : {BtnVideo, BtnImpressora, BtnConfigurar, BtnPdf})
+    for (QPushButton *button : {BtnVideo, BtnImpressora, BtnConfigurar, BtnPdf}) {
         button->setMinimumWidth(110);
+        buttons->addWidget(button);
+    }
     m_filters->setContentsMargins(0, 0, 0, 0);
     auto layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 12);
@@ -60,14 +59,7 @@ PrintDialog::PrintDialog(TDmAssistencia &dm, TDmAuxiliar &aux, const QString &fo
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    bindKey(BtnVideo, ReportActions::kVideoKey);
-    bindKey(BtnImpressora, ReportActions::kPrinterKey);
-    bindKey(BtnConfigurar, ReportActions::kDesignerKey);
-    bindKey(BtnPdf, ReportActions::kPdfKey);
-    connect(BtnVideo, &QPushButton::clicked, this, [this] { m_actions.Video(); });
-    connect(BtnImpressora, &QPushButton::clicked, this, [this] { m_actions.Impressora(); });
-    connect(BtnConfigurar, &QPushButton::clicked, this, [this] { m_actions.Configurar(); });
-    connect(BtnPdf, &QPushButton::clicked, this, [this] { m_actions.Pdf(); });
+    m_actions.bindButtons(*this, BtnVideo, BtnImpressora, BtnConfigurar, BtnPdf);
 }
 
 PrintDialog::~PrintDialog() = default;

@@ -8,8 +8,10 @@
 
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBase.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace reports {
 
@@ -38,6 +40,19 @@ bool ReportActions::prepare()
         ui::dialogs().error(ui::errorText(error));
     }
     return false;
+}
+
+void ReportActions::bindButtons(ui::FormBase &form, QPushButton *video, QPushButton *printer,
+                                QPushButton *designer, QPushButton *pdf)
+{
+    form.bindKey(video, kVideoKey);
+    form.bindKey(printer, kPrinterKey);
+    form.bindKey(designer, kDesignerKey);
+    form.bindKey(pdf, kPdfKey);
+    QObject::connect(video, &QPushButton::clicked, &form, [this] { Video(); });
+    QObject::connect(printer, &QPushButton::clicked, &form, [this] { Impressora(); });
+    QObject::connect(designer, &QPushButton::clicked, &form, [this] { Configurar(); });
+    QObject::connect(pdf, &QPushButton::clicked, &form, [this] { Pdf(); });
 }
 
 void ReportActions::Video()

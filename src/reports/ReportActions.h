@@ -4,8 +4,13 @@
 
 #include <functional>
 
+class QPushButton;
 class QWidget;
 class TFBuilder;
+
+namespace ui {
+class FormBase;
+}
 
 namespace reports {
 
@@ -30,6 +35,10 @@ public:
 
     /// Runs the preparation alone; false when it failed (already shown).
     bool prepare();
+
+    /// The form's buttons of the four actions, each with its key in its caption.
+    void bindButtons(ui::FormBase &form, QPushButton *video, QPushButton *printer,
+                     QPushButton *designer, QPushButton *pdf);
 
     void Video();
     void Impressora();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "reports/PrintDialog.h"
+#include "reports/OrderPrintDialog.h"
 
 /// "Imprimir": the label of the order open in the editor, on the dot-matrix
 /// template "ETIQUETA - MATRICIAL.rtm" or "ETIQUETA - OUTROS.rtm".
-class TFImprimeEtiqueta : public reports::PrintDialog
+class TFImprimeEtiqueta : public reports::OrderPrintDialog
 {
     Q_OBJECT
 
@@ -12,13 +12,5 @@ public:
     /// Throws fb::Error when the report host cannot be made (no connection).
     TFImprimeEtiqueta(TDmAssistencia &dm, TDmAuxiliar &aux, int codOs, QWidget *parent = nullptr);
 
-    int codOs() const { return m_codOs; }
-
     void PreparaRelatorio() override;
-
-protected:
-    QString pdfName() const override;
-
-private:
-    int m_codOs;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "reports/PrintDialog.h"
+#include "reports/OrderPrintDialog.h"
 
 /// "Imprimir": the installment slips of the browser's current order, one per
 /// installment, on "RP 0031 - PARCELAS OS - MATRICIAL.rtm" or
 /// "RP 0031 - PARCELAS OS - OUTROS.rtm".
-class TFImprimeParcelas : public reports::PrintDialog
+class TFImprimeParcelas : public reports::OrderPrintDialog
 {
     Q_OBJECT
 
@@ -13,13 +13,5 @@ public:
     /// Throws fb::Error when the report host cannot be made (no connection).
     TFImprimeParcelas(TDmAssistencia &dm, TDmAuxiliar &aux, int codOs, QWidget *parent = nullptr);
 
-    int codOs() const { return m_codOs; }
-
     void PreparaRelatorio() override;
-
-protected:
-    QString pdfName() const override;
-
-private:
-    int m_codOs;
 };

@@ -75,6 +75,7 @@ private Q_SLOTS:
     void totalFollowsEachReceivable();
     void keysPreviewPrintDesignAndExport();
     void enterAndDoubleClickPreview();
+    void everyCaptionKeyClicks();
     void missingQueryFileStopsThePreparation();
     void emptyModelListSaysSo();
 };
@@ -272,6 +273,18 @@ void TestRelOS::enterAndDoubleClickPreview()
         QVERIFY(driver.ran());
     }
     QCOMPARE(previews, 2);
+}
+
+void TestRelOS::everyCaptionKeyClicks()
+{
+    DocumentsFixture f;
+    const QString printed = f.work.filePath(QStringLiteral("impressora.pdf"));
+    QCOMPARE(captionKeysNotClicking([&] {
+                 auto form = new TFRelOS(f.dm, f.aux, 6);
+                 form->builder().Report->setPrintToFile(printed);
+                 return form;
+             }).join(u'|'),
+             QString());
 }
 
 void TestRelOS::missingQueryFileStopsThePreparation()

@@ -33,7 +33,8 @@ void TestTemplateFolder::copiesOnlyWhatIsMissing()
 
     QCOMPARE(fileBytes(edited), QByteArray("o modelo que a loja mudou"));
     // The base templates and the query files and templates of the print dialogs.
-    const QStringList shipped = QDir(QStringLiteral(DORVANE_BASE_TEMPLATES)).entryList(QDir::Files);
+    const QStringList shipped =
+            QDir(QStringLiteral(DORVANE_BASE_TEMPLATES)).entryList(QDir::Files);
     for (const QString &file : reports::baseTemplateFiles())
         QVERIFY2(shipped.contains(file), qPrintable(file));
     for (const QString &file : shipped) {

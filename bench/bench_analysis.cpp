@@ -7,6 +7,8 @@
 //   dorvane-db bulk /tmp/big.fdb --orders 1000000   (or a copy of one)
 //   bench_analysis /tmp/big.fdb [ORDERS]            (or DORVANE_BENCH_DB)
 
+#include "ProcessMemory.h"
+
 #include "data/UDmAssistencia.h"
 #include "data/UDmAuxiliar.h"
 #include "platform/data/Dataset.h"
@@ -27,25 +29,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <cstring>
-
 using reports::AnalysisKind;
 
 namespace {
-
-/// A figure of /proc/self/status in MiB ("VmRSS", "VmHWM").
-double statusMiB(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(qsizetype(strlen(key)) + 1).trimmed().split(' ').value(0).toDouble() /
-                   1024;
-    }
-    return 0;
-}
 
 /// Starts the peak resident size over from the present size.
 void resetPeak()

@@ -16,9 +16,7 @@
 
 namespace reports {
 
-namespace {
-
-QDialog *makeForm(AnalysisKind kind, TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
+QDialog *makeAnalysisForm(AnalysisKind kind, TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
 {
     switch (kind) {
     case AnalysisKind::PorMoCodicao:
@@ -36,8 +34,6 @@ QDialog *makeForm(AnalysisKind kind, TDmAssistencia &dm, TDmAuxiliar &aux, QWidg
     }
     return nullptr;
 }
-
-} // namespace
 
 QVector<AnalysisMenuItem> browserReportItems()
 {
@@ -77,7 +73,7 @@ void openAnalysisReport(AnalysisKind kind, TDmAssistencia &dm, TDmAuxiliar &aux,
         return;
     }
     QPointer<QDialog> form;
-    if (!ui::guarded([&] { form = makeForm(kind, dm, aux, parent); }))
+    if (!ui::guarded([&] { form = makeAnalysisForm(kind, dm, aux, parent); }))
         return;
     form->exec();
     if (form && !form->testAttribute(Qt::WA_DeleteOnClose))

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 
+class QDialog;
 class QMenu;
 class QWidget;
 class TDmAssistencia;
@@ -29,6 +30,10 @@ QVector<AnalysisMenuItem> menuWindowReportItems();
 /// ("MnRelOsPorCondicao").
 void addAnalysisItems(QMenu *menu, const QVector<AnalysisMenuItem> &items, TDmAssistencia &dm,
                       TDmAuxiliar &aux, QWidget *parent);
+
+/// The report's form, not shown yet. Throws fb::Error without a connection.
+QDialog *makeAnalysisForm(AnalysisKind kind, TDmAssistencia &dm, TDmAuxiliar &aux,
+                          QWidget *parent = nullptr);
 
 /// Opens the report's form modally over \a parent. A form with a model list
 /// frees itself when it closes; the others are freed here. Without a

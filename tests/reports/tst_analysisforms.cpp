@@ -16,11 +16,8 @@
 #include "reports/HostReport.h"
 #include "reports/ModelListPanel.h"
 #include "reports/PrinterChoice.h"
-#include "reports/URelOSPorMoCodicao.h"
 #include "reports/URelOsPorCliente.h"
-#include "reports/URelOsPorCondicao.h"
 #include "reports/URelOsPorDefeito.h"
-#include "reports/URelOsPorFuncionario.h"
 #include "reports/URelOsPorMO.h"
 #include "reports/UBuilder.h"
 
@@ -51,27 +48,7 @@ struct Forms : AnalysisFixture
     /// when closed, so the test owns either kind until it ends.
     QDialog *open(AnalysisKind kind)
     {
-        QDialog *form = nullptr;
-        switch (kind) {
-        case AnalysisKind::PorMoCodicao:
-            form = new TFRelOSPorMoCodicao(dm, aux);
-            break;
-        case AnalysisKind::PorDefeito:
-            form = new TFRelOsPorDefeito(dm, aux);
-            break;
-        case AnalysisKind::PorMO:
-            form = new TFRelOsPorMO(dm, aux);
-            break;
-        case AnalysisKind::PorCondicao:
-            form = new TFRelOsPorCondicao(dm, aux);
-            break;
-        case AnalysisKind::PorFuncionario:
-            form = new TFRelOsPorFuncionario(dm, aux);
-            break;
-        case AnalysisKind::PorCliente:
-            form = new TFRelOsPorCliente(dm, aux);
-            break;
-        }
+        QDialog *form = reports::makeAnalysisForm(kind, dm, aux);
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         m_forms.emplace_back(form);
         showActive(form);
@@ -119,6 +96,20 @@ private:
     std::vector<std::unique_ptr<QDialog>> m_forms;
 };
 
+/// The captions of the submenu "Relatórios" among \a actions; empty when none.
+QStringList reportsMenu(const QList<QAction *> &actions, QMenu **menu)
+{
+    QStringList captions;
+    for (QAction *action : actions) {
+        if (action->menu() && action->text() == QStringLiteral("Relatórios")) {
+            *menu = action->menu();
+            for (const QAction *item : (*menu)->actions())
+                captions << item->text();
+        }
+    }
+    return captions;
+}
+
 } // namespace
 
 class TestAnalysisForms : public QObject
@@ -155,8 +146,8 @@ void TestAnalysisForms::pdfFromEachForm_data()
     QTest::newRow("condição, finalização")
         << K::PorCondicao << QVariantList{6} << true << -15 << -10 << true << QList<int>{6, 7}
         << QStringLiteral("O.S. por Condição Entregue");
-    QTest::newRow("funcionário") << K::PorFuncionario << QVariantList{2} << false << 0 << 0
-                                 << false << QList<int>{8, 6, 1}
+    QTest::newRow("funcionário") << K::PorFuncionario << QVariantList{2} << false << 0 << 0 << false
+                                 << QList<int>{8, 6, 1}
                                  << QStringLiteral("O.S. por Funcionário Juliana Ferreira Lopes");
     QTest::newRow("cliente, abertura")
         << K::PorCliente << QVariantList{4} << true << -13 << -11 << false << QList<int>{7}
@@ -224,9 +215,8 @@ void TestAnalysisForms::dateStopsThePreparation_data()
         << K::PorMO << today4 << QStringLiteral("12/0") << "EdDtFinal"
         << "O campo \"Dt. Final\" não tem uma data válida: \"12/0_/____\". "
            "Digite a data como dd/mm/aaaa.";
-    QTest::newRow("empty, two digits")
-        << K::PorCondicao << today2 << QString() << "EdDtFinal"
-        << "Preencha o campo \"Dt. Final\" com uma data (dd/mm/aa).";
+    QTest::newRow("empty, two digits") << K::PorCondicao << today2 << QString() << "EdDtFinal"
+                                       << "Preencha o campo \"Dt. Final\" com uma data (dd/mm/aa).";
     QTest::newRow("half-typed, two digits")
         << K::PorCliente << QStringLiteral("3101") << today2 << "EdDtInicio"
         << "O campo \"Dt. Inicio\" não tem uma data válida: \"31/01/__\". "
@@ -406,19 +396,11 @@ void TestAnalysisForms::browserReportsMenu()
     Forms f;
     TFPesqOs browser(f.dm, f.aux);
     QMenu *menu = nullptr;
-    for (QAction *action : browser.PopupMenu->actions()) {
-        if (action->menu() && action->text() == QStringLiteral("Relatórios"))
-            menu = action->menu();
-    }
-    QVERIFY(menu);
-    QStringList captions;
-    for (const QAction *action : menu->actions())
-        captions << action->text();
-    QCOMPARE(captions, (QStringList{QStringLiteral("O.S. Por Condição e Mão de Obra"),
-                                    QStringLiteral("O.S. Por condição"),
-                                    QStringLiteral("O.S. Por Funcionário"),
-                                    QStringLiteral("O.S. Por Cliente"),
-                                    QStringLiteral("O.S. Por Defeito")}));
+    QCOMPARE(
+        reportsMenu(browser.PopupMenu->actions(), &menu),
+        (QStringList{QStringLiteral("O.S. Por Condição e Mão de Obra"),
+                     QStringLiteral("O.S. Por condição"), QStringLiteral("O.S. Por Funcionário"),
+                     QStringLiteral("O.S. Por Cliente"), QStringLiteral("O.S. Por Defeito")}));
 
     const QStringList names{QStringLiteral("FRelOSPorMoCodicao"),
                             QStringLiteral("FRelOsPorCondicao"),
@@ -445,19 +427,11 @@ void TestAnalysisForms::menuWindowReportsMenu()
     Forms f;
     TFMenuDV menuWindow(f.dm, f.aux);
     QMenu *menu = nullptr;
-    for (QAction *action : menuWindow.menuBar()->actions()) {
-        if (action->menu() && action->text() == QStringLiteral("Relatórios"))
-            menu = action->menu();
-    }
-    QVERIFY(menu);
-    QStringList captions;
-    for (const QAction *action : menu->actions())
-        captions << action->text();
-    QCOMPARE(captions, (QStringList{QStringLiteral("O.S. Por mão de obra"),
-                                    QStringLiteral("O.S. Por Condição"),
-                                    QStringLiteral("O.S. Por Funcionário"),
-                                    QStringLiteral("O.S. Por Cliente"),
-                                    QStringLiteral("O.S. Por Defeito")}));
+    QCOMPARE(
+        reportsMenu(menuWindow.menuBar()->actions(), &menu),
+        (QStringList{QStringLiteral("O.S. Por mão de obra"), QStringLiteral("O.S. Por Condição"),
+                     QStringLiteral("O.S. Por Funcionário"), QStringLiteral("O.S. Por Cliente"),
+                     QStringLiteral("O.S. Por Defeito")}));
     QString opened;
     ModalDriver driver(closing([&](QWidget *modal) {
         opened = modal->objectName();

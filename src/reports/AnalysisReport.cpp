@@ -1,5 +1,7 @@
 #include "reports/AnalysisReport.h"
 
+#include "reports/OrderQueries.h"
+
 namespace reports {
 
 namespace {
@@ -52,35 +54,14 @@ QVector<DetailQuery> orderSheetDetails()
          {QStringLiteral("SELECT * FROM SPITENSOS(:CODOS)"), QStringLiteral("ORDER BY TIPO")}},
         {3, QStringLiteral("Tecnicos"), {}, QStringLiteral("Tecnicos Os Sql.txt")},
         {5, QStringLiteral("DadosCliente"), {}, QStringLiteral("Fisico Juridico Os Sql.txt")},
-        {6, QStringLiteral("NomenclaturaS"), {QStringLiteral("SELECT * FROM CONFASSISTENCIA")}},
+        {6, QStringLiteral("NomenclaturaS"), orderqueries::nomenclaturaS()},
         {7, QStringLiteral("DadosClienteEnd"), {}, QStringLiteral("Enderecos Os Sql.txt")},
         {8, QStringLiteral("Obs"), {}, QStringLiteral("Descricao Os Sql.txt")},
-        {9,
-         QStringLiteral("FormaPgto"),
-         {QStringLiteral("SELECT S.CODMOVIMENTO, CPR.CODCONTA, PP.DESCRICAO AS FORMAPGTO"),
-          QStringLiteral("FROM SERVICOS S"),
-          QStringLiteral("JOIN CONTASPAGARRECEBER CPR ON (CPR.CODMOVIMENTO=S.CODMOVIMENTO)"),
-          QStringLiteral("JOIN PLANOSPAGAMENTO PP ON (PP.CODPLANOPGTO = CPR.CODPLANOPGTO)"),
-          QStringLiteral("WHERE S.CODOS=:CODOS")}},
-        {10,
-         QStringLiteral("Parcelas"),
-         {QStringLiteral("SELECT P.* FROM SERVICOS S"),
-          QStringLiteral("LEFT JOIN CONTASPAGARRECEBER CPR ON (CPR.CODMOVIMENTO = S.CODMOVIMENTO)"),
-          QStringLiteral("LEFT JOIN PARCELASCONTAS     P   ON (P.CODCONTA       = CPR.CODCONTA)"),
-          QStringLiteral("WHERE S.CODOS=:CODOS")}},
-        {11,
-         QStringLiteral("Total"),
-         {QStringLiteral("SELECT * FROM TOTALMOV(:CODMOVIMENTO);")},
-         {},
-         true},
-        {12,
-         QStringLiteral("CONTATOS"),
-         {QStringLiteral("SELECT * FROM SPCONTATOSCLI(:CODCLIENTE)")}},
-        {13,
-         QStringLiteral("DADOSMOV"),
-         {QStringLiteral("SELECT D.* FROM SERVICOS S"),
-          QStringLiteral("JOIN DADOSMOVIMENTO D ON (D.CODMOVIMENTO=S.CODMOVIMENTO)"),
-          QStringLiteral("WHERE S.CODOS=:CODOS")}},
+        {9, QStringLiteral("FormaPgto"), orderqueries::formaPgto()},
+        {10, QStringLiteral("Parcelas"), orderqueries::parcelas()},
+        {11, QStringLiteral("Total"), orderqueries::total(), {}, true},
+        {12, QStringLiteral("CONTATOS"), orderqueries::contatos()},
+        {13, QStringLiteral("DADOSMOV"), orderqueries::dadosMov()},
     };
 }
 

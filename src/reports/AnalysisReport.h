@@ -81,7 +81,7 @@ struct AnalysisReport
 
 const AnalysisReport &analysisReport(AnalysisKind kind);
 
-/// Every analysis report, in the order of the menus.
+/// Every analysis report.
 QVector<AnalysisKind> analysisKinds();
 
 } // namespace reports

@@ -1,8 +1,9 @@
 #include "AnalysisFixture.h"
 
+#include "support/PdfProbe.h"
+
 #include "platform/data/Dataset.h"
 #include "platform/report/output/ReportExport.h"
-#include "support/PdfProbe.h"
 #include "platform/report/pipeline/MemoryPipeline.h"
 #include "platform/report/pipeline/PipelineSet.h"
 #include "platform/system/FileError.h"

@@ -506,6 +506,11 @@ VALUES (4, CURRENT_DATE - 38, '16:00', 'Luciana Martins Costa', 'VENDA', 'CARTAO
 
 -- Report models: the order print (template Relatorios/Ordem de Serviço.rtm)
 INSERT INTO RELATORIOS (CODRELATORIO, NOME, TIPO) VALUES (1, 'Ordem de Serviço', 'FRelOS');
+-- The analysis reports with a model list: a sheet per order (Relatorios/<NOME>.rtm)
+INSERT INTO RELATORIOS (CODRELATORIO, NOME, TIPO)
+    VALUES (2, 'OS POR CONDICAO E MAO DE OBRA', 'FRelOSPorMoCodicao');
+INSERT INTO RELATORIOS (CODRELATORIO, NOME, TIPO) VALUES (3, 'OS POR DEFEITO', 'FRelOsPorDefeito');
+INSERT INTO RELATORIOS (CODRELATORIO, NOME, TIPO) VALUES (4, 'OS POR MAO DE OBRA', 'FRelOsPorMO');
 
 COMMIT;
 

@@ -25,6 +25,7 @@
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/UConfigGrids.h"
 #include "platform/ui/WindowDrag.h"
+#include "reports/AnalysisMenu.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -240,6 +241,8 @@ void TFPesqOs::buildPopupMenu()
          &TFPesqOs::MnInformacoesClick);
     item(QStringLiteral("Pesquisa de Produtos"), {}, &TFPesqOs::MnPesquisaProdutosClick);
     item(QStringLiteral("Excluir"), {}, &TFPesqOs::MnExcluirClick);
+    reports::addAnalysisItems(PopupMenu->addMenu(QString::fromUtf8("Relatórios")),
+                              reports::browserReportItems(), m_dm, m_aux, this);
     PopupMenu->addSeparator();
     item(QStringLiteral("Sair"), QStringLiteral("Esc"), [this] { close(); });
 }

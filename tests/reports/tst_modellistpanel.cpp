@@ -210,9 +210,14 @@ void TestModelListPanel::copyRenameDeleteByKeys()
     QVERIFY(!QFile::exists(c.file(QStringLiteral("Cópia final.rtm"))));
     QCOMPARE(c.form->designed.size(), 1);
     QCOMPARE(c.dialogs.unanswered(), 0);
-    QCOMPARE(c.rows(), (QStringList{QStringLiteral("FRelOS/Ordem de Serviço"),
-                                    QStringLiteral("FRelOS/Outro tipo"),
-                                    QStringLiteral("FRelTeste/Ordem de Serviço")}));
+    // The demo shop's models of the analysis reports stay as they were.
+    QCOMPARE(c.rows(),
+             (QStringList{QStringLiteral("FRelOS/Ordem de Serviço"),
+                          QStringLiteral("FRelOS/Outro tipo"),
+                          QStringLiteral("FRelOSPorMoCodicao/OS POR CONDICAO E MAO DE OBRA"),
+                          QStringLiteral("FRelOsPorDefeito/OS POR DEFEITO"),
+                          QStringLiteral("FRelOsPorMO/OS POR MAO DE OBRA"),
+                          QStringLiteral("FRelTeste/Ordem de Serviço")}));
 }
 
 void TestModelListPanel::importThroughTheOpenDialog()

@@ -1,8 +1,9 @@
 #include "finance/FinanceIcons.h"
 
+#include "platform/ui/DrawnIcon.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QToolButton>
 
 namespace finance {
@@ -10,9 +11,9 @@ namespace finance {
 namespace {
 
 // Drawn on a 32 x 32 grid and scaled to the size asked for.
-const QColor kInk(0x1F, 0x4E, 0x79);
-const QColor kAccent(0x2E, 0x86, 0xC1);
-const QColor kLight(0xED, 0xF4, 0xFC);
+const QColor kInk = ui::iconColour::ink();
+const QColor kAccent = ui::iconColour::accent();
+const QColor kLight = ui::iconColour::light();
 const QColor kGreen(0x2E, 0x8B, 0x57);
 const QColor kRed(0xC0, 0x39, 0x2B);
 const QColor kPaper(0xFF, 0xFF, 0xFF);
@@ -137,39 +138,34 @@ void drawExit(QPainter &p)
 
 QIcon financeIcon(FinanceIcon icon, int size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
-    p.setPen(QPen(kInk, 1.2));
-    switch (icon) {
-    case FinanceIcon::Save:
-        drawSave(p);
-        break;
-    case FinanceIcon::Cancel:
-        drawCancel(p);
-        break;
-    case FinanceIcon::Installments:
-        drawInstallments(p);
-        break;
-    case FinanceIcon::Cheques:
-        drawCheque(p, false);
-        break;
-    case FinanceIcon::NewCheque:
-        drawCheque(p, true);
-        break;
-    case FinanceIcon::Edit:
-        drawEdit(p);
-        break;
-    case FinanceIcon::Delete:
-        drawDelete(p);
-        break;
-    case FinanceIcon::Exit:
-        drawExit(p);
-        break;
-    }
-    return QIcon(pixmap);
+    return ui::drawnIcon(size, 32, 1.2, [icon](QPainter &painter) {
+        switch (icon) {
+        case FinanceIcon::Save:
+            drawSave(painter);
+            break;
+        case FinanceIcon::Cancel:
+            drawCancel(painter);
+            break;
+        case FinanceIcon::Installments:
+            drawInstallments(painter);
+            break;
+        case FinanceIcon::Cheques:
+            drawCheque(painter, false);
+            break;
+        case FinanceIcon::NewCheque:
+            drawCheque(painter, true);
+            break;
+        case FinanceIcon::Edit:
+            drawEdit(painter);
+            break;
+        case FinanceIcon::Delete:
+            drawDelete(painter);
+            break;
+        case FinanceIcon::Exit:
+            drawExit(painter);
+            break;
+        }
+    });
 }
 
 QToolButton *commandButton(FinanceIcon icon, const QString &caption, const QString &name,

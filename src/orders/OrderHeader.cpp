@@ -1,11 +1,10 @@
 #include "orders/OrderHeader.h"
 
-#include "orders/CommandButton.h"
-
 #include "catalogs/CatalogSpecs.h"
 
 #include "data/UDmAssistencia.h"
 #include "data/UDmAuxiliar.h"
+#include "platform/ui/CommandButton.h"
 #include "platform/ui/DbCheckBox.h"
 #include "platform/ui/DbDateEdit.h"
 #include "platform/ui/DbEdit.h"
@@ -92,10 +91,10 @@ OrderHeader::OrderHeader(TDmAssistencia &dm, TDmAuxiliar &aux, data::DataSource 
     edCliente->setObjectName(QStringLiteral("EdCliente"));
     edCliente->setReadOnly(true);
     edCliente->setToolTip(QStringLiteral("F3 pesquisa o cliente; Delete o retira da O.S."));
-    btnPesquisaCliente = orders::commandButton(QStringLiteral("BtnPesquisaCliente"),
+    btnPesquisaCliente = ui::commandButton(QStringLiteral("BtnPesquisaCliente"),
                                        QStringLiteral("<= F3"), this);
     btnPesquisaCliente->setToolTip(QStringLiteral("Pesquisar Clientes"));
-    btnAtualizaClientes = orders::commandButton(QStringLiteral("BtnAtualizaClientes"),
+    btnAtualizaClientes = ui::commandButton(QStringLiteral("BtnAtualizaClientes"),
                                         QStringLiteral("Atualizar Clientes"), this);
 
     edSolicitante = bindEdit(new ui::DbEdit(this), QStringLiteral("EdSolicitante"),
@@ -114,7 +113,7 @@ OrderHeader::OrderHeader(TDmAssistencia &dm, TDmAuxiliar &aux, data::DataSource 
     btnModelos = pickerButton(QStringLiteral("BtnModelos"), this);
     edNrSerie = bindEdit(new ui::DbEdit(this), QStringLiteral("EdNrSerie"),
                          QStringLiteral("NRSERIE"));
-    btnGerarNrSerie = orders::commandButton(QStringLiteral("BtnGerarNrSerie"),
+    btnGerarNrSerie = ui::commandButton(QStringLiteral("BtnGerarNrSerie"),
                                     QStringLiteral("Gerar Número de Série"), this);
     cbCondicao = lookup(QStringLiteral("CbCondicao"), dm.QCondicao, QStringLiteral("CODCONDICAO"),
                         QStringLiteral("DESCRICAO"), order, this);
@@ -126,7 +125,7 @@ OrderHeader::OrderHeader(TDmAssistencia &dm, TDmAuxiliar &aux, data::DataSource 
                        QStringLiteral("DESCRICAO"));
     cbDefeito->bind(order, QStringLiteral("CODDEFEITO"));
     cbDefeito->setMinimumWidth(170);
-    btnDefeitos = orders::commandButton(QStringLiteral("BtnDefeitos"),
+    btnDefeitos = ui::commandButton(QStringLiteral("BtnDefeitos"),
                                 QStringLiteral("Cadastro de Defeitos"), this);
     edDataFechamento = bindEdit(new ui::DbDateEdit(this), QStringLiteral("EdDataFechamento"),
                                 QStringLiteral("DATAFECHAMENTO"));

@@ -1,6 +1,5 @@
 #include "orders/OrderLinesArea.h"
 
-#include "orders/CommandButton.h"
 #include "orders/IconCellDelegate.h"
 #include "orders/LineIcons.h"
 #include "orders/OrderLines.h"
@@ -8,6 +7,7 @@
 #include "data/UDmAssistencia.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Dataset.h"
+#include "platform/ui/CommandButton.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/DbMemo.h"
 
@@ -35,15 +35,15 @@ OrderLinesArea::OrderLinesArea(TDmAssistencia &dm, data::DataSource *description
     , gridItens(new ui::DbGrid(this))
     , gridTecnicos(new ui::DbGrid(this))
     , memo(new ui::DbMemo(this))
-    , btnAdicionarProduto(orders::commandButton(QStringLiteral("BtnAdicionarProduto"),
+    , btnAdicionarProduto(ui::commandButton(QStringLiteral("BtnAdicionarProduto"),
                                         QStringLiteral("Produto  Ins"), this))
-    , btnAdicionarMaoDeObra(orders::commandButton(QStringLiteral("BtnAdicionarMaoDeObra"),
+    , btnAdicionarMaoDeObra(ui::commandButton(QStringLiteral("BtnAdicionarMaoDeObra"),
                                           QStringLiteral("Mão de Obra  M"), this))
-    , btnAdicionarDespesa(orders::commandButton(QStringLiteral("BtnAdicionarDespesa"),
+    , btnAdicionarDespesa(ui::commandButton(QStringLiteral("BtnAdicionarDespesa"),
                                         QStringLiteral("Despesa  D"), this))
-    , btnAlterarItem(orders::commandButton(QStringLiteral("BtnAlterarItem"),
+    , btnAlterarItem(ui::commandButton(QStringLiteral("BtnAlterarItem"),
                                    QStringLiteral("Alterar  Enter"), this))
-    , btnExcluirItem(orders::commandButton(QStringLiteral("BtnExcluirItem"),
+    , btnExcluirItem(ui::commandButton(QStringLiteral("BtnExcluirItem"),
                                    QStringLiteral("Excluir  Ctrl+Del"), this))
     , m_dm(dm)
 {

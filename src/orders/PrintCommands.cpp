@@ -1,12 +1,12 @@
 #include "orders/PrintCommands.h"
 
 #include "orders/ActionDock.h"
-#include "orders/CommandButton.h"
 #include "orders/PrintIcons.h"
 #include "orders/UPesqOs.h"
 
 #include "data/UDmAssistencia.h"
 #include "platform/data/Dataset.h"
+#include "platform/ui/CommandButton.h"
 #include "platform/ui/Dialogs.h"
 #include "reports/UImprimeEtiqueta.h"
 #include "reports/UImprimeParcelas.h"
@@ -109,7 +109,7 @@ void addPrintCommands(TFPesqOs &browser, TDmAssistencia &dm, TDmAuxiliar &aux)
 
 QPushButton *labelButton(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *editor)
 {
-    QPushButton *button = commandButton(QStringLiteral("BtnEtiqueta"),
+    QPushButton *button = ui::commandButton(QStringLiteral("BtnEtiqueta"),
                                         QStringLiteral("Imprimir Etiqueta"), editor);
     button->setIcon(printIcon(PrintIcon::Label, 24));
     QObject::connect(button, &QPushButton::clicked, editor,

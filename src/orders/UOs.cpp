@@ -1,6 +1,5 @@
 #include "orders/UOs.h"
 
-#include "orders/CommandButton.h"
 #include "orders/CustomerRegister.h"
 #include "orders/DockIcons.h"
 #include "orders/OrderHeader.h"
@@ -26,6 +25,7 @@
 #include "platform/data/Dataset.h"
 #include "platform/system/DesktopCalculator.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/CommandButton.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/DbDateEdit.h"
 #include "platform/ui/DbEdit.h"
@@ -66,13 +66,13 @@ TFOs::TFOs(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
     , m_lines(dm)
     , m_order(new data::DataSource(dm.QOs, this))
     , m_description(new data::DataSource(dm.QDescricaoOs, this))
-    , m_atualizaEstoque(orders::commandButton(QStringLiteral("BtnAtualizaEstoque"),
+    , m_atualizaEstoque(ui::commandButton(QStringLiteral("BtnAtualizaEstoque"),
                                QStringLiteral("Atualizar Estoque  F9"), this))
-    , m_faturar(orders::commandButton(QStringLiteral("BtnFaturar"), QStringLiteral("Faturar F8"),
+    , m_faturar(ui::commandButton(QStringLiteral("BtnFaturar"), QStringLiteral("Faturar F8"),
                                       this))
-    , m_gravar(orders::commandButton(QStringLiteral("BtnGravar"), QStringLiteral("Gravar   F6"),
+    , m_gravar(ui::commandButton(QStringLiteral("BtnGravar"), QStringLiteral("Gravar   F6"),
                                      this))
-    , m_cancelar(orders::commandButton(QStringLiteral("BtnCancelar"),
+    , m_cancelar(ui::commandButton(QStringLiteral("BtnCancelar"),
                                        QStringLiteral("Cancelar  F7"), this))
 {
     setObjectName(QStringLiteral("FOs"));
@@ -232,7 +232,7 @@ QWidget *TFOs::createTotals()
         row->addWidget(value);
         row->addSpacing(10);
     }
-    m_recalcular = orders::commandButton(QStringLiteral("BtnRecalcular"),
+    m_recalcular = ui::commandButton(QStringLiteral("BtnRecalcular"),
                                          QStringLiteral("Recalcular"), totals);
     connect(m_recalcular, &QPushButton::clicked, this, &TFOs::BtnRecalcularClick);
     row->addWidget(m_recalcular);

@@ -1,11 +1,11 @@
 #include "reports/ModelReportForm.h"
 
-#include "reports/CommandButton.h"
 #include "reports/HostDesigner.h"
 #include "reports/ModelListPanel.h"
 #include "reports/UBuilder.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/ui/CommandButton.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Dialogs.h"
 
@@ -19,15 +19,15 @@ namespace reports {
 ModelReportForm::ModelReportForm(TDmAssistencia &dm, TDmAuxiliar &aux, const QString &tipo,
                                  QWidget *parent)
     : ui::FormBase(parent)
-    , BtnVideo(commandButton(QStringLiteral("BtnVideo"),
+    , BtnVideo(ui::commandButton(QStringLiteral("BtnVideo"),
                              QStringLiteral("Gerar Relatório em Vídeo"), this))
-    , BtnImpressora(commandButton(QStringLiteral("BtnImpressora"),
+    , BtnImpressora(ui::commandButton(QStringLiteral("BtnImpressora"),
                                   QStringLiteral("Gerar Relatório direto para impressora"), this))
-    , BtnConfigurar(commandButton(QStringLiteral("BtnConfigurar"),
+    , BtnConfigurar(ui::commandButton(QStringLiteral("BtnConfigurar"),
                                   QStringLiteral("Configurar Relatório"), this))
-    , BtnPdf(commandButton(QStringLiteral("BtnPdf"), QStringLiteral("Gerar Relatório em PDF"),
+    , BtnPdf(ui::commandButton(QStringLiteral("BtnPdf"), QStringLiteral("Gerar Relatório em PDF"),
                            this))
-    , BtnSair(commandButton(QStringLiteral("BtnSair"), QStringLiteral("Sair"), this))
+    , BtnSair(ui::commandButton(QStringLiteral("BtnSair"), QStringLiteral("Sair"), this))
     , m_models(new ModelListPanel(dm, aux, tipo, this))
     , m_filters(new QVBoxLayout)
 {

@@ -1,9 +1,9 @@
 #include "reports/PrintDialog.h"
 
-#include "reports/CommandButton.h"
 #include "reports/UBuilder.h"
 
 #include "platform/system/Paths.h"
+#include "platform/ui/CommandButton.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QGroupBox>
@@ -22,12 +22,12 @@ PrintDialog::PrintDialog(TDmAssistencia &dm, TDmAuxiliar &aux, const QString &fo
     , GbImpressora(new QGroupBox(QStringLiteral("Impressora"), this))
     , RbMatricial(new QRadioButton(QStringLiteral("Matricial"), GbImpressora))
     , RbOutros(new QRadioButton(QStringLiteral("Outros"), GbImpressora))
-    , BtnVideo(commandButton(QStringLiteral("BtnVideo"), QStringLiteral("Vídeo"), this))
-    , BtnImpressora(commandButton(QStringLiteral("BtnImpressora"), QStringLiteral("Impressora"),
+    , BtnVideo(ui::commandButton(QStringLiteral("BtnVideo"), QStringLiteral("Vídeo"), this))
+    , BtnImpressora(ui::commandButton(QStringLiteral("BtnImpressora"), QStringLiteral("Impressora"),
                                   this))
-    , BtnConfigurar(commandButton(QStringLiteral("BtnConfigurar"), QStringLiteral("Configurar"),
+    , BtnConfigurar(ui::commandButton(QStringLiteral("BtnConfigurar"), QStringLiteral("Configurar"),
                                   this))
-    , BtnPdf(commandButton(QStringLiteral("BtnPdf"), QStringLiteral("PDF"), this))
+    , BtnPdf(ui::commandButton(QStringLiteral("BtnPdf"), QStringLiteral("PDF"), this))
     , m_builder(std::make_unique<TFBuilder>(dm, aux))
     , m_templates(templates)
     , m_actions(*this, *m_builder, [this] { PreparaRelatorio(); }, [this] { return pdfName(); })

@@ -1,8 +1,8 @@
-#include "reports/CommandButton.h"
+#include "platform/ui/CommandButton.h"
 
 #include <QPushButton>
 
-namespace reports {
+namespace ui {
 
 QPushButton *commandButton(const QString &name, const QString &caption, QWidget *parent)
 {
@@ -13,4 +13,4 @@ QPushButton *commandButton(const QString &name, const QString &caption, QWidget 
     return button;
 }
 
-} // namespace reports
+} // namespace ui

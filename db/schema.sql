@@ -418,6 +418,16 @@ CREATE TABLE DESCRICAOOS (
     DESCRICAO BLOB SUB_TYPE TEXT
 );
 
+-- The trigrams of each description (SPTRIGRAMAS), kept by the triggers of
+-- DESCRICAOOS: the description search finds its candidates here through the
+-- index and leaves the decision to CONTAINING. A row may outlive its order
+-- (a candidate that CONTAINING then refuses); a trigram is never missing.
+CREATE TABLE DESCRICAOOSTRIGRAMAS (
+    TRIGRAMA VARCHAR(3) NOT NULL,
+    CODOS INTEGER NOT NULL
+);
+CREATE INDEX IX_DESCRICAOOSTRIGRAMAS ON DESCRICAOOSTRIGRAMAS (TRIGRAMA, CODOS);
+
 -- ---------------------------------------------------------------------------
 -- Movements, receivables and payments
 -- ---------------------------------------------------------------------------
@@ -1178,6 +1188,135 @@ BEGIN
              :PRECOCUSTO, :COMISSAO, :TIPO, :SIGLA, :CODGRUPO, :NOMECOMERCIAL,
              :COMPOSICAO, :CODFABRICANTE, :FABRICANTE, :APRESENTACAO
     DO SUSPEND;
+END^
+
+-- The trigrams of a text as the description search compares them: the text
+-- upper-cased as CONTAINING compares it, every three characters in a row
+-- within one word (blanks, tabs and line breaks part words), in pieces of 1024
+-- characters that overlap by two. Repeated trigrams come repeated.
+CREATE PROCEDURE SPTRIGRAMAS (TEXTO BLOB SUB_TYPE TEXT)
+RETURNS (TRIGRAMA VARCHAR(3)) AS
+DECLARE VARIABLE TAMANHO INTEGER;
+DECLARE VARIABLE INICIO INTEGER = 1;
+DECLARE VARIABLE PEDACO VARCHAR(1024);
+DECLARE VARIABLE PALAVRA VARCHAR(1024);
+DECLARE VARIABLE FIM INTEGER;
+DECLARE VARIABLE P INTEGER;
+DECLARE VARIABLE E INTEGER;
+DECLARE VARIABLE K INTEGER;
+BEGIN
+    TAMANHO = CHAR_LENGTH(TEXTO);
+    WHILE (INICIO <= TAMANHO - 2) DO
+    BEGIN
+        PEDACO = SUBSTRING(TEXTO FROM INICIO FOR 1024);
+        PEDACO = REPLACE(REPLACE(REPLACE(UPPER(PEDACO), ASCII_CHAR(9), ' '),
+                                 ASCII_CHAR(10), ' '), ASCII_CHAR(13), ' ');
+        FIM = CHAR_LENGTH(PEDACO);
+        P = 1;
+        WHILE (P <= FIM - 2) DO
+        BEGIN
+            E = POSITION(' ', PEDACO, P);
+            IF (E = 0) THEN
+                E = FIM + 1;
+            IF (E - P >= 3) THEN
+            BEGIN
+                PALAVRA = SUBSTRING(PEDACO FROM P FOR E - P);
+                K = 1;
+                WHILE (K <= E - P - 2) DO
+                BEGIN
+                    TRIGRAMA = SUBSTRING(PALAVRA FROM K FOR 3);
+                    SUSPEND;
+                    K = K + 1;
+                END
+            END
+            P = E + 1;
+        END
+        INICIO = INICIO + 1022;
+    END
+END^
+
+-- The orders whose description contains TEXTO, exactly those that
+-- DESCRICAO CONTAINING TEXTO finds, in ascending CODOS. A description that
+-- contains the text holds each of its trigrams, so the candidates are the
+-- orders holding up to 16 of them: their lists are walked together in code
+-- order, each one skipping through the index to where the others are
+-- (leapfrog), so a rare trigram sets the pace; CONTAINING decides on each
+-- candidate. A text without a trigram reads the descriptions in code order.
+CREATE PROCEDURE SPPESQDESCRICAOOS (TEXTO BLOB SUB_TYPE TEXT)
+RETURNS (CODOS INTEGER) AS
+DECLARE VARIABLE G VARCHAR(3);
+DECLARE VARIABLE GRAMAS VARCHAR(48) = '';
+DECLARE VARIABLE QTD INTEGER = 0;
+DECLARE VARIABLE K INTEGER = 0;
+DECLARE VARIABLE CONCORDAM INTEGER = 0;
+-- INTEGER like the column: a BIGINT bound would walk the list from its start.
+DECLARE VARIABLE X INTEGER = -2147483648;
+DECLARE VARIABLE Y INTEGER;
+BEGIN
+    FOR SELECT DISTINCT TRIGRAMA FROM SPTRIGRAMAS(:TEXTO) INTO :G DO
+    BEGIN
+        GRAMAS = GRAMAS || G;
+        QTD = QTD + 1;
+        IF (QTD = 16) THEN
+            LEAVE;
+    END
+    IF (QTD = 0) THEN
+    BEGIN
+        FOR SELECT D.CODOS FROM DESCRICAOOS D
+            WHERE D.DESCRICAO CONTAINING :TEXTO
+            ORDER BY D.CODOS
+            INTO :CODOS
+        DO SUSPEND;
+        EXIT;
+    END
+    WHILE (1 = 1) DO
+    BEGIN
+        G = SUBSTRING(GRAMAS FROM 3 * K + 1 FOR 3);
+        Y = NULL;
+        SELECT FIRST 1 T.CODOS FROM DESCRICAOOSTRIGRAMAS T
+            WHERE T.TRIGRAMA = :G AND T.CODOS >= :X
+            ORDER BY T.TRIGRAMA, T.CODOS
+            INTO :Y;
+        IF (Y IS NULL) THEN
+            EXIT;
+        IF (Y = X) THEN
+            CONCORDAM = CONCORDAM + 1;
+        ELSE
+        BEGIN
+            X = Y;
+            CONCORDAM = 1;
+        END
+        IF (CONCORDAM = QTD) THEN
+        BEGIN
+            IF (EXISTS (SELECT 1 FROM DESCRICAOOS D
+                        WHERE D.CODOS = :X AND D.DESCRICAO CONTAINING :TEXTO)) THEN
+            BEGIN
+                CODOS = X;
+                SUSPEND;
+            END
+            IF (X = 2147483647) THEN
+                EXIT;
+            X = X + 1;
+            CONCORDAM = 0;
+        END
+        K = MOD(K + 1, QTD);
+    END
+END^
+
+-- The trigrams follow every change of a description, whichever program
+-- writes it; a description saved unchanged keeps them as they are.
+CREATE TRIGGER DESCRICAOOS_TRIGRAMAS FOR DESCRICAOOS AFTER INSERT OR UPDATE OR DELETE AS
+DECLARE VARIABLE G VARCHAR(3);
+BEGIN
+    IF (UPDATING) THEN
+        IF (NEW.CODOS = OLD.CODOS AND NEW.DESCRICAO IS NOT DISTINCT FROM OLD.DESCRICAO) THEN
+            EXIT;
+    IF (NOT INSERTING) THEN
+        FOR SELECT DISTINCT TRIGRAMA FROM SPTRIGRAMAS(OLD.DESCRICAO) INTO :G DO
+            DELETE FROM DESCRICAOOSTRIGRAMAS WHERE TRIGRAMA = :G AND CODOS = OLD.CODOS;
+    IF (NOT DELETING) THEN
+        INSERT INTO DESCRICAOOSTRIGRAMAS (TRIGRAMA, CODOS)
+            SELECT DISTINCT TRIGRAMA, NEW.CODOS FROM SPTRIGRAMAS(NEW.DESCRICAO);
 END^
 
 -- A customer's contacts (phones, e-mail) for printed orders.

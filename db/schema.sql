@@ -45,6 +45,12 @@ CREATE TABLE CLIENTES (
     LIMITE DOUBLE PRECISION
 );
 CREATE INDEX IX_CLIENTES_NOME ON CLIENTES (NOME);
+-- The customer lookup's name search: begins-with on the upper-cased name.
+CREATE INDEX IX_CLIENTES_UPPERNOME ON CLIENTES COMPUTED BY (UPPER(NOME));
+
+-- The names in NOME order within each upper-cased first letter: the lookup
+-- walks only the names of the letter its text begins with, already in order.
+CREATE INDEX IX_CLIENTES_INICIALNOME ON CLIENTES COMPUTED BY (UPPER(LEFT(NOME, 1)) || NOME);
 
 -- Documents and register data of a customer, one row per customer: the CPF or
 -- CNPJ (digits only), RG or state registration, legal name.

@@ -230,6 +230,10 @@ CREATE INDEX IX_PRODUTOS_DESCRICAO ON PRODUTOS (DESCRICAO);
 CREATE INDEX IX_PRODUTOS_CODBARRAS ON PRODUTOS (CODBARRAS);
 CREATE INDEX IX_PRODUTOS_REFERENCIA ON PRODUTOS (REFERENCIA);
 CREATE INDEX IX_PRODUTOS_UPPERDESCRICAO ON PRODUTOS COMPUTED BY (UPPER(DESCRICAO));
+-- The descriptions in DESCRICAO order within each upper-cased first letter, so
+-- a begins-with search reads its rows in order from the letter's part alone.
+CREATE INDEX IX_PRODUTOS_INICIALDESCRICAO ON PRODUTOS
+    COMPUTED BY (UPPER(LEFT(DESCRICAO, 1)) || DESCRICAO);
 
 -- Commercial name, composition and presentation of a product (the suite's
 -- pharmacy and chemistry shops fill them; others leave them empty).
@@ -1126,8 +1130,11 @@ BEGIN
 END^
 
 -- Product search for sale. Each kind has a fixed condition; the search text
--- is always a bound parameter. "DE" with a plain prefix goes through the
--- expression index on UPPER(DESCRICAO).
+-- is always a bound parameter. The rows of "DE" and "NC" come in DESCRICAO
+-- order and the first at once: "DE" reads the descriptions in order, through
+-- IX_PRODUTOS_INICIALDESCRICAO only those of the text's first letter when it
+-- has one; "NC" and "CP" read the products that have details, "RE" the
+-- product's own reference (the view's is a cast, which no index serves).
 CREATE PROCEDURE SPPESQPRODVENDA (
     PESQUISA VARCHAR(100), TIPOPESQUISA VARCHAR(5), CODFILIAL INTEGER = NULL
 )
@@ -1140,55 +1147,74 @@ RETURNS (
     NOMECOMERCIAL VARCHAR(70), COMPOSICAO VARCHAR(100), CODFABRICANTE INTEGER,
     FABRICANTE VARCHAR(40), APRESENTACAO VARCHAR(40)
 ) AS
-DECLARE VARIABLE CONDICAO VARCHAR(200);
+DECLARE VARIABLE ORIGEM VARCHAR(200) = 'VWPRODUTOSPESQUISA V';
+DECLARE VARIABLE CONDICAO VARCHAR(300);
+DECLARE VARIABLE ORDEM VARCHAR(100) = '';
 DECLARE VARIABLE VALOR VARCHAR(100);
 DECLARE VARIABLE KIND VARCHAR(5);
 BEGIN
     VALOR = PESQUISA;
     KIND = UPPER(TRIM(TIPOPESQUISA));
     IF (KIND = 'CB') THEN
-        CONDICAO = 'CODBARRAS = CAST(? AS VARCHAR(100))';
+        CONDICAO = 'V.CODBARRAS = CAST(:VALOR AS VARCHAR(100))';
     ELSE IF (KIND = 'RE') THEN
-        CONDICAO = 'REFERENCIA = CAST(? AS VARCHAR(100))';
+    BEGIN
+        -- Every product has its rows in the view: the outer join keeps the
+        -- product the driving table.
+        ORIGEM = 'PRODUTOS R LEFT JOIN VWPRODUTOSPESQUISA V ON V.CODPRODUTO = R.CODPRODUTO';
+        CONDICAO = 'R.REFERENCIA = CAST(:VALOR AS VARCHAR(100))';
+    END
     ELSE IF (KIND = 'CO') THEN
     BEGIN
         VALOR = TRIM(PESQUISA);
         IF (VALOR IS NULL OR VALOR = '' OR VALOR SIMILAR TO '%[^0-9]%'
             OR CHAR_LENGTH(VALOR) > 9) THEN
             EXIT;
-        CONDICAO = 'CODPRODUTO = CAST(? AS INTEGER)';
+        CONDICAO = 'V.CODPRODUTO = CAST(:VALOR AS INTEGER)';
     END
     ELSE IF (KIND = 'DE') THEN
     BEGIN
         IF (PESQUISA SIMILAR TO '[^%_]*[%]') THEN
         BEGIN
             VALOR = UPPER(LEFT(PESQUISA, CHAR_LENGTH(PESQUISA) - 1));
-            CONDICAO = 'UPPER(DESCRICAO) STARTING WITH CAST(? AS VARCHAR(100))';
+            CONDICAO = 'UPPER(V.DESCRICAO) STARTING WITH CAST(:VALOR AS VARCHAR(100))';
         END
         ELSE
         BEGIN
             VALOR = UPPER(PESQUISA);
-            CONDICAO = 'UPPER(DESCRICAO) LIKE CAST(? AS VARCHAR(100))';
+            CONDICAO = 'UPPER(V.DESCRICAO) LIKE CAST(:VALOR AS VARCHAR(100))';
         END
+        -- A text that begins with a letter finds only descriptions whose
+        -- upper-cased first letter is that one.
+        IF (LEFT(VALOR, 1) <> '' AND LEFT(VALOR, 1) NOT IN ('%', '_')) THEN
+        BEGIN
+            CONDICAO = CONDICAO || ' AND UPPER(LEFT(V.DESCRICAO, 1)) || V.DESCRICAO'
+                                || ' STARTING WITH LEFT(CAST(:VALOR AS VARCHAR(100)), 1)';
+            ORDEM = ' ORDER BY UPPER(LEFT(V.DESCRICAO, 1)) || V.DESCRICAO';
+        END
+        ELSE
+            ORDEM = ' ORDER BY V.DESCRICAO';
     END
-    ELSE IF (KIND = 'NC') THEN
+    ELSE IF (KIND IN ('NC', 'CP')) THEN
     BEGIN
         VALOR = UPPER(PESQUISA);
-        CONDICAO = 'UPPER(NOMECOMERCIAL) LIKE CAST(? AS VARCHAR(100))';
-    END
-    ELSE IF (KIND = 'CP') THEN
-    BEGIN
-        VALOR = UPPER(PESQUISA);
-        CONDICAO = 'UPPER(COMPOSICAO) LIKE CAST(? AS VARCHAR(100))';
+        ORIGEM = 'DETALHESPRODUTOS D LEFT JOIN VWPRODUTOSPESQUISA V '
+                 || 'ON V.CODPRODUTO = D.CODPRODUTO';
+        CONDICAO = IIF(KIND = 'NC', 'UPPER(D.NOMECOMERCIAL)', 'UPPER(D.COMPOSICAO)')
+                   || ' LIKE CAST(:VALOR AS VARCHAR(100)) AND V.CODPRODUTO IS NOT NULL';
+        IF (KIND = 'NC') THEN
+            ORDEM = ' ORDER BY V.DESCRICAO';
     END
     ELSE
         EXIT;
 
     FOR EXECUTE STATEMENT (
-        'SELECT CODIGO, CODPRODUTO, DESCRICAO, PRECOVENDA, UNIDADE, STATUS, CODBARRAS, '
-        || 'PRECOCOMPRA, REFERENCIA, CODUNIDADE, DESCTABELA, PRECOCUSTO, COMISSAO, TIPO, '
-        || 'SIGLA, CODGRUPO, NOMECOMERCIAL, COMPOSICAO, CODFABRICANTE, FABRICANTE, '
-        || 'APRESENTACAO FROM VWPRODUTOSPESQUISA WHERE ' || CONDICAO) (VALOR)
+        'SELECT V.CODIGO, V.CODPRODUTO, V.DESCRICAO, V.PRECOVENDA, V.UNIDADE, V.STATUS, '
+        || 'V.CODBARRAS, V.PRECOCOMPRA, V.REFERENCIA, V.CODUNIDADE, V.DESCTABELA, '
+        || 'V.PRECOCUSTO, V.COMISSAO, V.TIPO, V.SIGLA, V.CODGRUPO, V.NOMECOMERCIAL, '
+        || 'V.COMPOSICAO, V.CODFABRICANTE, V.FABRICANTE, V.APRESENTACAO FROM ' || ORIGEM
+        || ' WHERE ' || CONDICAO || ORDEM)
+        (VALOR := :VALOR)
         INTO :CODIGO, :CODPRODUTO, :DESCRICAO, :PRECOVENDA, :UNIDADE, :STATUS,
              :CODBARRAS, :PRECOCOMPRA, :REFERENCIA, :CODUNIDADE, :DESCTABELA,
              :PRECOCUSTO, :COMISSAO, :TIPO, :SIGLA, :CODGRUPO, :NOMECOMERCIAL,

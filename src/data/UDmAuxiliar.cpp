@@ -373,7 +373,12 @@ bool TDmAuxiliar::searchProduct(Dataset &dataset, const QString &pesquisa, const
         QStringLiteral("WHERE P.STATUS ='A'")};
     if (!condicao.trimmed().isEmpty())
         sql << condicao;
-    if (!ordem.trimmed().isEmpty())
+    // The procedure gives "DE" and "NC" in description order, the first row at
+    // once; the same ORDER BY over its rows would wait for the last.
+    const QString kind = tipo.trimmed().toUpper();
+    const bool inOrderAlready = ordem.trimmed() == QLatin1String(OrdemDescricao)
+                                && (kind == QLatin1String("DE") || kind == QLatin1String("NC"));
+    if (!ordem.trimmed().isEmpty() && !inOrderAlready)
         sql << ordem;
     dataset.setSql(sql);
     dataset.setParam(QStringLiteral("PESQUISA"), pesquisa);

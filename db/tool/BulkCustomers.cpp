@@ -135,10 +135,8 @@ BulkCustomers insertBulkCustomers(fb::Attachment &attachment, BulkTexts &texts, 
     fb::Transaction transaction(attachment);
     transaction.start();
     BulkCustomers customers;
-    customers.first = int(fb::selectValue(transaction, QStringLiteral(
-        "SELECT GEN_ID(GEN_CLIENTES, 0) FROM RDB$DATABASE")).toLongLong()) + 1;
-    customers.firstAddress = int(fb::selectValue(transaction, QStringLiteral(
-        "SELECT GEN_ID(GEN_ENDERECOSCLIENTES, 0) FROM RDB$DATABASE")).toLongLong()) + 1;
+    customers.first = int(generatorValue(transaction, "GEN_CLIENTES")) + 1;
+    customers.firstAddress = int(generatorValue(transaction, "GEN_ENDERECOSCLIENTES")) + 1;
     customers.last = customers.first + count - 1;
     QRandomGenerator random(20240501);
     runBatches(transaction, QStringLiteral("EXECUTE PROCEDURE BULKCLIENTES(:PRIMEIRO, "

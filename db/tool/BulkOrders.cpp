@@ -366,16 +366,14 @@ void insertBulkOrders(fb::Attachment &attachment, BulkTexts &texts, qint64 count
     texts.readTrigrams();
     fb::Transaction transaction(attachment);
     transaction.start();
-    const qint64 firstOrder = fb::selectValue(transaction, QStringLiteral(
-        "SELECT GEN_ID(GEN_OS, 0) FROM RDB$DATABASE")).toLongLong() + 1;
+    const qint64 firstOrder = generatorValue(transaction, "GEN_OS") + 1;
     // Installment documents go on from the greatest one, one per installment
     // key: the number is the key plus this offset.
     const qint64 documentOffset =
         fb::selectValue(transaction, QStringLiteral(
             "SELECT COALESCE(MAX(CAST(DOCUMENTO AS BIGINT)), 0) FROM PARCELASCONTAS "
             "WHERE DOCUMENTO SIMILAR TO '[0-9]{1,18}'")).toLongLong()
-        - fb::selectValue(transaction, QStringLiteral(
-            "SELECT GEN_ID(GEN_PARCELASCONTAS, 0) FROM RDB$DATABASE")).toLongLong();
+        - generatorValue(transaction, "GEN_PARCELASCONTAS");
     transaction.commit();
     const QString firstDate = QDate::currentDate().addDays(-kHistoryDays).toString(Qt::ISODate);
     for (qint64 done = 0; done < count; done += kOrdersPerBlock) {

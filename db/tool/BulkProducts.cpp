@@ -99,8 +99,7 @@ BulkProducts insertBulkProducts(fb::Attachment &attachment, BulkTexts &texts, in
     fb::Transaction transaction(attachment);
     transaction.start();
     BulkProducts products;
-    products.first = int(fb::selectValue(transaction, QStringLiteral(
-        "SELECT GEN_ID(GEN_PRODUTOS, 0) FROM RDB$DATABASE")).toLongLong()) + 1;
+    products.first = int(generatorValue(transaction, "GEN_PRODUTOS")) + 1;
     products.last = products.first + count - 1;
     runBatches(transaction,
                QStringLiteral("EXECUTE PROCEDURE BULKPRODUTOS(:PRIMEIRO, :CODIGOS)"), count,

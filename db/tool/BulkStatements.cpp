@@ -6,6 +6,12 @@
 
 namespace dbscript {
 
+qint64 generatorValue(fb::Transaction &transaction, const char *generator)
+{
+    return fb::selectValue(transaction, QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE")
+                                            .arg(QLatin1String(generator))).toLongLong();
+}
+
 void runDefinition(fb::Attachment &attachment, const QString &sql)
 {
     fb::Transaction transaction(attachment);

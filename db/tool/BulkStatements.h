@@ -11,6 +11,9 @@ namespace dbscript {
 
 using BulkProgress = std::function<void(const QString &step)>;
 
+/// The generator's value as it stands (GEN_ID(name, 0)).
+qint64 generatorValue(fb::Transaction &transaction, const char *generator);
+
 /// Runs one statement of data definition in a transaction of its own.
 void runDefinition(fb::Attachment &attachment, const QString &sql);
 

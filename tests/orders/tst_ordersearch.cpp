@@ -24,6 +24,16 @@ private Q_SLOTS:
 
 namespace {
 
+/// Customer 1 is listed by the browser, customer 2 (status X) never.
+void listedAndUnlistedCustomers(TestDatabase &db)
+{
+    fb::Transaction &tx = db.transaction();
+    db.attachment().executeImmediate(tx, QStringLiteral(
+        "INSERT INTO CLIENTES (CODCLIENTE, TIPO, NOME, STATUS) VALUES (1, 'F', 'Ana', 'A')"));
+    db.attachment().executeImmediate(tx, QStringLiteral(
+        "INSERT INTO CLIENTES (CODCLIENTE, TIPO, NOME, STATUS) VALUES (2, 'F', 'Rui', 'X')"));
+}
+
 QList<int> allCodes(data::Dataset &list)
 {
     QList<int> codes;
@@ -60,10 +70,7 @@ void TestOrderSearch::readFromTheEndGivesTheSameRows()
     QFETCH(qint64, generator);
     TestDatabase db;
     fb::Transaction &tx = db.transaction();
-    db.attachment().executeImmediate(tx, QStringLiteral(
-        "INSERT INTO CLIENTES (CODCLIENTE, TIPO, NOME, STATUS) VALUES (1, 'F', 'Ana', 'A')"));
-    db.attachment().executeImmediate(tx, QStringLiteral(
-        "INSERT INTO CLIENTES (CODCLIENTE, TIPO, NOME, STATUS) VALUES (2, 'F', 'Rui', 'X')"));
+    listedAndUnlistedCustomers(db);
     db.attachment().executeImmediate(tx, QStringLiteral(
         "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
         "INSERT INTO OS (CODOS, CODCLIENTE, FINALIZADA) VALUES (:I * %2, "
@@ -107,10 +114,7 @@ void TestOrderSearch::descriptionFilterListsWhatContainingLists()
     fb::Transaction &tx = db.transaction();
     // Orders of a listed and of an unlisted customer, descriptions of orders
     // that do not exist, orders without a description.
-    db.attachment().executeImmediate(tx, QStringLiteral(
-        "INSERT INTO CLIENTES (CODCLIENTE, TIPO, NOME, STATUS) VALUES (1, 'F', 'Ana', 'A')"));
-    db.attachment().executeImmediate(tx, QStringLiteral(
-        "INSERT INTO CLIENTES (CODCLIENTE, TIPO, NOME, STATUS) VALUES (2, 'F', 'Rui', 'X')"));
+    listedAndUnlistedCustomers(db);
     db.attachment().executeImmediate(tx, QStringLiteral(
         "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 3000) DO BEGIN "
         "IF (MOD(I, 10) <> 0) THEN INSERT INTO OS (CODOS, CODCLIENTE) "

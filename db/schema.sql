@@ -1130,11 +1130,12 @@ BEGIN
 END^
 
 -- Product search for sale. Each kind has a fixed condition; the search text
--- is always a bound parameter. The rows of "DE" and "NC" come in DESCRICAO
--- order and the first at once: "DE" reads the descriptions in order, through
--- IX_PRODUTOS_INICIALDESCRICAO only those of the text's first letter when it
--- has one; "NC" and "CP" read the products that have details, "RE" the
--- product's own reference (the view's is a cast, which no index serves).
+-- is always a bound parameter. The kind's condition picks the products, through
+-- an index where it can, and each product brings its rows of the view. "DE"
+-- and "NC" give them in DESCRICAO order and the first at once: "DE" reads the
+-- descriptions in order, through IX_PRODUTOS_INICIALDESCRICAO only those of
+-- the text's first letter when it has one; "NC" and "CP" read the products
+-- that have details, "NC" sorting just their codes.
 CREATE PROCEDURE SPPESQPRODVENDA (
     PESQUISA VARCHAR(100), TIPOPESQUISA VARCHAR(5), CODFILIAL INTEGER = NULL
 )
@@ -1147,79 +1148,74 @@ RETURNS (
     NOMECOMERCIAL VARCHAR(70), COMPOSICAO VARCHAR(100), CODFABRICANTE INTEGER,
     FABRICANTE VARCHAR(40), APRESENTACAO VARCHAR(40)
 ) AS
-DECLARE VARIABLE ORIGEM VARCHAR(200) = 'VWPRODUTOSPESQUISA V';
-DECLARE VARIABLE CONDICAO VARCHAR(300);
-DECLARE VARIABLE ORDEM VARCHAR(100) = '';
+DECLARE VARIABLE PRODUTOS VARCHAR(400);
 DECLARE VARIABLE VALOR VARCHAR(100);
 DECLARE VARIABLE KIND VARCHAR(5);
+DECLARE VARIABLE PRODUTO INTEGER;
 BEGIN
     VALOR = PESQUISA;
     KIND = UPPER(TRIM(TIPOPESQUISA));
     IF (KIND = 'CB') THEN
-        CONDICAO = 'V.CODBARRAS = CAST(:VALOR AS VARCHAR(100))';
+        PRODUTOS = 'SELECT CODPRODUTO FROM PRODUTOS '
+                   || 'WHERE CODBARRAS = CAST(:VALOR AS VARCHAR(100))';
     ELSE IF (KIND = 'RE') THEN
-    BEGIN
-        -- Every product has its rows in the view: the outer join keeps the
-        -- product the driving table.
-        ORIGEM = 'PRODUTOS R LEFT JOIN VWPRODUTOSPESQUISA V ON V.CODPRODUTO = R.CODPRODUTO';
-        CONDICAO = 'R.REFERENCIA = CAST(:VALOR AS VARCHAR(100))';
-    END
+        PRODUTOS = 'SELECT CODPRODUTO FROM PRODUTOS '
+                   || 'WHERE REFERENCIA = CAST(:VALOR AS VARCHAR(100))';
     ELSE IF (KIND = 'CO') THEN
     BEGIN
         VALOR = TRIM(PESQUISA);
         IF (VALOR IS NULL OR VALOR = '' OR VALOR SIMILAR TO '%[^0-9]%'
             OR CHAR_LENGTH(VALOR) > 9) THEN
             EXIT;
-        CONDICAO = 'V.CODPRODUTO = CAST(:VALOR AS INTEGER)';
+        PRODUTOS = 'SELECT CODPRODUTO FROM PRODUTOS WHERE CODPRODUTO = CAST(:VALOR AS INTEGER)';
     END
     ELSE IF (KIND = 'DE') THEN
     BEGIN
         IF (PESQUISA SIMILAR TO '[^%_]*[%]') THEN
         BEGIN
             VALOR = UPPER(LEFT(PESQUISA, CHAR_LENGTH(PESQUISA) - 1));
-            CONDICAO = 'UPPER(V.DESCRICAO) STARTING WITH CAST(:VALOR AS VARCHAR(100))';
+            PRODUTOS = 'UPPER(DESCRICAO) STARTING WITH CAST(:VALOR AS VARCHAR(100))';
         END
         ELSE
         BEGIN
             VALOR = UPPER(PESQUISA);
-            CONDICAO = 'UPPER(V.DESCRICAO) LIKE CAST(:VALOR AS VARCHAR(100))';
+            PRODUTOS = 'UPPER(DESCRICAO) LIKE CAST(:VALOR AS VARCHAR(100))';
         END
         -- A text that begins with a letter finds only descriptions whose
         -- upper-cased first letter is that one.
         IF (LEFT(VALOR, 1) <> '' AND LEFT(VALOR, 1) NOT IN ('%', '_')) THEN
-        BEGIN
-            CONDICAO = CONDICAO || ' AND UPPER(LEFT(V.DESCRICAO, 1)) || V.DESCRICAO'
-                                || ' STARTING WITH LEFT(CAST(:VALOR AS VARCHAR(100)), 1)';
-            ORDEM = ' ORDER BY UPPER(LEFT(V.DESCRICAO, 1)) || V.DESCRICAO';
-        END
+            PRODUTOS = 'SELECT CODPRODUTO FROM PRODUTOS WHERE ' || PRODUTOS
+                       || ' AND UPPER(LEFT(DESCRICAO, 1)) || DESCRICAO'
+                       || ' STARTING WITH LEFT(CAST(:VALOR AS VARCHAR(100)), 1)'
+                       || ' ORDER BY UPPER(LEFT(DESCRICAO, 1)) || DESCRICAO';
         ELSE
-            ORDEM = ' ORDER BY V.DESCRICAO';
+            PRODUTOS = 'SELECT CODPRODUTO FROM PRODUTOS WHERE ' || PRODUTOS
+                       || ' ORDER BY DESCRICAO';
     END
     ELSE IF (KIND IN ('NC', 'CP')) THEN
     BEGIN
         VALOR = UPPER(PESQUISA);
-        ORIGEM = 'DETALHESPRODUTOS D LEFT JOIN VWPRODUTOSPESQUISA V '
-                 || 'ON V.CODPRODUTO = D.CODPRODUTO';
-        CONDICAO = IIF(KIND = 'NC', 'UPPER(D.NOMECOMERCIAL)', 'UPPER(D.COMPOSICAO)')
-                   || ' LIKE CAST(:VALOR AS VARCHAR(100)) AND V.CODPRODUTO IS NOT NULL';
-        IF (KIND = 'NC') THEN
-            ORDEM = ' ORDER BY V.DESCRICAO';
+        -- The outer join keeps the details the driving table.
+        PRODUTOS = 'SELECT D.CODPRODUTO FROM DETALHESPRODUTOS D '
+                   || 'LEFT JOIN PRODUTOS P ON P.CODPRODUTO = D.CODPRODUTO WHERE '
+                   || IIF(KIND = 'NC', 'UPPER(D.NOMECOMERCIAL)', 'UPPER(D.COMPOSICAO)')
+                   || ' LIKE CAST(:VALOR AS VARCHAR(100))'
+                   || IIF(KIND = 'NC', ' ORDER BY P.DESCRICAO', '');
     END
     ELSE
         EXIT;
 
-    FOR EXECUTE STATEMENT (
-        'SELECT V.CODIGO, V.CODPRODUTO, V.DESCRICAO, V.PRECOVENDA, V.UNIDADE, V.STATUS, '
-        || 'V.CODBARRAS, V.PRECOCOMPRA, V.REFERENCIA, V.CODUNIDADE, V.DESCTABELA, '
-        || 'V.PRECOCUSTO, V.COMISSAO, V.TIPO, V.SIGLA, V.CODGRUPO, V.NOMECOMERCIAL, '
-        || 'V.COMPOSICAO, V.CODFABRICANTE, V.FABRICANTE, V.APRESENTACAO FROM ' || ORIGEM
-        || ' WHERE ' || CONDICAO || ORDEM)
-        (VALOR := :VALOR)
-        INTO :CODIGO, :CODPRODUTO, :DESCRICAO, :PRECOVENDA, :UNIDADE, :STATUS,
-             :CODBARRAS, :PRECOCOMPRA, :REFERENCIA, :CODUNIDADE, :DESCTABELA,
-             :PRECOCUSTO, :COMISSAO, :TIPO, :SIGLA, :CODGRUPO, :NOMECOMERCIAL,
-             :COMPOSICAO, :CODFABRICANTE, :FABRICANTE, :APRESENTACAO
-    DO SUSPEND;
+    FOR EXECUTE STATEMENT (PRODUTOS) (VALOR := :VALOR) INTO :PRODUTO DO
+        FOR SELECT CODIGO, CODPRODUTO, DESCRICAO, PRECOVENDA, UNIDADE, STATUS, CODBARRAS,
+                   PRECOCOMPRA, REFERENCIA, CODUNIDADE, DESCTABELA, PRECOCUSTO, COMISSAO, TIPO,
+                   SIGLA, CODGRUPO, NOMECOMERCIAL, COMPOSICAO, CODFABRICANTE, FABRICANTE,
+                   APRESENTACAO
+            FROM VWPRODUTOSPESQUISA WHERE CODPRODUTO = :PRODUTO
+            INTO :CODIGO, :CODPRODUTO, :DESCRICAO, :PRECOVENDA, :UNIDADE, :STATUS,
+                 :CODBARRAS, :PRECOCOMPRA, :REFERENCIA, :CODUNIDADE, :DESCTABELA,
+                 :PRECOCUSTO, :COMISSAO, :TIPO, :SIGLA, :CODGRUPO, :NOMECOMERCIAL,
+                 :COMPOSICAO, :CODFABRICANTE, :FABRICANTE, :APRESENTACAO
+        DO SUSPEND;
 END^
 
 -- The trigrams of a text as the description search compares them: the text

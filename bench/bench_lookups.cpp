@@ -10,8 +10,8 @@
 //
 //   dorvane-db bulk /work/bulk/mine.fdb --orders 1000000 --customers 1000000 \
 //       --products 600000
-//   bench_lookups /work/bulk/mine.fdb     (or DORVANE_BENCH_DB; it writes and
-//                                          rolls back, and briefly alters the trigger)
+//   bench_lookups /work/bulk/mine.fdb [gravar] [descricao] [clientes] [produtos]
+//   (or DORVANE_BENCH_DB; it writes and rolls back, and briefly alters the trigger)
 
 #include "BenchSupport.h"
 
@@ -118,21 +118,50 @@ void customers(QTextStream &out, TDmAuxiliar &aux, fb::Transaction &transaction)
                              .toString();
     const QStringList texts{QString(), S("m"), S("Ma"), S("MARIANA"), S("Mariana Souza"),
                             fullName, S("Zé Ninguém"), document, code};
-    out << "\nClientes (pesquisa do cadastro); laço: a mesma instrução\n";
+    out << "\nClientes (pesquisa do cadastro); laço: a instrução simples do nome, a mesma "
+           "dos outros passos\n";
     bench::heading(out, S("laço"), S("módulo"));
     for (const QString &text : texts) {
         int held = 0;
         const Figures ours = repeat([&] {
             return firstPage(*aux.QLocClientes, [&] { aux.PesquisaClientes(text); }, held);
         }, kRepetitions);
-        const QStringList sql = aux.QLocClientes->sql();
-        const QVariantMap params = aux.QLocClientes->params().values();
+        QStringList sql = aux.QLocClientes->sql();
+        QVariantMap params;
+        const QVariantMap used = aux.QLocClientes->params().values();
+        for (auto it = used.cbegin(); it != used.cend(); ++it) {
+            if (aux.QLocClientes->sqlText().contains(QLatin1Char(':') + it.key()))
+                params.insert(it.key(), it.value());
+        }
+        if (params.contains(S("NOME"))) {
+            sql = QStringList{S("Select * from SPCLIENTES"), S("WHERE STATUS IN ('A','B','I')"),
+                              S("AND UPPER(NOME) STARTING WITH CAST(:NOME AS VARCHAR(255))"),
+                              S("ORDER BY NOME")};
+        }
         int bareRows = 0;
         const Figures bare = repeat([&] {
             return bareLoop(transaction, sql, params, kFirstRows, bareRows);
         }, kRepetitions);
         line(out, S("\"%1\"").arg(text.left(30)), bareRows, bare, held, ours);
     }
+}
+
+/// The step written plainly over the view, as the kind's matching reads.
+QStringList plainProductSearch(const ProductQuery &step)
+{
+    static const QMap<QString, QString> conditions{
+        {S("CB"), S("P.CODBARRAS = :PESQUISA")},
+        {S("RE"), S("P.REFERENCIA = :PESQUISA")},
+        {S("CO"), S("P.CODPRODUTO = :PESQUISA")},
+        {S("DE"), S("UPPER(P.DESCRICAO) LIKE UPPER(:PESQUISA)")},
+        {S("NC"), S("UPPER(P.NOMECOMERCIAL) LIKE UPPER(:PESQUISA)")},
+        {S("CP"), S("UPPER(P.COMPOSICAO) LIKE UPPER(:PESQUISA)")},
+    };
+    QStringList sql{S("SELECT * FROM VWPRODUTOSPESQUISA P"), S("WHERE P.STATUS = 'A'"),
+                    S("AND ") + conditions.value(step.tipo)};
+    if (step.orderByDescription)
+        sql << S("ORDER BY P.DESCRICAO");
+    return sql;
 }
 
 void products(QTextStream &out, TDmAssistencia &dm, TDmAuxiliar &aux,
@@ -152,7 +181,7 @@ void products(QTextStream &out, TDmAssistencia &dm, TDmAuxiliar &aux,
                             S("cabo"), description, S("linha Pro"), S("alumínio"),
                             S("sem nada assim"), S("98765")};
     const QVariant branch = dm.configuracao(S("CODFILIAL"));
-    out << "\nProdutos (cada passo da cascata); laço: a mesma instrução\n";
+    out << "\nProdutos (cada passo da cascata); laço: o passo escrito sobre a visão\n";
     bench::heading(out, S("laço"), S("módulo"));
     for (const QString &text : texts) {
         QList<ProductQuery> steps;
@@ -171,13 +200,14 @@ void products(QTextStream &out, TDmAssistencia &dm, TDmAuxiliar &aux,
                     aux.PesquisaProduto(step.pesquisa, step.tipo, branch, order);
                 }, held);
             }, kRepetitions);
-            const QStringList sql = aux.QPesquisaProdutos->sql();
-            const QVariantMap params{{S("PESQUISA"), step.pesquisa}, {S("TIPO"), step.tipo},
-                                     {S("CODFILIAL"), branch}};
+            const QStringList sql = plainProductSearch(step);
+            const QVariantMap params{{S("PESQUISA"), step.pesquisa}};
             int bareRows = 0;
-            const Figures bare = repeat([&] {
+            // A code too long for a key finds nothing and is not asked.
+            const bool asked = step.tipo != QLatin1String("CO") || step.pesquisa.size() <= 9;
+            const Figures bare = asked ? repeat([&] {
                 return bareLoop(transaction, sql, params, kFirstRows, bareRows);
-            }, kRepetitions);
+            }, kSlowRepetitions) : Figures{};
             line(out, S("\"%1\" %2 \"%3\"").arg(text.left(14), step.tipo,
                                                step.pesquisa.left(14)),
                  bareRows, bare, held, ours);
@@ -253,14 +283,23 @@ int main(int argc, char *argv[])
         transaction.start();
         out << "Banco: " << path << "\nms até a primeira página (" << kFirstRows
             << " linhas); mediana e máximo; a 1ª vez à direita\n";
+        // The parts named after the path, or all of them.
+        const QStringList parts = app.arguments().mid(2);
+        const auto wanted = [&parts](const char *part) {
+            return parts.isEmpty() || parts.contains(QLatin1String(part));
+        };
         // First, while no other connection has the table in use.
-        saving(out, *attachment, transaction);
+        if (wanted("gravar"))
+            saving(out, *attachment, transaction);
         TDmAssistencia dm;
         dm.connectTo(params);
         TDmAuxiliar aux(dm);
-        descriptions(out, dm, dm.TsAssistencia());
-        customers(out, aux, transaction);
-        products(out, dm, aux, transaction);
+        if (wanted("descricao"))
+            descriptions(out, dm, dm.TsAssistencia());
+        if (wanted("clientes"))
+            customers(out, aux, transaction);
+        if (wanted("produtos"))
+            products(out, dm, aux, transaction);
         transaction.rollback();
         return 0;
     } catch (const fb::Error &error) {

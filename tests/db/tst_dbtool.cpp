@@ -85,6 +85,10 @@ void TstDbTool::interruptedBuildLeavesNoFile()
     QCOMPARE(filesIn(dir.path()), QStringList({QStringLiteral("velmaro.gdb")}));
     QCOMPARE(runIsql(target, QStringLiteral("SELECT COUNT(*) FROM OS;")).trimmed(),
              QStringLiteral("0"));
+    // Built without waiting for the disk, finished writing through to it.
+    QCOMPARE(runIsql(target, QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE;"))
+                 .trimmed(),
+             QStringLiteral("1"));
 }
 
 void TstDbTool::badBulkSizesAreRefused_data()

@@ -65,7 +65,10 @@ void descriptions(QTextStream &out, TDmAssistencia &dm, fb::Transaction &transac
         "AND DESCRICAO CONTAINING 'PN-'")).toString();
     const QStringList texts{S("troca"), S("fonte de alimentação"), S("MEMÓRIA COM DEFEITO"),
                             S("capacitor eletrolítico em curto"), partNumber,
-                            S("garantia de 90 dias. Lacre"), S("nada disso"), S("HD")};
+                            S("garantia de 90 dias. Lacre"), S("nada disso"), S("HD"),
+                            // Common words only, seldom together: the sparsest of
+                            // their trigrams still has tens of thousands of orders.
+                            S("Troca da tela com defeito"), S("Solda do touch após queda")};
     bench::Grid grid(transaction, S("QPesqOS"));
     out << "\nDescrição (F11): a verificação e a lista; laço: as instruções simples\n";
     bench::heading(out, S("laço"), S("nosso"));

@@ -1266,14 +1266,25 @@ END^
 -- The orders whose description contains TEXTO, exactly those that
 -- DESCRICAO CONTAINING TEXTO finds, in ascending CODOS. A description that
 -- contains the text holds each of its trigrams, so the candidates are the
--- orders holding up to 16 of them: their lists are walked together in code
--- order, each one skipping through the index to where the others are
--- (leapfrog), so a rare trigram sets the pace; CONTAINING decides on each
--- candidate. A text without a trigram reads the descriptions in code order.
+-- orders that hold the text's three sparsest trigrams (of its first 16, each
+-- judged by how far apart its first postings lie): their lists are walked
+-- together in code order, each skipping through the index to where the others
+-- are (leapfrog); CONTAINING decides on each candidate. A text without a
+-- trigram reads the descriptions in code order.
 CREATE PROCEDURE SPPESQDESCRICAOOS (TEXTO BLOB SUB_TYPE TEXT)
 RETURNS (CODOS INTEGER) AS
 DECLARE VARIABLE G VARCHAR(3);
-DECLARE VARIABLE GRAMAS VARCHAR(48) = '';
+DECLARE VARIABLE G1 VARCHAR(3);
+DECLARE VARIABLE G2 VARCHAR(3);
+DECLARE VARIABLE G3 VARCHAR(3);
+DECLARE VARIABLE E BIGINT;
+DECLARE VARIABLE E1 BIGINT = -1;
+DECLARE VARIABLE E2 BIGINT = -1;
+DECLARE VARIABLE E3 BIGINT = -1;
+DECLARE VARIABLE PRIMEIRO INTEGER;
+DECLARE VARIABLE AMOSTRA INTEGER;
+DECLARE VARIABLE VISTOS INTEGER = 0;
+DECLARE VARIABLE GRAMAS VARCHAR(9);
 DECLARE VARIABLE QTD INTEGER = 0;
 DECLARE VARIABLE K INTEGER = 0;
 DECLARE VARIABLE CONCORDAM INTEGER = 0;
@@ -1283,12 +1294,33 @@ DECLARE VARIABLE Y INTEGER;
 BEGIN
     FOR SELECT DISTINCT TRIGRAMA FROM SPTRIGRAMAS(:TEXTO) INTO :G DO
     BEGIN
-        GRAMAS = GRAMAS || G;
-        QTD = QTD + 1;
-        IF (QTD = 16) THEN
+        PRIMEIRO = NULL;
+        AMOSTRA = NULL;
+        SELECT FIRST 1 T.CODOS FROM DESCRICAOOSTRIGRAMAS T WHERE T.TRIGRAMA = :G
+            ORDER BY T.TRIGRAMA, T.CODOS INTO :PRIMEIRO;
+        -- No description holds the trigram: none contains the text.
+        IF (PRIMEIRO IS NULL) THEN
+            EXIT;
+        SELECT FIRST 1 SKIP 63 T.CODOS FROM DESCRICAOOSTRIGRAMAS T WHERE T.TRIGRAMA = :G
+            ORDER BY T.TRIGRAMA, T.CODOS INTO :AMOSTRA;
+        E = IIF(AMOSTRA IS NULL, 4294967296, CAST(AMOSTRA AS BIGINT) - PRIMEIRO);
+        IF (E > E1) THEN
+        BEGIN
+            G3 = G2; E3 = E2; G2 = G1; E2 = E1; G1 = G; E1 = E;
+        END
+        ELSE IF (E > E2) THEN
+        BEGIN
+            G3 = G2; E3 = E2; G2 = G; E2 = E;
+        END
+        ELSE IF (E > E3) THEN
+        BEGIN
+            G3 = G; E3 = E;
+        END
+        VISTOS = VISTOS + 1;
+        IF (VISTOS = 16) THEN
             LEAVE;
     END
-    IF (QTD = 0) THEN
+    IF (G1 IS NULL) THEN
     BEGIN
         FOR SELECT D.CODOS FROM DESCRICAOOS D
             WHERE D.DESCRICAO CONTAINING :TEXTO
@@ -1297,6 +1329,8 @@ BEGIN
         DO SUSPEND;
         EXIT;
     END
+    GRAMAS = G1 || COALESCE(G2, '') || COALESCE(G3, '');
+    QTD = 1 + IIF(G2 IS NULL, 0, 1) + IIF(G3 IS NULL, 0, 1);
     WHILE (1 = 1) DO
     BEGIN
         G = SUBSTRING(GRAMAS FROM 3 * K + 1 FOR 3);

@@ -9,6 +9,8 @@
 // 2. A 30-line order print: its .rtm file loaded, run and its first page shown
 //    in the preview window: milliseconds from loading to the painted page.
 
+#include "ProcessMemory.h"
+
 #include "report/SampleReport.h"
 
 #include "platform/fb/Attachment.h"
@@ -31,20 +33,6 @@ using namespace report;
 using namespace fixtures;
 
 namespace {
-
-/// A figure of /proc/self/status in MiB ("VmRSS", "VmHWM").
-double statusMiB(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(qsizetype(strlen(key)) + 1).trimmed().split(' ').value(0).toDouble()
-                   / 1024;
-    }
-    return 0;
-}
 
 void fillSales(fb::Attachment &db, int rows)
 {

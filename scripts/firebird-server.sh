@@ -2,8 +2,12 @@
 # Starts or stops a private Firebird server on loopback for the tests that need
 # a real client/server connection. It has its own root, lock folder, port and
 # security database, so it never touches a system installation.
-#   firebird-server.sh start DIR PORT PASSWORD
+#   firebird-server.sh start DIR PORT PASSWORD   prepare, then run in the background
 #   firebird-server.sh stop DIR
+#   firebird-server.sh prepare DIR PORT PASSWORD the root alone, nothing started
+#   firebird-server.sh run DIR                   the server of a prepared root, in
+#                                                this process (for a harness that
+#                                                kills and restarts it)
 set -euo pipefail
 
 FB_SERVER=/usr/sbin/firebird
@@ -27,15 +31,10 @@ port_open() {
     (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
 }
 
-start() {
+prepare() {
     local dir=$1 port=$2 password=$3
     local fb_lib
     fb_lib=$(firebird_lib)
-    stop "$dir" 2>/dev/null || true
-    if port_open "$port"; then
-        echo "Port $port is already in use" >&2
-        return 1
-    fi
     rm -rf "$dir"
     mkdir -p "$dir/lock"
     for entry in firebird.msg intl plugins UDF lib; do
@@ -56,6 +55,21 @@ CONF
 CREATE OR ALTER USER SYSDBA PASSWORD '$password' USING PLUGIN Srp;
 COMMIT;
 SQL
+}
+
+run() {
+    local dir=$1
+    FIREBIRD=$dir FIREBIRD_LOCK=$dir/lock exec "$FB_SERVER"
+}
+
+start() {
+    local dir=$1 port=$2 password=$3
+    stop "$dir" 2>/dev/null || true
+    if port_open "$port"; then
+        echo "Port $port is already in use" >&2
+        return 1
+    fi
+    prepare "$dir" "$port" "$password"
     FIREBIRD=$dir FIREBIRD_LOCK=$dir/lock nohup "$FB_SERVER" > "$dir/server.log" 2>&1 &
     echo $! > "$dir/server.pid"
     for _ in $(seq 1 50); do
@@ -83,5 +97,7 @@ stop() {
 case "${1:-}" in
     start) start "$2" "$3" "$4" ;;
     stop) stop "$2" ;;
-    *) echo "usage: $0 start DIR PORT PASSWORD | stop DIR" >&2; exit 2 ;;
+    prepare) prepare "$2" "$3" "$4" ;;
+    run) run "$2" ;;
+    *) echo "usage: $0 start|prepare DIR PORT PASSWORD | stop|run DIR" >&2; exit 2 ;;
 esac

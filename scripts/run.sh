@@ -18,6 +18,8 @@ if [[ ! -f "$demo/VELMARO.Ini" ]]; then
         > "$demo/VELMARO.Ini"
 fi
 
+"$root/scripts/install-templates.sh" "$demo"
+
 export VELMARO_INI="$demo/VELMARO.Ini"
 export DORVANE_PROGRAM_DIR="$demo"
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then

@@ -57,6 +57,9 @@ void insertUsers(fb::Transaction &transaction)
     }
 }
 
+/// This computer's row, bound to the owner: the demo starts logged in as a user
+/// with an employee, who can bill. NOMEPC keeps the host name's first 30
+/// characters, as the program looks it up.
 void insertWorkstation(fb::Transaction &transaction)
 {
     fb::execute(transaction,
@@ -141,6 +144,37 @@ void insertPhotos(fb::Transaction &transaction)
     }
 }
 
+/// The shop's emblem for the header of its printed documents: a gear on a
+/// rounded blue square.
+QImage drawLogo()
+{
+    QImage image(360, 360, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x1F, 0x4E, 0x79));
+    painter.drawRoundedRect(QRectF(10, 10, 340, 340), 60, 60);
+    painter.translate(180, 180);
+    painter.setBrush(Qt::white);
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        painter.drawRoundedRect(QRectF(-22, -128, 44, 60), 8, 8);
+        painter.rotate(45);
+    }
+    painter.drawEllipse(QPointF(0, 0), 95, 95);
+    painter.setBrush(QColor(0x2E, 0x86, 0xC1));
+    painter.drawEllipse(QPointF(0, 0), 45, 45);
+    return image;
+}
+
+void insertLogo(fb::Transaction &transaction)
+{
+    fb::Statement update(transaction,
+                         QStringLiteral("UPDATE EMPRESA SET LOGO = :LOGO WHERE CODEMPRESA = 1"));
+    update.setParam(QStringLiteral("LOGO"), encode(drawLogo(), "PNG"));
+    update.execute();
+}
+
 } // namespace
 
 void loadDemoData(fb::Attachment &attachment)
@@ -150,6 +184,7 @@ void loadDemoData(fb::Attachment &attachment)
     insertUsers(transaction);
     insertWorkstation(transaction);
     insertPhotos(transaction);
+    insertLogo(transaction);
     transaction.commit();
 }
 

@@ -1,7 +1,12 @@
 #include "ModuleHooks.h"
 
+#include "SiblingPrograms.h"
+
 #include "catalogs/UPesqTabSimples.h"
 #include "data/UDmAuxiliar.h"
+#include "orders/CustomerRegister.h"
+#include "orders/UDadosOs.h"
+#include "orders/UMostraOSClienteAberta.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
@@ -18,6 +23,16 @@ void installModuleHooks(TDmAuxiliar &auxiliar)
     });
     auxiliar.setMessageHook([](const QString &text) { ui::dialogs().information(text); });
     TFPesqTabSimples::install(auxiliar);
+    TFDadosOs::install(auxiliar.main());
+    TFMostraOSClienteAberta::install(auxiliar.main(), auxiliar);
+    orders::setCustomerRegisterCommand([&auxiliar] {
+        ui::guarded([&auxiliar] {
+            app::openSiblingProgram(app::customerProgram(),
+                                    [&auxiliar](const QString &table, const QString &action) {
+                                        return auxiliar.VerificaAcesso(table, action);
+                                    });
+        });
+    });
 }
 
 } // namespace app

@@ -16,6 +16,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/UData.h"
+#include "reports/UModeloNovoRel.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -39,6 +40,7 @@ Startup::~Startup()
     m_pesqOs.reset();
     m_menu.reset();
     m_data.reset();
+    m_modeloNovoRel.reset();
     m_dmAuxiliar.reset();
     m_dmAssistencia.reset();
 }
@@ -83,6 +85,7 @@ bool Startup::start()
     m_menu->setMainWindow(m_pesqOs.get());
     step(QStringLiteral("Abrindo o menu..."));
     step(QStringLiteral("Preparando a pesquisa de clientes..."));
+    m_modeloNovoRel = std::make_unique<TFModeloNovoRel>();
     step(QStringLiteral("Preparando os relatórios..."));
     m_data = std::make_unique<TFData>();
     step(QStringLiteral("Preparando as datas..."));

@@ -9,6 +9,7 @@ class TDmAssistencia;
 class TDmAuxiliar;
 class TFData;
 class TFMenuDV;
+class TFModeloNovoRel;
 class TFPesqOs;
 class TFSplash;
 
@@ -40,6 +41,7 @@ public:
     TFPesqOs *mainWindow() const { return m_pesqOs.get(); }
     TFMenuDV *menuWindow() const { return m_menu.get(); }
     TFData *dateDialog() const { return m_data.get(); }
+    TFModeloNovoRel *newModelDialog() const { return m_modeloNovoRel.get(); }
     TDmAssistencia *mainModule() const { return m_dmAssistencia.get(); }
     TDmAuxiliar *auxiliaryModule() const { return m_dmAuxiliar.get(); }
 
@@ -55,5 +57,6 @@ private:
     std::unique_ptr<TDmAuxiliar> m_dmAuxiliar;
     std::unique_ptr<TFMenuDV> m_menu;
     std::unique_ptr<TFPesqOs> m_pesqOs;
+    std::unique_ptr<TFModeloNovoRel> m_modeloNovoRel;
     std::unique_ptr<TFData> m_data;
 };

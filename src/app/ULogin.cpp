@@ -5,6 +5,7 @@
 #include "platform/data/Dataset.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/OneLineBox.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -32,6 +33,7 @@ TFLogin::TFLogin(TDmAuxiliar &aux, QWidget *parent)
     EdSenha->setMaxLength(10);
     for (QLineEdit *edit : {EdLogin, EdSenha}) {
         edit->setProperty(ui::FormKeys::kTakesEnter, true);
+        ui::keepOnOneLine(edit);
         edit->setMinimumWidth(200);
         edit->installEventFilter(this);
     }

@@ -15,6 +15,7 @@
 #include "data/UDmAuxiliar.h"
 #include "platform/ui/DbLabel.h"
 #include "platform/ui/Dialogs.h"
+#include "reports/AnalysisMenu.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -72,6 +73,9 @@ TFMenuDV::TFMenuDV(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
     MnMonitoramento = addItem(utilitarios, "MnMonitoramento", QStringLiteral("Monitoramento"));
     MnConfiguracoes = addItem(utilitarios, "MnConfiguracoes", QStringLiteral("Configurações"),
                               QKeySequence(Qt::Key_F11));
+
+    reports::addAnalysisItems(menuBar()->addMenu(QStringLiteral("Relatórios")),
+                              reports::menuWindowReportItems(), m_dm, m_aux, this);
 
     MnSair = menuBar()->addAction(QStringLiteral("Sair"));
     MnSair->setObjectName(QStringLiteral("MnSair"));

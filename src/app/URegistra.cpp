@@ -3,6 +3,7 @@
 #include "data/ConnectionSettings.h"
 #include "platform/system/IniFile.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/OneLineBox.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -53,6 +54,8 @@ TFRegistra::TFRegistra(sys::IniFile &ini, QWidget *parent)
 
     EdDiretorio = new QLineEdit(QStringLiteral("\\velmaro"), this);
     EdDiretorio->setProperty(ui::FormKeys::kTakesEnter, true);
+    for (QLineEdit *edit : {EdIp, EdSenha, EdDiretorio})
+        ui::keepOnOneLine(edit);
 
     BtnGravar = new QPushButton(QStringLiteral("Gravar"), this);
     BtnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);

@@ -1,6 +1,7 @@
 #include "catalogs/CatalogSearch.h"
 
 #include "platform/data/Dataset.h"
+#include "platform/data/TypedText.h"
 
 void searchByDescription(data::Dataset &dataset, const QString &table, const QString &text,
                          const QString &condition)
@@ -9,8 +10,10 @@ void searchByDescription(data::Dataset &dataset, const QString &table, const QSt
     if (!condition.isEmpty())
         where.append(condition);
     // STARTING WITH takes the text literally: a typed "%" or "_" is no wildcard.
+    // Cast wide, a text longer than the column finds nothing instead of failing.
     if (!text.isEmpty())
-        where.append(QStringLiteral("UPPER(DESCRICAO) STARTING WITH UPPER(:PESQUISA)"));
+        where.append(QStringLiteral(
+            "UPPER(DESCRICAO) STARTING WITH UPPER(CAST(:PESQUISA AS VARCHAR(255)))"));
 
     QStringList sql{QStringLiteral("SELECT * FROM ") + table};
     if (!where.isEmpty())
@@ -20,6 +23,6 @@ void searchByDescription(data::Dataset &dataset, const QString &table, const QSt
     dataset.close();
     dataset.setSql(sql);
     if (!text.isEmpty())
-        dataset.setParam(QStringLiteral("PESQUISA"), text);
+        dataset.setParam(QStringLiteral("PESQUISA"), data::truncated(text, 255));
     dataset.open();
 }

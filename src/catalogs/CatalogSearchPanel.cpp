@@ -4,6 +4,7 @@
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormKeys.h"
+#include "platform/ui/OneLineBox.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -24,6 +25,7 @@ CatalogSearchPanel::CatalogSearchPanel(data::DataSource *source, Search search,
     label->setBuddy(m_search);
     m_search->setObjectName(QStringLiteral("EdPesquisa"));
     m_search->setProperty(ui::FormKeys::kTakesEnter, true);
+    ui::keepOnOneLine(m_search);
     m_search->setClearButtonEnabled(true);
     m_button->setObjectName(QStringLiteral("BtnPesquisar"));
     m_button->setToolTip(QStringLiteral("Pesquisar"));

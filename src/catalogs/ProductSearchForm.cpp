@@ -16,6 +16,7 @@
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormKeys.h"
+#include "platform/ui/OneLineBox.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -74,6 +75,7 @@ ProductSearchForm::ProductSearchForm(TDmAssistencia &dm, TDmAuxiliar &aux, Photo
         QStringLiteral("Digite o Codigo, Ref. Descrição ou Cód. de Barras"));
     m_search->setToolTip(m_search->placeholderText());
     m_search->setProperty(ui::FormKeys::kTakesEnter, true);
+    ui::keepOnOneLine(m_search);
     QFont big = m_search->font();
     big.setPointSizeF(big.pointSizeF() * 1.25);
     m_search->setFont(big);

@@ -11,6 +11,7 @@
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormKeys.h"
+#include "platform/ui/OneLineBox.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -36,6 +37,7 @@ TFBuscaProduto::TFBuscaProduto(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *pa
     m_search->setPlaceholderText(
         QStringLiteral("Digite o Codigo, Ref. Descrição ou Cód. de Barras"));
     m_search->setProperty(ui::FormKeys::kTakesEnter, true);
+    ui::keepOnOneLine(m_search);
     m_grid->setObjectName(QStringLiteral("GridProdutos"));
     m_grid->setDataSource(aux.DsPesquisaProdutos);
     m_grid->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("Código"), 70},

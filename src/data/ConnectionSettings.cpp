@@ -1,10 +1,11 @@
 #include "ConnectionSettings.h"
 
+#include "platform/data/TypedText.h"
+#include "platform/system/FileError.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Scramble.h"
 
 #include <QDir>
-#include <QLocale>
 
 namespace {
 
@@ -18,17 +19,6 @@ QString environmentOr(const char *variable, const QString &fallback)
     return value.isEmpty() ? fallback : value;
 }
 
-/// A text of any length cut to about \a limit characters, keeping both ends
-/// and saying how long it was (a 1 MB "DIR" must not fill the screen).
-QString shortened(const QString &text, qsizetype limit)
-{
-    if (text.size() <= limit)
-        return text;
-    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
-    return text.left(limit * 2 / 3) + QStringLiteral("…") + text.right(limit / 3)
-           + QStringLiteral(" (%1 caracteres)").arg(brazil.toString(qlonglong(text.size())));
-}
-
 /// Why the path is the default one, or empty when the INI chose it.
 QString defaultPathReason(const QString &serverType)
 {
@@ -37,11 +27,30 @@ QString defaultPathReason(const QString &serverType)
     const QString reason = serverType.isEmpty()
         ? QStringLiteral("\"TIPOSERVIDOR\" não está na seção [Dados]")
         : QStringLiteral("\"TIPOSERVIDOR\" vale \"%1\", e não \"W\" nem \"L\"")
-              .arg(shortened(serverType, 20));
+              .arg(data::shortened(serverType, 20));
     return reason + QStringLiteral(": foi usado o caminho padrão.");
 }
 
+/// The password is kept scrambled, one byte per character: a character outside
+/// Latin-1, or one that scrambles into a line break or a zero byte, cannot be.
+bool passwordFits(const QString &password)
+{
+    for (const QChar c : password) {
+        if (c.unicode() > 0xFF)
+            return false;
+    }
+    const QByteArray scrambled = sys::scramble(password.toLatin1());
+    return !scrambled.contains('\0') && !scrambled.contains('\n') && !scrambled.contains('\r');
+}
+
 } // namespace
+
+QString passwordRefusal()
+{
+    // The character itself is not named: it is part of the password.
+    return QStringLiteral("A senha contém um caractere que o arquivo de configuração não pode "
+                          "guardar; escolha outra senha.");
+}
 
 ConnectionSettings readConnectionSettings(const sys::IniFile &ini)
 {
@@ -86,7 +95,7 @@ QString connectionFailureText(const QString &iniPath, const ConnectionSettings &
 {
     // The engine names the file too: shortened the same way, so no line runs
     // off the box.
-    const QString shownDatabase = shortened(database, 100);
+    const QString shownDatabase = data::shortened(database, 100);
     const QString engine = database.isEmpty()
         ? engineText
         : QString(engineText).replace(database, shownDatabase);
@@ -98,7 +107,7 @@ QString connectionFailureText(const QString &iniPath, const ConnectionSettings &
     if (!reason.isEmpty())
         lines << reason;
     lines << QString() << QStringLiteral("Mensagem do banco de dados: %1")
-                              .arg(shortened(engine, 1000));
+                              .arg(data::shortened(engine, 1000));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -109,15 +118,25 @@ QString defaultDatabasePassword()
 
 void writeInstallation(sys::IniFile &ini, const InstallationChoices &choices)
 {
-    ini.writeString(kWriteSection, QStringLiteral("MODO"), choices.mode);
+    QList<std::pair<QString, QString>> keys{{QStringLiteral("MODO"), choices.mode}};
     if (choices.address.isEmpty())
-        ini.writeString(kWriteSection, QStringLiteral("IP"), QString());
+        keys.append({QStringLiteral("IP"), QString()});
     else if (choices.mode == QLatin1String("CLIENTE"))
-        ini.writeString(kWriteSection, QStringLiteral("IP"), choices.address + QLatin1Char(':'));
-    ini.writeString(kWriteSection, QStringLiteral("UNIDADE"),
-                    choices.driveLetter + QStringLiteral(":\\"));
-    ini.writeString(kWriteSection, QStringLiteral("SENHA"), sys::scramble(choices.password));
-    ini.writeString(kWriteSection, QStringLiteral("TIPOSERVIDOR"),
-                    choices.linuxServer ? QStringLiteral("L") : QStringLiteral("W"));
-    ini.writeString(kWriteSection, QStringLiteral("DIR"), choices.directory);
+        keys.append({QStringLiteral("IP"), choices.address + QLatin1Char(':')});
+    keys.append({QStringLiteral("UNIDADE"), choices.driveLetter + QStringLiteral(":\\")});
+    keys.append({QStringLiteral("SENHA"), sys::scramble(choices.password)});
+    keys.append({QStringLiteral("TIPOSERVIDOR"),
+                 choices.linuxServer ? QStringLiteral("L") : QStringLiteral("W")});
+    keys.append({QStringLiteral("DIR"), choices.directory});
+
+    // Every value is judged before the first is written: a refused one leaves
+    // the file as it was, not half installed.
+    if (!passwordFits(choices.password))
+        throw sys::FileError(passwordRefusal());
+    for (const auto &[key, value] : std::as_const(keys)) {
+        if (const QString refusal = ini.valueRefusal(key, value); !refusal.isEmpty())
+            throw sys::FileError(refusal);
+    }
+    for (const auto &[key, value] : std::as_const(keys))
+        ini.writeString(kWriteSection, key, value);
 }

@@ -55,8 +55,13 @@ struct InstallationChoices
 /// $DORVANE_DEFAULT_DB_PASSWORD when set, else the engine's usual default.
 QString defaultDatabasePassword();
 
+/// Why the installation cannot keep a password (a character the file cannot
+/// hold once scrambled), without naming the character.
+QString passwordRefusal();
+
 /// Writes "MODO", "IP", "UNIDADE", "SENHA", "TIPOSERVIDOR" and "DIR" into
 /// section "DADOS", in that order. "IP" is the address and ":" in mode
 /// "CLIENTE" (empty for an empty address); mode "SERVIDOR" writes an empty
-/// "IP" for an empty address and leaves the key as it was otherwise.
+/// "IP" for an empty address and leaves the key as it was otherwise. Throws
+/// sys::FileError, having written nothing, when a value cannot be kept.
 void writeInstallation(sys::IniFile &ini, const InstallationChoices &choices);

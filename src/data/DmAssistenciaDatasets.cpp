@@ -3,6 +3,7 @@
 
 #include "data/UDmAssistencia.h"
 
+#include "data/DeskConflicts.h"
 #include "data/EntryRules.h"
 #include "data/FieldRules.h"
 #include "data/InstallmentDocument.h"
@@ -218,6 +219,10 @@ void TDmAssistencia::createOrder()
         writes(*dataset, d.table, d.columns, d.generator);
         dataset->setMasterSource(DsOs);
     }
+    // Another desk's unsaved change of the order or of its lines is a change
+    // of the order as the clerk sees it.
+    for (Dataset *part : {QOs, QItensOs, QMoOs, QDespOs, QTecnicosOs, QDescricaoOs, QServicosMov})
+        part->setConflictText(orderInUseText());
     QTecnicosOs->addLookupField(QStringLiteral("LKTECNICO"), QString::fromUtf8("Técnico"), 40,
                                 {QStringLiteral("CODFUNCIONARIO"), QFuncionarios,
                                  QStringLiteral("CODFUNCIONARIO"), QStringLiteral("NOME")});

@@ -3,7 +3,6 @@
 #include "data/UDmAssistencia.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/SavepointScope.h"
-#include "platform/fb/Error.h"
 #include "platform/fb/Transaction.h"
 
 namespace {
@@ -22,10 +21,7 @@ FinalizarLiberarResult FinalizarLiberarOs(TDmAssistencia &dm, int codOs,
     FinalizarLiberarResult result = FinalizarLiberarResult::NadaFeito;
     try {
         data::runInSavepoint(dm.TsAssistencia(), closingDatasets(dm), [&] {
-            dm.AbreOs(codOs);
-            if (os.isEmpty())
-                throw fb::Error(QString::fromUtf8("O.S. %1 não encontrada").arg(codOs));
-            os.edit();
+            dm.AbreOsEdicao(codOs);
             if (os[finalizada].asString() == QLatin1String("N")) {
                 // No editor is shown: the unit's save is the editor's, without
                 // its window, and the commit comes once the unit is whole.

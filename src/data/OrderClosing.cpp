@@ -1,9 +1,11 @@
 #include "data/OrderClosing.h"
 
+#include "data/DeskConflicts.h"
 #include "data/UDmAssistencia.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/SavepointScope.h"
 #include "platform/fb/Error.h"
+#include "platform/fb/Statement.h"
 #include "platform/money/Currency.h"
 
 #include <QDate>
@@ -91,6 +93,10 @@ OrderClosing::Result OrderClosing::Faturar()
         m_windows.tell(noEmployeeText());
         return Result::Refused;
     }
+    if (closedElsewhere()) {
+        m_windows.tell(orderClosedElsewhereText());
+        return Result::Refused;
+    }
     // What the person typed before the closing is the order's own work: it
     // reaches the database ahead of the savepoint, so undoing the closing keeps it.
     os.post();
@@ -113,6 +119,27 @@ OrderClosing::Result OrderClosing::Faturar()
     }
     m_save();
     return Result::Closed;
+}
+
+bool OrderClosing::closedElsewhere()
+{
+    Dataset &os = *m_dm.QOs;
+    QVariant stored;
+    try {
+        // The row stays held until this desk commits or rolls back, so a second
+        // desk's closing of the same order stops here, before it writes anything.
+        stored = fb::selectValue(m_dm.TsAssistencia(),
+                                 S("SELECT FINALIZADA FROM OS WHERE CODOS = :CODOS WITH LOCK"),
+                                 {{S("CODOS"), os[S("CODOS")].value()}});
+    } catch (const fb::Error &error) {
+        if (error.isConcurrentChange())
+            throw error.explained(orderInUseText());
+        throw;
+    }
+    // An order this desk read closed may be billed again; one it read open and
+    // now finds closed was billed at another desk meanwhile.
+    return stored.toString() == QLatin1String("S")
+           && os[S("FINALIZADA")].oldValue().toString() != QLatin1String("S");
 }
 
 void OrderClosing::MarcaOs()

@@ -33,21 +33,26 @@ class OrderClosing
 public:
     enum class Result {
         Declined,  ///< "Faturar O.S.?" answered No: nothing changed
-        Refused,   ///< nobody to credit the sale to: told, nothing changed
+        Refused,   ///< nobody to credit the sale to, or billed at another desk
+                   ///< meanwhile: told, nothing changed
         Cancelled, ///< the billing dialog was cancelled: the closing undone
         Closed,    ///< paid, booked and saved
     };
 
     OrderClosing(TDmAssistencia &dm, ClosingWindows windows, std::function<void()> save);
 
-    /// Runs the closing. Throws fb::Error when the database refuses a step; the
-    /// closing is then undone and the order left in edit, as on Cancel.
+    /// Runs the closing. Throws fb::Error when the database refuses a step
+    /// (another desk in the middle of a change of the same order among them);
+    /// the closing is then undone and the order left in edit, as on Cancel.
     Result Faturar();
 
     static QString confirmationText() { return QStringLiteral("Faturar O.S.?"); }
     static QString noEmployeeText();
 
 private:
+    /// Takes the order's row for this desk; true when another desk closed the
+    /// order after this desk read it open.
+    bool closedElsewhere();
     void MarcaOs();
     void VinculaMovimento();
     void ResumeMovimento();

@@ -148,7 +148,12 @@ QVariant TDmAssistencia::currentOrderValue(const QString &field) const
 void TDmAssistencia::openOrder(const QVariant &codOs)
 {
     requireConnection();
-    QOs->setSql({QStringLiteral("SELECT * FROM OS"), QStringLiteral("WHERE CODOS=:CODOS")});
+    const QStringList single{QStringLiteral("SELECT * FROM OS"),
+                             QStringLiteral("WHERE CODOS=:CODOS")};
+    // The same text keeps its prepared statement: only the order changes.
+    if (QOs->sql() != single)
+        QOs->setSql(single);
+    QOs->close();
     QOs->setParam(QStringLiteral("CODOS"), codOs);
     QOs->open();
 }
@@ -158,11 +163,31 @@ void TDmAssistencia::AbreOs(int codOs)
     openOrder(codOs);
 }
 
+void TDmAssistencia::AbreOsEdicao(int codOs)
+{
+    openOrder(codOs);
+    // Editing an empty query would append a new order in its place.
+    if (QOs->isEmpty())
+        throw fb::Error(QString::fromUtf8("O.S. %1 não encontrada").arg(codOs));
+    QOs->edit();
+}
+
 void TDmAssistencia::AbreNovaOs()
 {
     // Appending goes after every row read, so the query holds no order at all.
     openOrder(QVariant());
+    AtualizaItensOs();
     QOs->append();
+}
+
+void TDmAssistencia::ExcluiOs(int codOs)
+{
+    openOrder(codOs);
+    if (QOs->isEmpty())
+        return;
+    QOs->remove();
+    m_tsAssistencia->ensureStarted();
+    m_tsAssistencia->commitRetaining();
 }
 
 void TDmAssistencia::AtualizaItensOs()

@@ -93,9 +93,17 @@ public:
 
     /// Reloads QOs as the single order with this code.
     void AbreOs(int codOs);
-    /// Reloads QOs on no order and appends a new one (defaults of a new order,
-    /// code from GEN_OS).
+    /// The order's editor on an existing order: QOs reloaded as the single
+    /// order with this code and put in edit. Throws fb::Error "O.S. … não
+    /// encontrada" when no order has the code (another desk deleted it).
+    void AbreOsEdicao(int codOs);
+    /// The order's editor on a new order: QOs reloaded on no order, its lines
+    /// and totals read again, and a new order appended (defaults of a new
+    /// order, code from GEN_OS).
     void AbreNovaOs();
+    /// Deletes the order with this code, if there is one, and commits
+    /// (retaining) the main transaction.
+    void ExcluiOs(int codOs);
 
     // --- hooks the window layer installs ------------------------------------
     /// Shows TFDadosOs modally over DsDadosOs / DsDescricaoDadosOs.

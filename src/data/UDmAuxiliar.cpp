@@ -7,7 +7,9 @@
 #include "data/UDmAssistencia.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Dataset.h"
+#include "platform/data/TypedText.h"
 #include "platform/fb/Error.h"
+#include "platform/fb/Statement.h"
 #include "platform/system/HostName.h"
 
 using data::Dataset;
@@ -41,6 +43,10 @@ public:
 private:
     const std::function<void(bool)> &m_hook;
 };
+
+// CONFESTACAOVELMARO.NOMEPC holds 30 characters: a longer host name is kept,
+// and so found, by its first 30 (a longer parameter would be refused).
+constexpr int kNomePcWidth = 30;
 
 void reopen(Dataset &dataset)
 {
@@ -186,7 +192,7 @@ void TDmAuxiliar::RegistraEstacao(const QString &nomePc)
     BusyScope busy(m_busy);
     setUp();
     QConfEstacao->close();
-    QConfEstacao->setParam(QStringLiteral("NOMEPC"), nomePc);
+    QConfEstacao->setParam(QStringLiteral("NOMEPC"), nomePc.left(kNomePcWidth));
     QConfEstacao->open();
     const QVariant user = QConfEstacao->isEmpty()
                               ? QVariant()
@@ -356,11 +362,39 @@ bool TDmAuxiliar::PesquisaClientes(const QString &texto)
     if (isCode && searchClients(QStringLiteral("AND CODCLIENTE = :CODCLIENTE"),
                                 QStringLiteral("CODCLIENTE"), code))
         return true;
-    if ((text.size() == 11 || text.size() == 14)
-        && searchClients(QStringLiteral("AND CPFCNPJ = :CPFCNPJ"), QStringLiteral("CPFCNPJ"),
-                         text))
+    if ((text.size() == 11 || text.size() == 14) && searchClientsByDocument(text))
         return true;
-    return searchClientsByName(text.toUpper());
+    // Cut to what the parameter takes: a longer text finds no name either way.
+    return searchClientsByName(data::truncated(text.toUpper(), 255));
+}
+
+bool TDmAuxiliar::searchClientsByDocument(const QString &cpfCnpj)
+{
+    // The document sits on the outer side of SPCLIENTES's join, where the
+    // engine cannot use its index: the codes are found first, by the index.
+    fb::Statement documents(m_main.TsAssistencia(),
+                            QStringLiteral("SELECT FIRST %1 CODCLIENTE FROM DOCUMENTOSCLIENTES "
+                                           "WHERE CPFCNPJ = :CPFCNPJ")
+                                .arg(kMaxSameDocument));
+    documents.setParam(QStringLiteral("CPFCNPJ"), cpfCnpj);
+    documents.execute();
+    QStringList names;
+    QVariantMap codes;
+    while (documents.fetch()) {
+        const QString name = QStringLiteral("C%1").arg(names.size());
+        names << QLatin1Char(':') + name;
+        codes.insert(name, documents.value(0));
+    }
+    if (names.isEmpty())
+        return false;
+    QLocClientes->setSql({QStringLiteral("Select * from SPCLIENTES"),
+                          QStringLiteral("WHERE STATUS IN ('A','B','I')"),
+                          QStringLiteral("AND CODCLIENTE IN (%1)").arg(names.join(u',')),
+                          QStringLiteral("ORDER BY NOME")});
+    for (auto it = codes.cbegin(); it != codes.cend(); ++it)
+        QLocClientes->setParam(it.key(), it.value());
+    QLocClientes->open();
+    return !QLocClientes->isEmpty();
 }
 
 bool TDmAuxiliar::searchProduct(Dataset &dataset, const QString &pesquisa, const QString &tipo,
@@ -381,7 +415,8 @@ bool TDmAuxiliar::searchProduct(Dataset &dataset, const QString &pesquisa, const
     if (!ordem.trimmed().isEmpty() && !inOrderAlready)
         sql << ordem;
     dataset.setSql(sql);
-    dataset.setParam(QStringLiteral("PESQUISA"), pesquisa);
+    // The procedure takes 100 characters, more than any column it searches.
+    dataset.setParam(QStringLiteral("PESQUISA"), data::truncated(pesquisa, 100));
     dataset.setParam(QStringLiteral("TIPO"), tipo);
     dataset.setParam(QStringLiteral("CODFILIAL"), codFilial);
     dataset.open();

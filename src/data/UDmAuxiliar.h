@@ -34,9 +34,9 @@ public:
     void setUp();
 
     // --- workstation and user ---------------------------------------------------
-    /// Finds this computer's row by its host name and selects its bound user;
-    /// without a row or a bound user, all users are listed and the first stands
-    /// as the current user.
+    /// Finds this computer's row by its host name (its first 30 characters,
+    /// what the row holds) and selects its bound user; without a row or a
+    /// bound user, all users are listed and the first stands as the current user.
     void RegistraEstacao();
     void RegistraEstacao(const QString &nomePc);
     /// True when the workstation row exists with ONLINE "N" and USUARIOS has rows.
@@ -149,6 +149,10 @@ private:
     /// letter case, every name when it is empty, in NOME order.
     bool searchClientsByName(const QString &nome);
     bool searchClients(const QString &condition, const QString &param, const QVariant &value);
+    bool searchClientsByDocument(const QString &cpfCnpj);
+    /// Customers sharing one CPF/CNPJ that the lookup lists (the same person
+    /// registered twice, a company's branches).
+    static constexpr int kMaxSameDocument = 200;
     bool searchProduct(data::Dataset &dataset, const QString &pesquisa, const QString &tipo,
                        const QVariant &codFilial, const QString &ordem,
                        const QString &condicao);

@@ -219,6 +219,9 @@ void TFFinalizaOs::EdDinheiroEnter()
 
 void TFFinalizaOs::GeraParcelas()
 {
+    // A click on the button moves no focus: the box being typed in is judged first.
+    if (!ui::commitFocusedControl(this))
+        return;
     BillingPayment::Installments made = BillingPayment::Installments::None;
     if (!ui::guarded([&] { made = m_payment.GeraParcelas(EdDinheiro->value()); }))
         return;
@@ -236,6 +239,8 @@ void TFFinalizaOs::GeraParcelas()
 
 void TFFinalizaOs::BtnChequesClick()
 {
+    if (!ui::commitFocusedControl(this))
+        return;
     TFChequeMov cheques(m_dm, this);
     cheques.exec();
     ui::guarded([this] { rereadMovementTotals(m_dm); });

@@ -21,7 +21,7 @@ ActionDock::ActionDock(QWidget *parent)
 }
 
 QToolButton *ActionDock::addButton(const QString &caption, const QIcon &icon,
-                                   std::function<void()> action)
+                                   std::function<void()> action, int at)
 {
     auto *button = new QToolButton(this);
     button->setText(caption);
@@ -34,7 +34,7 @@ QToolButton *ActionDock::addButton(const QString &caption, const QIcon &icon,
     button->setFixedHeight(kHoverIconSize + 30);
     button->installEventFilter(this);
     connect(button, &QToolButton::clicked, this, std::move(action));
-    m_row->addWidget(button, 0, Qt::AlignBottom);
+    m_row->insertWidget(at, button, 0, Qt::AlignBottom);
     return button;
 }
 

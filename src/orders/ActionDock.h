@@ -16,9 +16,10 @@ class ActionDock : public QWidget
 public:
     explicit ActionDock(QWidget *parent = nullptr);
 
-    /// Adds a button at the end of the row; clicking it runs \a action.
+    /// Adds a button at position \a at of the row (-1: at its end); clicking it
+    /// runs \a action.
     QToolButton *addButton(const QString &caption, const QIcon &icon,
-                           std::function<void()> action);
+                           std::function<void()> action, int at = -1);
 
     static constexpr int kIconSize = 40;
     static constexpr int kHoverIconSize = 48;

@@ -1,6 +1,7 @@
 #include "orders/OrderSearch.h"
 
 #include "platform/data/Dataset.h"
+#include "platform/data/TypedText.h"
 #include "platform/fb/Statement.h"
 
 #include <limits>
@@ -14,6 +15,8 @@ constexpr qint64 kFirstWindow = 512;
 constexpr int kRowsPerWindow = 256;
 const QString kAbove = QStringLiteral("ACIMADE");
 const QString kUpTo = QStringLiteral("ATE");
+// The width the typed texts are cast to.
+constexpr int kWidestText = 8191;
 
 OrderFilter filter(const char *condition, const QString &param, const QVariant &value)
 {
@@ -57,9 +60,10 @@ OrderFilter OrderSearch::byCondition(int codCondicao)
 OrderFilter OrderSearch::bySerialNumber(const QString &nrSerie)
 {
     // Typed texts are cast wide: longer than the column they find nothing
-    // instead of failing with a truncation error.
+    // instead of failing with a truncation error; one longer than the cast
+    // is cut to it, and finds nothing either.
     return filter("NRSERIE = CAST(:NRSERIE AS VARCHAR(8191))", QStringLiteral("NRSERIE"),
-                  nrSerie);
+                  data::truncated(nrSerie, kWidestText));
 }
 
 OrderFilter OrderSearch::byRequester(const QString &solicitante)
@@ -69,7 +73,7 @@ OrderFilter OrderSearch::byRequester(const QString &solicitante)
     if (solicitante.isEmpty())
         return {QStringLiteral("SOLICITANTE IS NOT NULL"), {}};
     return filter("UPPER(SOLICITANTE) STARTING WITH UPPER(CAST(:SOLICITANTE AS VARCHAR(8191)))",
-                  QStringLiteral("SOLICITANTE"), solicitante);
+                  QStringLiteral("SOLICITANTE"), data::truncated(solicitante, kWidestText));
 }
 
 OrderFilter OrderSearch::byDescription(const QString &texto)
@@ -188,6 +192,37 @@ void OrderSearch::runAtEnd(data::Dataset &list, const OrderFilter &filter, qint6
     };
     const QVariantMap last{{kAbove, windows->below}, {kUpTo, std::numeric_limits<qint32>::max()}};
     list.openAtEnd(last, earlier, rows);
+}
+
+bool OrderSearch::locate(data::Dataset &list, int codOs)
+{
+    if (!list.isOpen() || list.fetchedCount() == 0)
+        return false;
+    const int key = list.fieldByName(keyColumn())->index();
+    const auto codeAt = [&list, key](int row) { return list.rowValue(row, key).toLongLong(); };
+    while (list.hasEarlierRows() && codeAt(0) > codOs) {
+        if (list.fetchEarlier(kRowsPerWindow) == 0)
+            break;
+    }
+    while (!list.allFetched() && codeAt(list.fetchedCount() - 1) < codOs) {
+        if (list.fetchMore(kRowsPerWindow) == 0)
+            break;
+    }
+    int low = 0;
+    int high = list.fetchedCount() - 1;
+    while (low <= high) {
+        const int middle = low + (high - low) / 2;
+        const qint64 code = codeAt(middle);
+        if (code == codOs) {
+            list.setRecNo(middle + 1);
+            return true;
+        }
+        if (code < codOs)
+            low = middle + 1;
+        else
+            high = middle - 1;
+    }
+    return false;
 }
 
 } // namespace orders

@@ -70,6 +70,12 @@ public:
     static void runAtEnd(data::Dataset &list, const OrderFilter &filter, qint64 lastCode,
                          int rows);
 
+    /// Goes to the order in \a list, opened by run() or runAtEnd() and so in
+    /// code order: rows not read yet (earlier windows, later rows) are read only
+    /// as far as the code may lie among them. False, the list where it was,
+    /// when the order is not in it.
+    static bool locate(data::Dataset &list, int codOs);
+
 private:
     /// The lines of the filter, with \a window (the column, then the two
     /// parameter names, as %1 %2 %3) as one more condition when not empty.

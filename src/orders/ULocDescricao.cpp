@@ -2,6 +2,8 @@
 
 #include "catalogs/PickerButtons.h"
 
+#include "platform/ui/OneLineBox.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@ TFLocDescricao::TFLocDescricao(QWidget *parent)
     setWindowTitle(QStringLiteral("Pesquisa"));
     EdPesquisa->setObjectName(QStringLiteral("EdPesquisa"));
     EdPesquisa->setMinimumWidth(360);
+    ui::keepOnOneLine(EdPesquisa);
     auto *prompt = new QLabel(QStringLiteral("Digite a Pesquisa"), this);
     prompt->setBuddy(EdPesquisa);
 

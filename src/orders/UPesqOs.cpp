@@ -2,8 +2,11 @@
 
 #include "orders/ActionDock.h"
 #include "orders/DockIcons.h"
+#include "orders/OpeningDateFilters.h"
 #include "orders/OrderListColumns.h"
+#include "orders/PrintCommands.h"
 #include "orders/UDadosAdicCli.h"
+#include "orders/ULocClientes.h"
 #include "orders/ULocDescricao.h"
 
 #include "catalogs/CatalogSpecs.h"
@@ -21,8 +24,8 @@
 #include "platform/ui/FormKeys.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/UConfigGrids.h"
-#include "platform/ui/UData.h"
 #include "platform/ui/WindowDrag.h"
+#include "reports/AnalysisMenu.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -60,6 +63,7 @@ TFPesqOs::TFPesqOs(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
     : ui::MainFormBase(parent)
     , m_dm(dm)
     , m_aux(aux)
+    , m_commands(dm, aux, *this)
 {
     setObjectName(kFormName);
     setWindowTitle(QString::fromUtf8("Ordem de Serviço"));
@@ -72,6 +76,7 @@ TFPesqOs::TFPesqOs(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
     createControls();
     buildPopupMenu();
     bindKeys();
+    orders::addPrintCommands(*this, m_dm, m_aux);
     setUpGrid();
 
     connect(&m_dm, &TDmAssistencia::connected, this, [this] {
@@ -124,8 +129,14 @@ void TFPesqOs::createControls()
     Grid->setObjectName(kGridName);
     Grid->setDataSource(DsPesqOS);
     Dock = new ActionDock(central);
-    Dock->addButton(QStringLiteral("Sair"), orders::dockIcon(orders::DockIcon::Exit),
-                    [this] { close(); });
+    using orders::DockIcon;
+    Dock->addButton(QStringLiteral("Nova OS"), orders::dockIcon(DockIcon::NewOrder),
+                    [this] { m_commands.Novo(); });
+    Dock->addButton(QStringLiteral("Liberar Finalizar"), orders::dockIcon(DockIcon::Billing),
+                    [this] { m_commands.FinalizarLiberar(); });
+    Dock->addButton(QStringLiteral("Alterar"), orders::dockIcon(DockIcon::Edit),
+                    [this] { m_commands.Alterar(); });
+    Dock->addButton(QStringLiteral("Sair"), orders::dockIcon(DockIcon::Exit), [this] { close(); });
 
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(10, 10, 10, 6);
@@ -146,8 +157,9 @@ void TFPesqOs::createControls()
 void TFPesqOs::showKeys()
 {
     statusBar()->showMessage(
-        QString::fromUtf8("F3 Código   F6 Solicitante   F7 %1   F9 Condição   F10 Menu   "
-                          "F11 Obs\\Desc.   Ctrl+I Informações   Esc Sair")
+        QString::fromUtf8("F2 Novo  F3 Código  F4 Alterar  F5 Finalizar\\Liberar  "
+                          "F6 Solicitante  F7 %1  F8 Cliente  F9 Condição  F10 Menu  "
+                          "F11 Obs\\Desc.  Ctrl+I Informações  Esc Sair")
             .arg(serialNumberTerm()));
 }
 
@@ -167,10 +179,12 @@ QWidget *TFPesqOs::createFilterRow(QWidget *parent)
 
     BtnSolicitante = filterButton(QStringLiteral("Solicitante F6"), row);
     BtnNrSerie = filterButton(serialNumberTerm() + QStringLiteral(" F7"), row);
+    BtnCliente = filterButton(QStringLiteral("Cliente F8"), row);
     BtnCondicao = filterButton(QString::fromUtf8("Condição F9"), row);
     BtnObs = filterButton(QStringLiteral("Obs\\Desc. F11"), row);
     connect(BtnSolicitante, &QPushButton::clicked, this, &TFPesqOs::BtnSolicitanteClick);
     connect(BtnNrSerie, &QPushButton::clicked, this, &TFPesqOs::BtnNrSerieClick);
+    connect(BtnCliente, &QPushButton::clicked, this, &TFPesqOs::BtnClienteClick);
     connect(BtnCondicao, &QPushButton::clicked, this, &TFPesqOs::BtnCondicaoClick);
     connect(BtnObs, &QPushButton::clicked, this, &TFPesqOs::BtnObsClick);
 
@@ -192,7 +206,7 @@ QWidget *TFPesqOs::createFilterRow(QWidget *parent)
     layout->addWidget(codeLabel);
     layout->addWidget(EdCodigo);
     layout->addSpacing(10);
-    for (QPushButton *button : {BtnSolicitante, BtnNrSerie, BtnCondicao, BtnObs})
+    for (QPushButton *button : {BtnSolicitante, BtnNrSerie, BtnCliente, BtnCondicao, BtnObs})
         layout->addWidget(button);
     layout->addStretch();
     layout->addWidget(BtnConfigGrade);
@@ -209,9 +223,15 @@ void TFPesqOs::buildPopupMenu()
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
+    item(QStringLiteral("Novo"), QStringLiteral("F2"), [this] { m_commands.Novo(); });
+    item(QStringLiteral("Alterar"), QStringLiteral("F4"), [this] { m_commands.Alterar(); });
+    item(QStringLiteral("Finalizar\\Liberar"), QStringLiteral("F5"),
+         [this] { m_commands.FinalizarLiberar(); });
+    PopupMenu->addSeparator();
     item(QStringLiteral("Por Codigo"), QStringLiteral("F3"), [this] { EdCodigo->setFocus(); });
     item(QStringLiteral("Por Solicitante"), QStringLiteral("F6"), &TFPesqOs::BtnSolicitanteClick);
     item(QString::fromUtf8("Por Nr de Série"), QStringLiteral("F7"), &TFPesqOs::BtnNrSerieClick);
+    item(QStringLiteral("Por Cliente"), QStringLiteral("F8"), &TFPesqOs::BtnClienteClick);
     item(QString::fromUtf8("Por Condição"), QStringLiteral("F9"), &TFPesqOs::BtnCondicaoClick);
     item(QStringLiteral("Por Obs"), QStringLiteral("F11"), &TFPesqOs::BtnObsClick);
     item(QStringLiteral("Por Data de Abertura"), {}, &TFPesqOs::MnPorDataAberturaClick);
@@ -221,15 +241,21 @@ void TFPesqOs::buildPopupMenu()
          &TFPesqOs::MnInformacoesClick);
     item(QStringLiteral("Pesquisa de Produtos"), {}, &TFPesqOs::MnPesquisaProdutosClick);
     item(QStringLiteral("Excluir"), {}, &TFPesqOs::MnExcluirClick);
+    reports::addAnalysisItems(PopupMenu->addMenu(QString::fromUtf8("Relatórios")),
+                              reports::browserReportItems(), m_dm, m_aux, this);
     PopupMenu->addSeparator();
     item(QStringLiteral("Sair"), QStringLiteral("Esc"), [this] { close(); });
 }
 
 void TFPesqOs::bindKeys()
 {
+    bindKey(Qt::Key_F2, [this] { m_commands.Novo(); });
     bindKey(Qt::Key_F3, [this] { EdCodigo->setFocus(); });
+    bindKey(Qt::Key_F4, [this] { m_commands.Alterar(); });
+    bindKey(Qt::Key_F5, [this] { m_commands.FinalizarLiberar(); });
     bindKey(BtnSolicitante, Qt::Key_F6);
     bindKey(BtnNrSerie, Qt::Key_F7);
+    bindKey(BtnCliente, Qt::Key_F8);
     bindKey(BtnCondicao, Qt::Key_F9);
     bindKey(Qt::Key_F10, [this] { MostraMenu(); });
     bindKey(BtnObs, Qt::Key_F11);
@@ -430,6 +456,19 @@ void TFPesqOs::BtnNrSerieClick()
         Pesquisa(OrderSearch::bySerialNumber(*serial));
 }
 
+void TFPesqOs::BtnClienteClick()
+{
+    TFLocClientes lookup(m_aux, this);
+    if (lookup.exec() != TFLocClientes::Confirmado)
+        return;
+    QVariant code;
+    if (ui::guarded([this, &code] {
+            code = (*m_aux.QLocClientes)[QStringLiteral("CODCLIENTE")].value();
+        })
+        && !code.isNull())
+        PesquisaCliente(code.toInt());
+}
+
 void TFPesqOs::BtnCondicaoClick()
 {
     const std::optional<TFEscolhaCondicao::Escolha> condition =
@@ -450,37 +489,16 @@ void TFPesqOs::BtnObsClick()
     Pesquisa(found ? OrderSearch::byDescription(*text) : OrderSearch::none());
 }
 
-std::optional<QDate> TFPesqOs::askDate(const QString &prompt, const QDate &initial)
-{
-    TFData dialog(this);
-    dialog.setPrompt(prompt);
-    return dialog.askDate(initial);
-}
-
 void TFPesqOs::MnPorDataAberturaClick()
 {
-    if (const std::optional<QDate> date = askDate(QStringLiteral("Data de abertura:")))
-        Pesquisa(OrderSearch::byOpeningDate(*date));
+    if (const std::optional<OrderFilter> filter = orders::askOpeningDate(this))
+        Pesquisa(*filter);
 }
 
 void TFPesqOs::MnPorPeriodoAberturaClick()
 {
-    const std::optional<QDate> from =
-        askDate(QString::fromUtf8("Início do período de abertura:"));
-    if (!from)
-        return;
-    const std::optional<QDate> to =
-        askDate(QString::fromUtf8("Fim do período de abertura:"), *from);
-    if (!to)
-        return;
-    if (*to < *from) {
-        ui::dialogs().message(
-            QString::fromUtf8("O fim do período (%1) é anterior ao início (%2).")
-                .arg(to->toString(QStringLiteral("dd/MM/yyyy")),
-                     from->toString(QStringLiteral("dd/MM/yyyy"))));
-        return;
-    }
-    Pesquisa(OrderSearch::byOpeningPeriod(*from, *to));
+    if (const std::optional<OrderFilter> filter = orders::askOpeningPeriod(this))
+        Pesquisa(*filter);
 }
 
 // --- commands -----------------------------------------------------------------
@@ -505,15 +523,7 @@ void TFPesqOs::MnExcluirClick()
     const QVariant code = currentValue(QStringLiteral("CODOS"));
     if (code.isNull() || !ui::dialogs().question(QStringLiteral("Excluir OS ?")))
         return;
-    ui::guarded([this, &code] {
-        m_dm.AbreOs(code.toInt());
-        if (!m_dm.QOs->isEmpty()) {
-            m_dm.QOs->remove();
-            fb::Transaction &transaction = m_dm.TsAssistencia();
-            transaction.ensureStarted();
-            transaction.commitRetaining();
-        }
-    });
+    ui::guarded([this, &code] { m_dm.ExcluiOs(code.toInt()); });
     ReabreLista();
 }
 
@@ -546,6 +556,8 @@ void TFPesqOs::GridRecordActivated()
         return;
     if (currentValue(QStringLiteral("FINALIZADA")).toString() == QLatin1String("S"))
         ui::guarded([this, &code] { m_dm.MostraDadosOs(code.toInt()); });
+    else
+        m_commands.Alterar();
 }
 
 void TFPesqOs::EditaOs(std::optional<int> codOs, const std::function<void()> &editor)
@@ -553,10 +565,8 @@ void TFPesqOs::EditaOs(std::optional<int> codOs, const std::function<void()> &ed
     const bool ready = ui::guarded([this, &codOs] {
         if (codOs) {
             m_codOs = *codOs;
-            m_dm.AbreOs(*codOs);
-            m_dm.QOs->edit();
+            m_dm.AbreOsEdicao(*codOs);
         } else {
-            m_dm.AtualizaItensOs();
             m_dm.AbreNovaOs();
             m_codOs = (*m_dm.QOs)[QStringLiteral("CODOS")].asInteger();
         }
@@ -564,9 +574,7 @@ void TFPesqOs::EditaOs(std::optional<int> codOs, const std::function<void()> &ed
     if (!ready)
         return;
     editor();
-    ReabreLista();
-    if (LocalizaOs(m_codOs) || !QPesqOS->isEmpty())
-        Grid->setFocus();
+    ReabreNaOs(m_codOs);
 }
 
 void TFPesqOs::ReabreLista()
@@ -577,12 +585,19 @@ void TFPesqOs::ReabreLista()
         Pesquisa(m_filter);
 }
 
+void TFPesqOs::ReabreNaOs(int codOs)
+{
+    ReabreLista();
+    if (LocalizaOs(codOs) || !QPesqOS->isEmpty())
+        Grid->setFocus();
+}
+
 bool TFPesqOs::LocalizaOs(int codOs)
 {
     bool found = false;
     ui::BusyCursor busy;
     ui::guarded([this, codOs, &found] {
-        found = QPesqOS->isOpen() && QPesqOS->locate(OrderSearch::keyColumn(), codOs);
+        found = OrderSearch::locate(*QPesqOS, codOs);
     });
     return found;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "orders/OrderCommands.h"
 #include "orders/OrderSearch.h"
 #include "platform/ui/MainFormBase.h"
 
-#include <QDate>
 #include <QPointer>
 
 #include <functional>
@@ -22,8 +22,9 @@ namespace data { class DataSource; class Dataset; }
 namespace ui { class DbGrid; }
 
 /// The service-order browser, the program's main window: the orders of the
-/// customers in good standing, filtered by code, requester, condition, serial
-/// number, description text or opening date, and the way into the order's
+/// customers in good standing, filtered by code, customer, requester,
+/// condition, serial number, description text or opening date, and the way
+/// into the order's editor, its closing or reopening (OrderCommands), its
 /// summary, the customer's additional data and the product search. Closing it
 /// ends the program; F10 shows the menu window and the monitoring window comes
 /// up with it.
@@ -62,6 +63,8 @@ public:
     void EdCodigoEnter();
     void BtnSolicitanteClick();
     void BtnNrSerieClick();
+    /// "Cliente F8": the customer lookup, then that customer's orders.
+    void BtnClienteClick();
     void BtnCondicaoClick();
     void BtnObsClick();
     void MnPorDataAberturaClick();
@@ -73,7 +76,8 @@ public:
     void MnPesquisaProdutosClick();
     void BtnConfigGradeClick();
     void MnAtualizarGradeClick();
-    /// Enter or double click on a row: a closed order opens its summary.
+    /// Enter or double click on a row: a closed order opens its summary, an
+    /// open one "Alterar".
     void GridRecordActivated();
 
     /// Puts the main module's QOs on a new order (no code) or on the order
@@ -86,6 +90,11 @@ public:
     void ReabreLista();
     /// Goes to the order in the list; false when it is not there.
     bool LocalizaOs(int codOs);
+    /// Reopens the list and goes to the order; the list has the focus when it
+    /// is not empty.
+    void ReabreNaOs(int codOs);
+    /// A column of the list's current row; null when the list is closed or empty.
+    QVariant currentValue(const QString &field) const;
 
     QString originalLayoutPath() const;
     QString userLayoutPath() const;
@@ -98,6 +107,7 @@ public:
     QLineEdit *EdCodigo;
     QPushButton *BtnSolicitante;
     QPushButton *BtnNrSerie;
+    QPushButton *BtnCliente;
     QPushButton *BtnCondicao;
     QPushButton *BtnObs;
     QToolButton *BtnConfigGrade;
@@ -126,13 +136,11 @@ private:
     void showMonitoringWindow();
     /// The status line names the keys, the serial number by the shop's term.
     void showKeys();
-    QVariant currentValue(const QString &field) const;
-    std::optional<QDate> askDate(const QString &prompt,
-                                 const QDate &initial = QDate::currentDate());
     QString serialNumberTerm() const;
 
     TDmAssistencia &m_dm;
     TDmAuxiliar &m_aux;
+    OrderCommands m_commands;
     orders::OrderFilter m_filter;
     bool m_atEnd = false;
     bool m_monitoringPending = false;

@@ -159,12 +159,12 @@ void TestMenu::itemsKeysAndTexts()
     for (const auto &[action, key] : keys)
         QCOMPARE(action->shortcut().toString(), key);
     QCOMPARE(menu.MnMO->text(), QStringLiteral("Mão de Obra"));
-    // The reports are not in this window yet: no item that does nothing.
     QStringList bar;
     const QList<QAction *> barActions = menu.menuBar()->actions();
     for (const QAction *action : barActions)
         bar << action->text();
-    QCOMPARE(bar, (QStringList{"Cadastros", "Financeiro", "Utilitários", "Sair"}));
+    QCOMPARE(bar,
+             (QStringList{"Cadastros", "Financeiro", "Utilitários", "Relatórios", "Sair"}));
     // Hovering a menu item sends its empty status tip; the key line stays.
     QStatusTipEvent hover{QString()};
     QApplication::sendEvent(&menu, &hover);

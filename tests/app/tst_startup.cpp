@@ -10,6 +10,7 @@
 #include "app/USplash.h"
 #include "platform/fb/Attachment.h"
 #include "platform/system/IniFile.h"
+#include "reports/UModeloNovoRel.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -133,6 +134,8 @@ void TestStartup::installationComesFirstAndItsKeysConnect()
     QVERIFY(startup.mainWindow());
     QVERIFY(startup.menuWindow());
     QVERIFY(startup.dateDialog());
+    QVERIFY(startup.newModelDialog());
+    QCOMPARE(TFModeloNovoRel::instance(), startup.newModelDialog());
     QVERIFY(!startup.splash());
     QList<int> expected;
     for (int step = 1; step <= 11; ++step)

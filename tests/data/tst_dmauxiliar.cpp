@@ -83,6 +83,7 @@ class TestDmAuxiliar : public QObject
 private Q_SLOTS:
     void workstationChoosesUserAndLogin_data();
     void workstationChoosesUserAndLogin();
+    void longHostNameFindsItsRow();
     void userFilterTakesOnlyKnownColumns();
     void noUserAllowsWithoutAskingTheDatabase();
     void accessCheckAsksTheProcedure_data();
@@ -131,6 +132,19 @@ void TestDmAuxiliar::workstationChoosesUserAndLogin()
     QCOMPARE(f.aux.codUsuarioLogado().toInt(), currentUser);
     QCOMPARE(f.aux.LoginNecessario(), login);
     QCOMPARE(busy, (QList<bool>{true, false}));
+}
+
+void TestDmAuxiliar::longHostNameFindsItsRow()
+{
+    // The column holds 30 characters; the computer's name is longer.
+    const QString host = QStringLiteral("oficina-balcao-01.filial-centro.example");
+    Fixture f(QStringLiteral("INSERT INTO CONFESTACAOVELMARO (NOMEPC, ONLINE, CODUSUARIO) "
+                             "VALUES ('%1', 'N', 12);")
+                  .arg(host.left(30)));
+    f.aux.RegistraEstacao(host);
+    QCOMPARE(f.aux.codUsuarioLogado().toInt(), 12);
+    QCOMPARE(f.aux.codFuncionarioLogado().toInt(), 202);
+    QVERIFY(f.aux.LoginNecessario());
 }
 
 void TestDmAuxiliar::userFilterTakesOnlyKnownColumns()

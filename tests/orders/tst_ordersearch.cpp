@@ -20,6 +20,7 @@ private Q_SLOTS:
     void readFromTheEndGivesTheSameRows();
     void descriptionFilterListsWhatContainingLists_data();
     void descriptionFilterListsWhatContainingLists();
+    void locateReadsOnlyWhereTheOrderMayBe();
 };
 
 namespace {
@@ -137,6 +138,58 @@ void TestOrderSearch::descriptionFilterListsWhatContainingLists()
     QCOMPARE(list.fieldNames(), plain.fieldNames());
     QCOMPARE(!plain.isEmpty(), found);
     QCOMPARE(allCodes(list), allCodes(plain));
+    // The procedure's codes come in order, as locate() expects of the list.
+    if (found)
+        QVERIFY(OrderSearch::locate(list, allCodes(plain).constLast()));
+}
+
+void TestOrderSearch::locateReadsOnlyWhereTheOrderMayBe()
+{
+    TestDatabase db;
+    fb::Transaction &tx = db.transaction();
+    listedAndUnlistedCustomers(db);
+    // Orders 1 to 6000, every third one open.
+    db.attachment().executeImmediate(tx, QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 6000) DO BEGIN "
+        "INSERT INTO OS (CODOS, CODCLIENTE, FINALIZADA) VALUES (:I, 1, "
+        "IIF(MOD(:I, 3) = 0, 'N', 'S')); I = I + 1; END END"));
+    db.attachment().executeImmediate(tx,
+                                     QStringLiteral("ALTER SEQUENCE GEN_OS RESTART WITH 6000"));
+    tx.commitRetaining();
+    const auto current = [](data::Dataset &list) {
+        return list[QStringLiteral("CODOS")].asInteger();
+    };
+
+    data::Dataset fromEnd(QStringLiteral("QPesqOS"), &tx);
+    OrderSearch::runAtEnd(fromEnd, OrderSearch::openOrders(), 6000, 50);
+    const int held = fromEnd.fetchedCount();
+    // A closed order among the rows held, or after the first one, is not there:
+    // nothing before is read to say so.
+    QVERIFY(!OrderSearch::locate(fromEnd, 5999));
+    QVERIFY(!OrderSearch::locate(fromEnd, 6001));
+    QCOMPARE(fromEnd.fetchedCount(), held);
+    QCOMPARE(current(fromEnd), 6000);
+    QVERIFY(OrderSearch::locate(fromEnd, 5700));
+    QCOMPARE(current(fromEnd), 5700);
+    // An order far back: windows are read until one reaches it, no further.
+    QVERIFY(OrderSearch::locate(fromEnd, 3000));
+    QCOMPARE(current(fromEnd), 3000);
+    QVERIFY(fromEnd.hasEarlierRows());
+    QVERIFY(!OrderSearch::locate(fromEnd, 2998));
+    QVERIFY(fromEnd.hasEarlierRows());
+    QCOMPARE(current(fromEnd), 3000);
+    QVERIFY(OrderSearch::locate(fromEnd, 3));
+    QCOMPARE(current(fromEnd), 3);
+
+    // Read from its start, the list is read only up to the order.
+    data::Dataset forward(QStringLiteral("QPesqOS"), &tx);
+    OrderSearch::run(forward, OrderSearch::none());
+    QVERIFY(OrderSearch::locate(forward, 1500));
+    QCOMPARE(current(forward), 1500);
+    QVERIFY(!forward.allFetched());
+    QVERIFY(!OrderSearch::locate(forward, 7000));
+    QCOMPARE(current(forward), 1500);
+    QVERIFY(forward.allFetched());
 }
 
 QTEST_GUILESS_MAIN(TestOrderSearch)

@@ -1,5 +1,6 @@
 #include "app/ShellFixture.h"
 #include "support/ModalDriver.h"
+#include "support/OrderSteps.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetSteps.h"
@@ -7,13 +8,20 @@
 #include "catalogs/CatalogSearchPanel.h"
 #include "catalogs/UEscolhaCondicao.h"
 #include "catalogs/UPesquisaProd.h"
+#include "finance/UFinalizaOs.h"
+#include "orders/ActionDock.h"
+#include "orders/OrderHeader.h"
 #include "orders/UDadosAdicCli.h"
 #include "orders/ULocDescricao.h"
+#include "orders/UOs.h"
 #include "orders/UPesqOs.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Dataset.h"
 #include "platform/fb/Statement.h"
 #include "platform/system/IniFile.h"
+#include "platform/ui/AmountEdit.h"
+#include "platform/ui/DbDateEdit.h"
+#include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/DbLabel.h"
 #include "platform/ui/GridLayout.h"
@@ -26,6 +34,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 #include <QToolButton>
 
 /// The service-order browser driven with its keys against the demo shop:
@@ -49,7 +59,7 @@ private Q_SLOTS:
     void descriptionSearchWithThousandsOfMatches();
     void openingDateAndPeriod();
     void customerFilterAndEditorSequence();
-    void closedOrderOpensSummaryNeverEditor();
+    void closedOrderOpensSummaryOpenOneTheEditor();
     void refusedAccessCheckDoesNothingMore();
     void deleteAsksAndCommits();
     void layoutFiles();
@@ -58,6 +68,7 @@ private Q_SLOTS:
     void menuAndMonitoringWindows();
     void productSearchByTheConfiguredKind();
     void informationWindowFollowsTheRow();
+    void demoUserBillsAnOrder();
     void screenshot();
 };
 
@@ -398,7 +409,7 @@ void TestPesqOs::customerFilterAndEditorSequence()
     QCOMPARE(b.current(), 2);
 }
 
-void TestPesqOs::closedOrderOpensSummaryNeverEditor()
+void TestPesqOs::closedOrderOpensSummaryOpenOneTheEditor()
 {
     Browser b;
     QList<int> summaries;
@@ -414,11 +425,28 @@ void TestPesqOs::closedOrderOpensSummaryNeverEditor()
     QCOMPARE(summaries, QList<int>{6});
     QVERIFY(!b.shell.main().QOs->isEditing());
 
-    // Enter on an open order does not open the summary.
-    QVERIFY(b.form->QPesqOS->locate(QStringLiteral("CODOS"), 2));
-    QTest::keyClick(grid, Qt::Key_Return);
+    // Enter and a double click on an open order open it in the editor, not the summary.
+    const auto editorOn = [&](int codOs, const std::function<void()> &activate) {
+        QVERIFY(b.form->QPesqOS->locate(QStringLiteral("CODOS"), codOs));
+        int edited = 0;
+        ModalDriver editor(closing([&](QWidget *modal) {
+            QVERIFY(qobject_cast<TFOs *>(modal));
+            edited = (*b.shell.main().QOs)[QStringLiteral("CODOS")].asInteger();
+            QCOMPARE(b.shell.main().QOs->state(), data::DatasetState::Edit);
+            b.dialogs.answerYes();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        }));
+        activate();
+        QVERIFY(editor.ran());
+        QCOMPARE(edited, codOs);
+        QCOMPARE(b.current(), codOs);
+    };
+    editorOn(2, [&] { QTest::keyClick(grid, Qt::Key_Return); });
+    editorOn(3, [&] {
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+                           grid->visualRect(grid->model()->index(2, 1)).center());
+    });
     QCOMPARE(summaries, QList<int>{6});
-    QVERIFY(!b.shell.main().QOs->isEditing());
 }
 
 void TestPesqOs::refusedAccessCheckDoesNothingMore()
@@ -614,12 +642,76 @@ void TestPesqOs::informationWindowFollowsTheRow()
     QVERIFY(!b.form->QDAdosAdic->isOpen());
 }
 
+void TestPesqOs::demoUserBillsAnOrder()
+{
+    Browser b;
+    // The workstation logs in the owner, who has an employee to credit sales to.
+    QCOMPARE(b.shell.main().loggedEmployee().toInt(), 1);
+    b.show();
+    QVERIFY(b.form->QPesqOS->locate(QStringLiteral("CODOS"), 1));
+    b.dialogs.answerYes();
+    ModalDriver billing(closing([](QWidget *modal) {
+        auto *form = qobject_cast<TFFinalizaOs *>(modal);
+        QVERIFY(form);
+        QTRY_VERIFY(form->isActiveWindow());
+        form->EdDinheiro->setFocus();
+        QTest::keyClicks(form->EdDinheiro, QStringLiteral("170"));
+        QTest::keyClick(form->EdDinheiro, Qt::Key_Return);
+        QTRY_VERIFY(!form->isVisible());
+    }));
+    b.key(Qt::Key_F5);
+    QVERIFY(billing.ran());
+    QCOMPARE(b.codes(), (QList<int>{2, 3, 4, 5}));
+    auto other = b.shell.db().connectAgain();
+    fb::Transaction reading(*other);
+    reading.start();
+    QCOMPARE(fb::selectValue(reading, QStringLiteral(
+                                          "SELECT O.FINALIZADA || M.CODFUNCIONARIO || '/' || "
+                                          "X.VALOR FROM OS O JOIN SERVICOS S ON S.CODOS = "
+                                          "O.CODOS JOIN MOVIMENTOSPRODUTOS M ON M.CODMOVIMENTO "
+                                          "= S.CODMOVIMENTO JOIN CAIXAMOV X ON X.CODMOVIMENTO = "
+                                          "M.CODMOVIMENTO WHERE O.CODOS = 1"))
+                 .toString(),
+             QStringLiteral("S1/170.0000000000000"));
+    QVERIFY(b.dialogs.texts(ScriptedDialogs::Kind::Error).isEmpty());
+}
+
 void TestPesqOs::screenshot()
 {
     Browser b;
-    b.form->Pesquisa(orders::OrderSearch::none());
     b.show();
-    QTest::qWait(50);
+    // A new order for a customer without open orders, saved with F6.
+    ModalDriver editor(closing([](QWidget *modal) {
+        auto *os = qobject_cast<TFOs *>(modal);
+        QVERIFY(os);
+        QTRY_VERIFY(os->isActiveWindow());
+        ModalDriver lookup(chooseCustomer(QStringLiteral("carlos")));
+        QTest::keyClick(os->header()->edDataAbertura, Qt::Key_F3);
+        QVERIFY(lookup.ran());
+        QTest::keyClicks(os->header()->edSolicitante, QStringLiteral("Carlos Eduardo"));
+        QTest::keyClick(os->header()->edSolicitante, Qt::Key_F6);
+        QVERIFY(!os->isVisible());
+    }));
+    b.key(Qt::Key_F2);
+    QVERIFY(editor.ran());
+    const int code = b.current();
+    QVERIFY(code > 8);
+    QCOMPARE(b.codes(), (QList<int>{1, 2, 3, 4, 5, code}));
+
+    // Every order, the new one current, in a window that is active again.
+    QTest::keyClick(b.form->Grid, Qt::Key_F3);
+    QTest::keyClick(b.form->EdCodigo, Qt::Key_Return);
+    QVERIFY(b.form->LocalizaOs(code));
+    b.show();
+    // The dock's buttons as the clerk sees them, left to right.
+    QList<QToolButton *> buttons = b.form->Dock->findChildren<QToolButton *>();
+    std::sort(buttons.begin(), buttons.end(),
+              [](const QToolButton *a, const QToolButton *c) { return a->x() < c->x(); });
+    QStringList dock;
+    for (const QToolButton *button : std::as_const(buttons))
+        dock << button->text();
+    QCOMPARE(dock, (QStringList{"Imprimir OS", "Imprimir Parcelas", "Nova OS",
+                                "Liberar Finalizar", "Alterar", "Sair"}));
     QVERIFY(!saveScreenshot(b.form.get(), QStringLiteral("orders_pesqos")).isEmpty());
     QVERIFY(b.dialogs.texts(ScriptedDialogs::Kind::Error).isEmpty());
 }

@@ -94,6 +94,50 @@ private Q_SLOTS:
         m_db.reset();
     }
 
+    void postWritesItsChangesOverWhatAnotherConnectionSaved()
+    {
+        seedOrders();
+        auto ds = orders();
+        ds->open();
+        ds->edit();
+        (*ds)["NRSERIE"].setValue(QStringLiteral("MINHA"));
+        auto other = m_db->connectAgain();
+        fb::Transaction otherTx(*other);
+        fb::execute(otherTx, QStringLiteral("UPDATE TSTOS SET DEFEITO = 'Teclado', VALOR = 15 "
+                                            "WHERE CODOS = 1"));
+        otherTx.commitRetaining();
+
+        ds->post();
+        // The record shows the row as stored: its own change and the other's.
+        QCOMPARE((*ds)["DEFEITO"].asString(), QStringLiteral("Teclado"));
+        QCOMPARE((*ds)["NRSERIE"].asString(), QStringLiteral("MINHA"));
+        QCOMPARE(fb::selectValue(*m_tx, QStringLiteral("SELECT NRSERIE || DEFEITO || VALOR "
+                                                       "FROM TSTOS WHERE CODOS = 1"))
+                     .toString(),
+                 QStringLiteral("MINHATeclado15.00000000000000"));
+        m_tx->commitRetaining();
+
+        // A change the other connection has not saved holds the row.
+        fb::execute(otherTx, QStringLiteral("UPDATE TSTOS SET VALOR = 99 WHERE CODOS = 1"));
+        ds->setConflictText(QStringLiteral("Outra estação está mudando esta O.S."));
+        ds->edit();
+        (*ds)["NRSERIE"].setValue(QStringLiteral("DE NOVO"));
+        try {
+            ds->post();
+            QFAIL("the row the other connection holds was written");
+        } catch (const fb::Error &e) {
+            QVERIFY(e.isConcurrentChange());
+            QVERIFY2(e.message().startsWith(QStringLiteral("Outra estação está mudando esta O.S.")
+                                            + QStringLiteral("\n\n")),
+                     qPrintable(e.message()));
+        }
+        QCOMPARE(ds->state(), DatasetState::Edit);
+        QCOMPARE((*ds)["NRSERIE"].asString(), QStringLiteral("DE NOVO"));
+        otherTx.rollback();
+        ds->post();
+        QCOMPARE(countIn(*m_tx, "NRSERIE = 'DE NOVO' AND VALOR = 15").toInt(), 1);
+    }
+
     void postIsVisibleInItsTransactionUntilCommitRetaining()
     {
         auto ds = orders();

@@ -41,6 +41,28 @@ private Q_SLOTS:
         QCOMPARE(formatNumber(value, format), expected);
     }
 
+    // The text a field shows without a format is one it reads back.
+    void generalFormatReadsBack_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("small") << 0.00001 << "0,00001";
+        QTest::newRow("binary residue") << 0.1 + 0.2 - 0.3 << "0,0000000000000000555111512312578";
+        QTest::newRow("large negative") << -1.5e20 << "-150000000000000000000";
+        QTest::newRow("fifteen digits") << 1e15 << "1000000000000000";
+        QTest::newRow("plain") << 1234.5 << "1234,5";
+    }
+
+    void generalFormatReadsBack()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(formatNumber(value, QString()), expected);
+        bool ok = false;
+        QCOMPARE(parseNumber(expected, &ok), value);
+        QVERIFY(ok);
+    }
+
     void parsesCommaOrPointDecimals_data()
     {
         QTest::addColumn<QString>("text");

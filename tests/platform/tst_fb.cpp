@@ -3,6 +3,7 @@
 #include "platform/fb/ParamParser.h"
 #include "platform/fb/Savepoint.h"
 #include "platform/fb/Statement.h"
+#include "platform/fb/Status.h"
 #include "platform/fb/Transaction.h"
 
 #include <QDateTime>
@@ -56,6 +57,13 @@ private Q_SLOTS:
         QTest::newRow("block") << "EXECUTE BLOCK AS DECLARE X INT; BEGIN X = :X; END"
                                << "EXECUTE BLOCK AS DECLARE X INT; BEGIN X = :X; END"
                                << QStringList{};
+        QTest::newRow("block after comments")
+            << "-- soma\n/* v1 */ execute block AS DECLARE X INT; BEGIN X = :X; END"
+            << "-- soma\n/* v1 */ execute block AS DECLARE X INT; BEGIN X = :X; END"
+            << QStringList{};
+        QTest::newRow("comment naming a block") << "/* EXECUTE BLOCK */ SELECT :X FROM T"
+                                                << "/* EXECUTE BLOCK */ SELECT ? FROM T"
+                                                << QStringList{"X"};
     }
 
     void namedParametersSkipQuotesAndComments()
@@ -151,6 +159,41 @@ private Q_SLOTS:
         execute(mine, QStringLiteral("DELETE FROM T WHERE ID = 10"));
         mine.commit();
         QCOMPARE(selectValue(theirs, count).toInt(), 0);
+    }
+
+    void anotherConnectionsUnsavedChangeIsExplained_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("update") << QStringLiteral("UPDATE T SET NOME = 'b' WHERE ID = 30");
+        QTest::newRow("delete") << QStringLiteral("DELETE FROM T WHERE ID = 30");
+        QTest::newRow("select with lock")
+            << QStringLiteral("SELECT NOME FROM T WHERE ID = 30 WITH LOCK");
+    }
+
+    void anotherConnectionsUnsavedChangeIsExplained()
+    {
+        QFETCH(QString, sql);
+        auto other = Attachment::connect(params());
+        Transaction mine(*m_db);
+        Transaction theirs(*other);
+        execute(mine, QStringLiteral("INSERT INTO T (ID, NOME) VALUES (30, 'a')"));
+        mine.commitRetaining();
+        execute(theirs, QStringLiteral("UPDATE T SET NOME = 'c' WHERE ID = 30"));
+        try {
+            selectValue(mine, sql);
+            QFAIL("the row another connection holds was written");
+        } catch (const Error &e) {
+            QVERIFY(e.isConcurrentChange());
+            QVERIFY2(e.message().startsWith(concurrentChangeText()), qPrintable(e.message()));
+            QVERIFY2(e.message().endsWith(e.databaseText()), qPrintable(e.message()));
+            QVERIFY2(e.databaseText().contains(QLatin1String("conflict")),
+                     qPrintable(e.databaseText()));
+        }
+        // Once the other connection lets go the same work goes through.
+        theirs.rollback();
+        selectValue(mine, sql);
+        execute(mine, QStringLiteral("DELETE FROM T WHERE ID = 30"));
+        mine.commit();
     }
 
     void generatorsAndAffectedRows()

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void unreadableFileIsNamed();
     void everyCallSeesTheFileAsItIsNow();
     void refusesValuesTheFormatCannotKeep();
+    void blanksAroundAValueAreNotWritten();
     void unwritableFileThrows();
     void readInt_data();
     void readInt();
@@ -164,6 +165,10 @@ void tst_SystemIni::readsAsWindowsDoes_data()
 
     QTest::newRow("CRLF") << raw("[Dados]\r\nDIR=\\velmaro\r\n") << raw("Dados") << raw("DIR")
                           << raw("\\velmaro");
+    QTest::newRow("CR alone") << raw("[Dados]\rIP=a\rDIR=b\r") << raw("Dados") << raw("DIR")
+                              << raw("b");
+    QTest::newRow("CR alone after the last LF") << raw("[Dados]\nIP=a\rDIR=b")
+                                                << raw("Dados") << raw("DIR") << raw("b");
     QTest::newRow("key after a NUL byte") << raw("; a\0b\n[Dados]\nIP=1\n") << raw("dados")
                                           << raw("ip") << raw("1");
     QTest::newRow("NUL byte in a value") << raw("[A]\nB=x\0y\n") << raw("A") << raw("B")
@@ -234,6 +239,13 @@ void tst_SystemIni::writeChangesOnlyItsLine_data()
         << raw("[TOPO]\r\nA=1\r\n\r\n[MARGEM]\r\nC=42\r\n");
     QTest::newRow("missing section after a NUL byte and no line end")
         << raw("; a\0b") << raw("TOPO") << raw("C") << raw("; a\0b\n\n[TOPO]\nC=42\n");
+    QTest::newRow("lines ended by CR alone")
+        << raw("[TOPO]\rA=1\r") << raw("TOPO") << raw("A") << raw("[TOPO]\rA=42\r");
+    QTest::newRow("missing key in lines ended by CR alone")
+        << raw("[TOPO]\rA=1\r") << raw("TOPO") << raw("B") << raw("[TOPO]\rA=1\rB=42\r");
+    QTest::newRow("missing key after CR alone past the last LF")
+        << raw("[TOPO]\r\nA=1\rB=2") << raw("TOPO") << raw("C")
+        << raw("[TOPO]\r\nA=1\rB=2\rC=42\r");
     QTest::newRow("UTF-8 mark kept") << raw("\xEF\xBB\xBF[TOPO]\nA=1\n") << raw("TOPO")
                                      << raw("A") << raw("\xEF\xBB\xBF[TOPO]\nA=42\n");
 }
@@ -450,6 +462,21 @@ void tst_SystemIni::refusesValuesTheFormatCannotKeep()
                              ini.writeString(QStringLiteral("Dados"), QStringLiteral("DIR"),
                                              QStringLiteral("R$ 5 €")));
     QCOMPARE(fileBytes(path), before);
+}
+
+void tst_SystemIni::blanksAroundAValueAreNotWritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VELMARO.Ini"));
+    writeFile(path, raw("[Dados]\r\nDIR = \\velmaro\r\n"));
+    sys::IniFile ini(path);
+
+    for (int i = 0; i < 2; ++i) {
+        ini.writeBytes("Dados", "DIR", " \t\\loja \t");
+        ini.writeBytes("Dados", "IP", "  10.0.0.1:  ");
+        QCOMPARE(fileBytes(path), raw("[Dados]\r\nDIR = \\loja\r\nIP=10.0.0.1:\r\n"));
+    }
+    QCOMPARE(ini.readBytes("Dados", "DIR"), QByteArray("\\loja"));
 }
 
 void tst_SystemIni::unwritableFileThrows()

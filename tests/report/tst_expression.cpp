@@ -117,6 +117,10 @@ private Q_SLOTS:
                                        << "o campo \"SALDO\" não existe";
         QTest::newRow("text where a number must be") << "NOME * 2"
                                                      << "\"Ana\" não é um número";
+        QTest::newRow("nested too deep") << QString(100000, QLatin1Char('(')) + QLatin1Char('1')
+                                         << "expressão aninhada demais";
+        QTest::newRow("signs too deep") << QString(100000, QLatin1Char('-')) + QLatin1Char('1')
+                                        << "expressão aninhada demais";
     }
 
     void errors()

@@ -112,6 +112,15 @@ private Q_SLOTS:
         QCOMPARE(loadTemplate(path), tpl);
     }
 
+    void numbersReadBackExactly()
+    {
+        Template tpl;
+        Element thirds = label(QStringLiteral("Terços"), 0.1 + 0.2, 100.0 / 3, 190.0 / 7);
+        thirds.font.size = 25.0 / 3;
+        tpl.bands.push_back(band(BandKind::Detail, QStringLiteral("Detalhe"), 1e-7, {thirds}));
+        QCOMPARE(parseTemplate(writeTemplate(tpl), QStringLiteral("memória")), tpl);
+    }
+
     void writesOnlyWhatDiffersFromTheDefaults()
     {
         Template tpl;
@@ -169,6 +178,14 @@ private Q_SLOTS:
         QTest::newRow("group not defined")
                 << noGroup << 4
                 << "a banda \"Detalhe\" é do grupo \"Cidade\", que o modelo não define";
+        QByteArray deepColour = valid;
+        deepColour.replace("name=\"Cliente\"", "name=\"Cliente\" color=\"#805ffff00\"");
+        QTest::newRow("colour of 12 bits a channel")
+                << deepColour << 6 << "\"#805ffff00\" não é uma cor";
+        QByteArray latin1 = valid;
+        latin1.replace("encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"");
+        QTest::newRow("not UTF-8")
+                << latin1 << 1 << "o modelo deve estar em UTF-8, não em ISO-8859-1";
         QTest::newRow("empty file") << QByteArray("\n") << 1 << "o arquivo está vazio";
     }
 

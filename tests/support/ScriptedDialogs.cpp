@@ -70,9 +70,9 @@ void ScriptedDialogs::error(const QString &text)
 }
 
 std::optional<QString> ScriptedDialogs::inputBox(const QString &caption, const QString &prompt,
-                                                 const QString &)
+                                                 const QString &value)
 {
-    m_shown.append({Kind::InputBox, caption, prompt});
+    m_shown.append({Kind::InputBox, caption, prompt, value});
     if (m_inputs.isEmpty()) {
         ++m_unanswered;
         return std::nullopt;

@@ -22,6 +22,7 @@ public:
         Kind kind;
         QString caption;
         QString text;
+        QString value; ///< the value an input box proposed
     };
 
     ScriptedDialogs();

@@ -10,14 +10,6 @@
 
 namespace {
 
-fb::ConnectParams paramsFor(const QString &path)
-{
-    fb::ConnectParams params;
-    params.database = path;
-    params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
-    return params;
-}
-
 /// Databases this process made once from the scripts; each test copies one.
 /// Copying a closed file is far faster than running the schema per test.
 class Templates
@@ -53,10 +45,13 @@ private:
 
 } // namespace
 
-TestDatabase::TestDatabase(Content content)
+TestDatabase::TestDatabase(Content content, Engine engine)
+    : m_engine(engine)
 {
     if (!m_dir.isValid())
         throw std::runtime_error("cannot create a temporary folder for a test database");
+    if (engine == Engine::TestServer && testServer().isEmpty())
+        throw std::runtime_error("no test server: run through scripts/test.sh");
     m_path = m_dir.filePath(QStringLiteral("test.fdb"));
     const QString source = Templates::instance().pathFor(content);
     if (!QFile::copy(source, m_path))
@@ -72,6 +67,24 @@ TestDatabase::~TestDatabase()
 {
     m_transaction.reset();
     m_attachment.reset();
+}
+
+QString TestDatabase::testServer()
+{
+    return qEnvironmentVariable("DORVANE_TEST_SERVER");
+}
+
+fb::ConnectParams TestDatabase::paramsFor(const QString &file) const
+{
+    fb::ConnectParams params;
+    if (m_engine == Engine::TestServer) {
+        params.database = testServer() + QLatin1Char(':') + file;
+        params.password = qEnvironmentVariable("DORVANE_TEST_SERVER_PASSWORD");
+    } else {
+        params.database = file;
+        params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
+    }
+    return params;
 }
 
 void TestDatabase::run(const QString &script)

@@ -8,16 +8,23 @@
 
 #include <memory>
 
-/// A fresh embedded database for one test case: a copy of a database that this
-/// process created once from db/schema.sql, in a temporary folder removed with
-/// the object. Optionally the demo data is loaded as well.
+/// A fresh database for one test case: a copy of a database that this process
+/// created once from db/schema.sql, in a temporary folder removed with the
+/// object, reached through the embedded engine or through the test server that
+/// scripts/test.sh starts on loopback. Optionally the demo data is loaded as well.
 class TestDatabase
 {
 public:
     enum class Content { SchemaOnly, Demo };
-    explicit TestDatabase(Content content = Content::SchemaOnly);
+    enum class Engine { Embedded, TestServer };
+    explicit TestDatabase(Content content = Content::SchemaOnly,
+                          Engine engine = Engine::Embedded);
     ~TestDatabase();
 
+    /// The test server's address ("127.0.0.1/port"); empty when none was started.
+    static QString testServer();
+
+    /// The file, as the engine that opens it names it.
     QString path() const { return m_path; }
     QString folder() const { return m_dir.path(); }
     fb::Attachment &attachment() { return *m_attachment; }
@@ -32,7 +39,10 @@ public:
     std::unique_ptr<fb::Attachment> connectAgain() const;
 
 private:
+    fb::ConnectParams paramsFor(const QString &file) const;
+
     QTemporaryDir m_dir;
+    Engine m_engine;
     QString m_path;
     std::unique_ptr<fb::Attachment> m_attachment;
     std::unique_ptr<fb::Transaction> m_transaction;

@@ -45,6 +45,27 @@ std::function<void(QWidget *)> closing(std::function<void(QWidget *)> steps)
     };
 }
 
+WindowsShown::WindowsShown(const char *className)
+    : m_className(className)
+{
+    qApp->installEventFilter(this);
+}
+
+WindowsShown::~WindowsShown()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool WindowsShown::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType() && watched->inherits(m_className)
+        && static_cast<QWidget *>(watched)->isWindow()) {
+        ++m_count;
+        QMetaObject::invokeMethod(watched, "hide", Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 std::optional<QKeyCombination> captionKey(const QString &caption)
 {
     static const QRegularExpression named(QStringLiteral(

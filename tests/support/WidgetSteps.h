@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeyCombination>
+#include <QObject>
 #include <QStringList>
 
 #include <functional>
@@ -20,6 +21,26 @@ QStringList gridColumn(ui::DbGrid *grid, int column);
 /// Runs \a steps on a modal window and closes it when a failed check left it
 /// open, so a failure does not leave the test waiting.
 std::function<void(QWidget *)> closing(std::function<void(QWidget *)> steps);
+
+/// Counts the windows of one class (\a className, or one inheriting it) shown
+/// while it lives, and hides each as it comes (which ends a modal one): a
+/// window a command would have shown before returning is counted by then, so
+/// a test can say that none came.
+class WindowsShown : public QObject
+{
+public:
+    explicit WindowsShown(const char *className);
+    ~WindowsShown() override;
+
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    const char *m_className;
+    int m_count = 0;
+};
 
 /// The key a button's caption names at its end ("Gravar  F6", "Sair-Esc", "F3",
 /// "Excluir  Ctrl+Del"); nullopt when it names none.

@@ -11,6 +11,10 @@ private Q_SLOTS:
     void typing_data();
     void typing();
     void showsTheBrazilianFormOutOfFocus();
+    void showsAValue_data();
+    void showsAValue();
+    void refusesPastedText_data();
+    void refusesPastedText();
 };
 
 void TestAmountEdit::typing_data()
@@ -69,6 +73,48 @@ void TestAmountEdit::showsTheBrazilianFormOutOfFocus()
     other->setDecimals(3);
     other->setValue(0.125);
     QCOMPARE(other->text(), QStringLiteral("0,125"));
+}
+
+void TestAmountEdit::showsAValue_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("negative") << -1234.5 << "-1.234,50";
+    QTest::newRow("residue of a sum") << 0.3 - (0.1 + 0.2) << "0,00";
+    QTest::newRow("negative below half a cent") << -0.004 << "0,00";
+}
+
+void TestAmountEdit::showsAValue()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    ui::AmountEdit edit;
+    edit.setAllowNegative(true);
+    edit.setValue(value);
+    QCOMPARE(edit.text(), text);
+}
+
+void TestAmountEdit::refusesPastedText_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("infinity") << "inf";
+    QTest::newRow("minus infinity") << "-inf";
+    QTest::newRow("not a number") << "nan";
+    QTest::newRow("two commas") << "1,2,3";
+}
+
+void TestAmountEdit::refusesPastedText()
+{
+    QFETCH(QString, text);
+    ui::AmountEdit edit;
+    edit.setAllowNegative(true);
+    edit.setText(text);
+    QCOMPARE(edit.inputError(), QStringLiteral("Valor inválido: %1").arg(text));
+    QCOMPARE(edit.value(), 0.0);
+    QCOMPARE(edit.text(), text);
 }
 
 QTEST_MAIN(TestAmountEdit)

@@ -28,6 +28,7 @@ void TestEditMask::converts_data()
     QTest::newRow("case off") << "<>ll;1;_" << "!aa;_" << true;
     QTest::newRow("Qt mask letter as literal") << "\\N00;1;_" << "\\N99;_" << true;
     QTest::newRow("delphi blank") << "00_00;1;*" << "99 99;*" << true;
+    QTest::newRow("literal semicolon left out") << "0\\;0;1;_" << "99;_" << true;
     QTest::newRow("no mask") << "" << "" << true;
 }
 

@@ -88,6 +88,11 @@ void Dataset::setGenerator(const QString &keyField, const QString &generator)
     d->generator = generator;
 }
 
+void Dataset::setConflictText(const QString &text)
+{
+    d->conflictText = text;
+}
+
 QString Dataset::generator() const
 {
     return d->generator;

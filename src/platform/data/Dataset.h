@@ -30,9 +30,12 @@ enum class DatasetState { Inactive, Browse, Edit, Insert };
 /// Writing: with an UpdateSql set, post and remove write the row through its
 /// statements. With cached updates and write-through (the house default) they
 /// are applied at once inside the dataset's transaction; with cached updates
-/// and no write-through they wait for applyUpdates(). Without an UpdateSql the
-/// dataset is read only. A failed post leaves the record in edit or insert with
-/// every typed value kept, and throws fb::Error with the database's text.
+/// and no write-through they wait for applyUpdates(). A modify writes the
+/// values this record changed over the row as stored now (read with a lock just
+/// before), so what another connection committed meanwhile to other columns
+/// stays. Without an UpdateSql the dataset is read only. A failed post leaves
+/// the record in edit or insert with every typed value kept, and throws
+/// fb::Error with the database's text.
 ///
 /// Business events are plain callbacks, run in the order added; a handler may
 /// throw to abort (before* events). UI notifications are Qt signals; nothing
@@ -81,6 +84,9 @@ public:
     QString generator() const;
     QString generatorKeyField() const;
     bool isReadOnly() const { return !m_updateSql.has_value(); }
+    /// What a person reads, before the database's own text, when a write of
+    /// this dataset meets another connection's uncommitted change of the row.
+    void setConflictText(const QString &text);
 
     // --- master-detail ------------------------------------------------------
     /// When the master's dataset scrolls, opens, refreshes or posts a new key,

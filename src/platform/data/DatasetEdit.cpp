@@ -7,6 +7,17 @@
 
 namespace data {
 
+namespace {
+
+/// The refresh statement holding the row it reads until the transaction ends;
+/// empty when there is no refresh statement.
+QString lockSql(const QString &refreshSql)
+{
+    return refreshSql.trimmed().isEmpty() ? QString() : refreshSql + QStringLiteral(" WITH LOCK");
+}
+
+} // namespace
+
 void Dataset::append()
 {
     d->checkWritable();
@@ -180,11 +191,12 @@ fb::Statement *Dataset::Private::writer(Writer which)
         return writers[which].get();
     const UpdateSql &sql = *q.m_updateSql;
     const QString text = which == Refresh  ? sql.refreshSql
+                         : which == Lock   ? lockSql(sql.refreshSql)
                          : which == Modify ? sql.modifySql
                          : which == Insert ? sql.insertSql
                                            : sql.deleteSql;
     if (text.trimmed().isEmpty()) {
-        if (which == Refresh)
+        if (which == Refresh || which == Lock)
             return nullptr;
         const char *verb = which == Modify ? "alterar" : which == Insert ? "incluir" : "excluir";
         throw fb::Error(QString::fromUtf8("O conjunto de dados %1 não permite %2 registros")
@@ -222,33 +234,65 @@ void Dataset::Private::bind(fb::Statement &statement, const QVector<QVariant> &v
 void Dataset::Private::write(Change change, const QVector<QVariant> &values,
                              const QVector<QVariant> &old)
 {
-    const Writer which = change == Change::Insert   ? Insert
-                         : change == Change::Modify ? Modify
-                                                    : Delete;
+    try {
+        if (change == Change::Modify) {
+            QVector<QVariant> merged = values;
+            takeStoredValues(merged, old);
+            run(Modify, merged, old);
+        } else {
+            run(change == Change::Insert ? Insert : Delete, values, old);
+        }
+    } catch (const fb::Error &error) {
+        if (!conflictText.isEmpty() && error.isConcurrentChange())
+            throw error.explained(conflictText);
+        throw;
+    }
+}
+
+void Dataset::Private::run(Writer which, const QVector<QVariant> &values,
+                           const QVector<QVariant> &old)
+{
     fb::Statement *statement = writer(which);
     q.m_transaction->ensureStarted();
     bind(*statement, values, old);
     statement->execute();
 }
 
-void Dataset::Private::refreshRow(QVector<QVariant> &values)
+void Dataset::Private::readStored(Writer which, const QVector<QVariant> &key,
+                                  const std::function<void(int, const QVariant &)> &take)
 {
-    fb::Statement *statement = writer(Refresh);
+    fb::Statement *statement = writer(which);
     if (!statement)
         return;
-    // The row is now stored as posted, so its old key is its current key.
-    bind(*statement, values, values);
+    q.m_transaction->ensureStarted();
+    bind(*statement, key, key);
     statement->execute();
     if (statement->fetch()) {
-        const QVector<fb::Column> &result = statement->columns();
-        for (int c = 0; c < int(result.size()); ++c) {
-            const int index = indexOf(result.at(c).name);
+        const QVector<fb::Column> &stored = statement->columns();
+        for (int c = 0; c < int(stored.size()); ++c) {
+            const int index = indexOf(stored.at(c).name);
             if (index >= 0 && index < width)
-                values[index] = statement->value(c);
+                take(index, statement->value(c));
         }
     }
     if (statement->isOpen())
         statement->close();
+}
+
+void Dataset::Private::takeStoredValues(QVector<QVariant> &values, const QVector<QVariant> &old)
+{
+    // The row is found by its key as read: the modify may change the key.
+    readStored(Lock, old, [&values, &old](int index, const QVariant &stored) {
+        if (value::same(values.at(index), old.at(index)))
+            values[index] = stored;
+    });
+}
+
+void Dataset::Private::refreshRow(QVector<QVariant> &values)
+{
+    // The row is now stored as posted, so its old key is its current key.
+    readStored(Refresh, values,
+               [&values](int index, const QVariant &stored) { values[index] = stored; });
 }
 
 void Dataset::Private::validate(bool inserting)

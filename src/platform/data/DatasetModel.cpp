@@ -165,11 +165,18 @@ Field *DatasetModel::editedField(const QModelIndex &index) const
     if (!m_dataset || !index.isValid() || m_dataset->isReadOnly())
         return nullptr;
     Field *field = m_dataset->field(fieldIndexOfColumn(index.column()));
+    if (field && m_readOnlyFields.contains(field->fieldName(), Qt::CaseInsensitive))
+        return nullptr;
     if (field && field->lookup())
         field = m_dataset->findField(field->lookup()->keyField);
     if (!field || field->isCalculated() || field->isReadOnly())
         return nullptr;
     return field;
+}
+
+void DatasetModel::setReadOnlyFields(const QStringList &fieldNames)
+{
+    m_readOnlyFields = fieldNames;
 }
 
 bool DatasetModel::canFetchMore(const QModelIndex &parent) const

@@ -52,6 +52,9 @@ public:
     /// lookup column is editable when its key field is.
     void setEditable(bool editable) { m_editable = editable; }
     bool isEditable() const { return m_editable; }
+    /// Columns of these fields are shown but never edited in place (a value the
+    /// program computes); a lookup column's key field may still be edited through it.
+    void setReadOnlyFields(const QStringList &fieldNames);
     /// The field a cell writes: the column's own, or a lookup's key field.
     Field *editedField(const QModelIndex &index) const;
 
@@ -83,6 +86,7 @@ private:
     int m_batchSize = 256;
     bool m_fetchFailed = false;
     bool m_editable = false;
+    QStringList m_readOnlyFields;
     RowColour m_rowTextColour;
     QColor m_alternate;
     QList<QMetaObject::Connection> m_connections;

@@ -16,7 +16,9 @@ struct Dataset::Private
     explicit Private(Dataset &owner) : q(owner) {}
 
     enum class Change { Insert, Modify, Delete };
-    enum Writer { Refresh, Modify, Insert, Delete, WriterCount };
+    /// Lock: the refresh statement WITH LOCK, which reads the stored row and
+    /// holds it for the modify that follows.
+    enum Writer { Refresh, Lock, Modify, Insert, Delete, WriterCount };
 
     struct Pending
     {
@@ -65,6 +67,13 @@ struct Dataset::Private
     void bind(fb::Statement &statement, const QVector<QVariant> &values,
               const QVector<QVariant> &old);
     void write(Change change, const QVector<QVariant> &values, const QVector<QVariant> &old);
+    void run(Writer which, const QVector<QVariant> &values, const QVector<QVariant> &old);
+    /// Runs the refresh or lock statement for the row with \a key and hands
+    /// each column it reads that is a field of this dataset to \a take.
+    void readStored(Writer which, const QVector<QVariant> &key,
+                    const std::function<void(int, const QVariant &)> &take);
+    /// Gives every column this record did not change the value stored now.
+    void takeStoredValues(QVector<QVariant> &values, const QVector<QVariant> &old);
     void refreshRow(QVector<QVariant> &values);
     void validate(bool inserting);
     void storeBuffer();
@@ -99,6 +108,7 @@ struct Dataset::Private
 
     QString keyField;
     QString generator;
+    QString conflictText;
     QHash<QString, QString> formats;
     QHash<QString, QString> masks;
     QHash<QString, QString> labels;

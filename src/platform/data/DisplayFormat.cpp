@@ -99,9 +99,33 @@ NumberPattern parsePattern(const QString &section)
     return pattern;
 }
 
+// Written out in full where 'g' would use an exponent, which nobody can type
+// back into the field: 1e-05 is 0,00001 and 1.5e+20 is 150000000000000000000.
+QString withoutExponent(const QString &general)
+{
+    const qsizetype e = general.indexOf(QLatin1Char('e'));
+    if (e < 0)
+        return general;
+    const bool negative = general.startsWith(QLatin1Char('-'));
+    QString digits = general.mid(negative ? 1 : 0, e - (negative ? 1 : 0));
+    digits.remove(QLatin1Char('.'));
+    // 'g' leaves one digit before the point, so the point goes exponent + 1 in.
+    const int point = general.mid(e + 1).toInt() + 1;
+    QString text;
+    if (point <= 0)
+        text = QStringLiteral("0.") + QString(-point, QLatin1Char('0')) + digits;
+    else if (point >= digits.size())
+        text = digits + QString(point - digits.size(), QLatin1Char('0'));
+    else
+        text = digits.left(point) + QLatin1Char('.') + digits.mid(point);
+    return negative ? QLatin1Char('-') + text : text;
+}
+
 QString generalFormat(double value)
 {
     QString text = QString::number(value, 'g', 15);
+    if (std::isfinite(value))
+        text = withoutExponent(text);
     text.replace(QLatin1Char('.'), QLatin1Char(','));
     return text;
 }

@@ -4,6 +4,7 @@
 #include "platform/data/DatasetPrivate.h"
 #include "platform/data/DisplayFormat.h"
 #include "platform/data/FieldValue.h"
+#include "platform/data/TypedText.h"
 #include "platform/fb/Error.h"
 
 #include <QDateTime>
@@ -32,6 +33,14 @@ QVariant Field::value() const
     return m_dataset.rowValue(m_dataset.d->current, m_index);
 }
 
+QVariant Field::oldValue() const
+{
+    const Dataset::Private &d = *m_dataset.d;
+    if (m_dataset.isEditing() && m_index < d.width)
+        return d.original.at(m_index);
+    return value();
+}
+
 void Field::setValue(const QVariant &newValue)
 {
     if (m_calculated || m_readOnly)
@@ -43,7 +52,7 @@ void Field::setValue(const QVariant &newValue)
     QVariant converted = value::toColumnType(m_type, newValue, &ok);
     if (!ok)
         throw fb::Error(QString::fromUtf8("O valor \"%1\" não é válido para o campo %2")
-                            .arg(newValue.toString(), displayLabel()));
+                            .arg(shortened(newValue.toString(), 40), displayLabel()));
     QVariant &slot = m_dataset.d->buffer[m_index];
     if (value::same(slot, converted) && slot.metaType() == converted.metaType())
         return;
@@ -161,7 +170,7 @@ void Field::setText(const QString &text)
             message = QString::fromUtf8("O valor \"%1\" não é válido para o campo %2");
             break;
         }
-        throw fb::Error(message.arg(text.trimmed(), displayLabel()));
+        throw fb::Error(message.arg(shortened(text.trimmed(), 40), displayLabel()));
     }
     setValue(parsed);
 }

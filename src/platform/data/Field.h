@@ -51,6 +51,10 @@ public:
     void setDisplayWidth(int characters) { m_displayWidth = characters; }
 
     QVariant value() const;
+    /// The value the record had when it was read, before the edit in progress
+    /// (the OLD_ value the writing statements use); null for a record being
+    /// inserted, the value itself outside an edit.
+    QVariant oldValue() const;
     /// Sets the value of the current record. The dataset must be in edit or
     /// insert state; calculated fields are read only. Fires the field's change
     /// handlers when the value actually changes.

@@ -16,12 +16,40 @@ bool isNamePart(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
 }
 
+/// Where the comment starting at \a i ends (past its "*/", or at its line
+/// break), or -1 when no comment starts there.
+qsizetype commentEnd(const QString &sql, qsizetype i)
+{
+    const QStringView rest = QStringView(sql).mid(i);
+    if (rest.startsWith(QLatin1String("--"))) {
+        const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
+        return end < 0 ? sql.size() : end;
+    }
+    if (rest.startsWith(QLatin1String("/*"))) {
+        const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+        return end < 0 ? sql.size() : end + 2;
+    }
+    return -1;
+}
+
+// Comments may stand before the statement's first word, as in a query file.
 bool declaresBody(const QString &sql)
 {
+    qsizetype start = 0;
+    while (start < sql.size()) {
+        if (sql.at(start).isSpace())
+            ++start;
+        else if (const qsizetype end = commentEnd(sql, start); end >= 0)
+            start = end;
+        else
+            break;
+    }
     static const QRegularExpression body(
-        QStringLiteral("^\\s*(EXECUTE\\s+BLOCK|CREATE|ALTER|RECREATE)\\b"),
+        QStringLiteral("(EXECUTE\\s+BLOCK|CREATE|ALTER|RECREATE)\\b"),
         QRegularExpression::CaseInsensitiveOption);
-    return body.match(sql).hasMatch();
+    return body.match(sql, start, QRegularExpression::NormalMatch,
+                      QRegularExpression::AnchorAtOffsetMatchOption)
+        .hasMatch();
 }
 
 } // namespace
@@ -43,14 +71,7 @@ ParsedSql parseNamedParams(const QString &sql)
             const int stop = end < 0 ? length : end + 1;
             parsed.sql += QStringView(sql).mid(i, stop - i);
             i = stop;
-        } else if (c == QLatin1Char('-') && i + 1 < length && sql.at(i + 1) == QLatin1Char('-')) {
-            const int end = int(sql.indexOf(QLatin1Char('\n'), i));
-            const int stop = end < 0 ? length : end;
-            parsed.sql += QStringView(sql).mid(i, stop - i);
-            i = stop;
-        } else if (c == QLatin1Char('/') && i + 1 < length && sql.at(i + 1) == QLatin1Char('*')) {
-            const int end = int(sql.indexOf(QLatin1String("*/"), i + 2));
-            const int stop = end < 0 ? length : end + 2;
+        } else if (const int stop = int(commentEnd(sql, i)); stop >= 0) {
             parsed.sql += QStringView(sql).mid(i, stop - i);
             i = stop;
         } else if (c == QLatin1Char(':') && i + 1 < length && isNameStart(sql.at(i + 1))) {

@@ -23,6 +23,13 @@ Firebird::IUtil *util()
     return master()->getUtilInterface();
 }
 
+QString concurrentChangeText()
+{
+    return QString::fromUtf8("Estes dados estão sendo alterados em outra estação de trabalho, "
+                             "que ainda não gravou o que fez. O que você digitou continua "
+                             "aqui: espere a outra estação gravar ou cancelar e tente de novo.");
+}
+
 Error errorFromStatus(const Firebird::IStatus *status)
 {
     char buffer[2048];
@@ -32,7 +39,12 @@ Error errorFromStatus(const Firebird::IStatus *status)
     const ISC_STATUS *vector = const_cast<Firebird::IStatus *>(status)->getErrors();
     const long gds = (vector && vector[0] == isc_arg_gds) ? long(vector[1]) : 0;
     const int sqlCode = vector ? int(isc_sqlcode(vector)) : 0;
-    return Error(text, sqlCode, gds);
+    const Error error(text, sqlCode, gds);
+    // The engine's words alone do not tell a clerk that another desk is at work
+    // on the same record, nor that trying again later is all it takes.
+    if (error.isConcurrentChange())
+        return error.explained(concurrentChangeText());
+    return error;
 }
 
 } // namespace fb

@@ -10,7 +10,12 @@ namespace fb {
 
 Firebird::IMaster *master();
 
-/// Formats a failed call's status vector into the database's own message text.
+/// What a clerk reads before the engine's text when another connection holds
+/// an uncommitted change of the same rows.
+QString concurrentChangeText();
+
+/// Formats a failed call's status vector into the database's own message text,
+/// explained first when another connection holds the rows (concurrentChangeText()).
 Error errorFromStatus(const Firebird::IStatus *status);
 
 /// Runs one client-library call with a throwing status wrapper and turns its

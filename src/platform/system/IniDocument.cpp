@@ -13,6 +13,17 @@ bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+QByteArray withoutBlanksAround(const QByteArray &value)
+{
+    qsizetype first = 0;
+    qsizetype last = value.size();
+    while (first < last && isBlank(value.at(first)))
+        ++first;
+    while (last > first && isBlank(value.at(last - 1)))
+        --last;
+    return value.mid(first, last - first);
+}
+
 bool sameName(const QByteArray &a, const QByteArray &b)
 {
     return QString::fromLatin1(a).compare(QString::fromLatin1(b), Qt::CaseInsensitive) == 0;
@@ -30,8 +41,11 @@ void IniDocument::parse()
 {
     m_lines.clear();
     qsizetype start = 0;
+    // As in Windows, past the last line feed a carriage return alone ends a
+    // line: a file with old Mac line ends is one line per key too.
+    const qsizetype lastLineFeed = m_bytes.lastIndexOf('\n');
     while (start < m_bytes.size()) {
-        const qsizetype newline = m_bytes.indexOf('\n', start);
+        const qsizetype newline = m_bytes.indexOf(start <= lastLineFeed ? '\n' : '\r', start);
         const qsizetype end = newline < 0 ? m_bytes.size() : newline + 1;
         qsizetype contentEnd = newline < 0 ? m_bytes.size() : newline;
         if (contentEnd > start && m_bytes.at(contentEnd - 1) == '\r')
@@ -118,8 +132,11 @@ std::optional<QByteArray> IniDocument::value(const QByteArray &section,
 }
 
 void IniDocument::setValue(const QByteArray &section, const QByteArray &key,
-                           const QByteArray &value)
+                           const QByteArray &givenValue)
 {
+    // Reading drops the blanks around a value, so the line keeps none: what is
+    // written is what reads back, and the same value again changes nothing.
+    const QByteArray value = withoutBlanksAround(givenValue);
     qsizetype insertAfter = -1;
     const qsizetype index = findKey(section, key, &insertAfter);
     if (index >= 0) {
@@ -128,7 +145,7 @@ void IniDocument::setValue(const QByteArray &section, const QByteArray &key,
         parse();
         return;
     }
-    const QByteArray ending = lineEnding();
+    const QByteArray ending = lineEndingNear(insertAfter >= 0 ? insertAfter : m_lines.size() - 1);
     const QByteArray keyLine = key + '=' + value + ending;
     if (insertAfter >= 0) {
         // A last line without a line ending gets one before the new line.
@@ -148,9 +165,10 @@ void IniDocument::setValue(const QByteArray &section, const QByteArray &key,
     insertAt(m_bytes.size(), text);
 }
 
-QByteArray IniDocument::lineEnding() const
+QByteArray IniDocument::lineEndingNear(qsizetype index) const
 {
-    for (const Line &line : m_lines) {
+    for (qsizetype i = index; i >= 0; --i) {
+        const Line &line = m_lines.at(i);
         if (line.end > line.contentEnd)
             return m_bytes.mid(line.contentEnd, line.end - line.contentEnd);
     }

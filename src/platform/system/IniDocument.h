@@ -15,6 +15,7 @@ namespace sys {
 /// Sections and keys match ignoring letter case (Latin-1). Of duplicate keys,
 /// as in Windows, the first one counts: it is read and it is written; a section
 /// written more than once is one section whose keys are searched in file order.
+/// Lines end at a line feed, and past the last one at a carriage return alone.
 /// Lines starting with ";" or "#" are comments; values lose the spaces and
 /// tabs around them and are raw bytes otherwise.
 class IniDocument
@@ -28,7 +29,8 @@ public:
 
     /// Changes the value bytes of the key's line; a missing key becomes a new
     /// line at the end of its section (after its last non-blank line), a
-    /// missing section is appended. New lines take the file's line ending.
+    /// missing section is appended. New lines end as the lines before them. The
+    /// value goes in without the blanks around it, which reading drops anyway.
     /// The caller checks that names and value hold no line break.
     void setValue(const QByteArray &section, const QByteArray &key, const QByteArray &value);
 
@@ -50,7 +52,9 @@ private:
     /// (insertAfter), or neither when the section is missing.
     qsizetype findKey(const QByteArray &section, const QByteArray &key,
                       qsizetype *insertAfter) const;
-    QByteArray lineEnding() const;
+    /// The ending of that line or of the nearest one before it that has one,
+    /// so that new lines end as the lines around them ("\n" in a file of none).
+    QByteArray lineEndingNear(qsizetype index) const;
     void insertAt(qsizetype position, const QByteArray &text);
 
     QByteArray m_bytes;

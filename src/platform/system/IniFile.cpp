@@ -30,6 +30,13 @@ QString displayPath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+QString lineBreakRefusal(const QByteArray &key, const QString &path)
+{
+    return QStringLiteral("O valor de \"%1\" não pode ser gravado em %2: contém uma quebra de "
+                          "linha ou um caractere nulo.")
+        .arg(QString::fromLatin1(key), displayPath(path));
+}
+
 QByteArray readAll(int fd, int *error)
 {
     QByteArray bytes;
@@ -138,11 +145,8 @@ QByteArray IniFile::readBytes(const QByteArray &section, const QByteArray &key,
 void IniFile::writeBytes(const QByteArray &section, const QByteArray &key,
                          const QByteArray &value)
 {
-    if (value.contains('\0') || value.contains('\n') || value.contains('\r')) {
-        throw FileError(QStringLiteral("O valor de \"%1\" não pode ser gravado em %2: "
-                                       "contém uma quebra de linha ou um caractere nulo.")
-                            .arg(QString::fromLatin1(key), displayPath(m_path)));
-    }
+    if (value.contains('\0') || value.contains('\n') || value.contains('\r'))
+        throw FileError(lineBreakRefusal(key, m_path));
     if (!isWritableName(section, ']') || !isWritableName(key, '=')) {
         throw FileError(QStringLiteral("A seção \"%1\" ou a chave \"%2\" não pode ser gravada "
                                        "em %3.")
@@ -182,16 +186,27 @@ QString IniFile::readString(const QString &section, const QString &key,
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    // The file holds one byte per character; anything wider would come back as "?".
-    for (const QChar c : value) {
-        if (c.unicode() > 0xFF) {
-            throw FileError(QStringLiteral("O valor de \"%1\" não pode ser gravado em %2: "
-                                           "contém o caractere \"%3\", que o arquivo não "
-                                           "aceita.")
-                                .arg(key, displayPath(m_path), QString(c)));
-        }
-    }
+    if (const QString refusal = valueRefusal(key, value); !refusal.isEmpty())
+        throw FileError(refusal);
     writeBytes(section.toLatin1(), key.toLatin1(), value.toLatin1());
+}
+
+QString IniFile::valueRefusal(const QString &key, const QString &value) const
+{
+    // The file holds one byte per character; anything wider would come back as "?".
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c.unicode() <= 0xFF)
+            continue;
+        const bool pair = c.isHighSurrogate() && i + 1 < value.size();
+        return QStringLiteral("O valor de \"%1\" não pode ser gravado em %2: contém o caractere "
+                              "\"%3\", que o arquivo não aceita.")
+            .arg(key, displayPath(m_path), value.mid(i, pair ? 2 : 1));
+    }
+    if (value.contains(QChar(0)) || value.contains(QLatin1Char('\n'))
+        || value.contains(QLatin1Char('\r')))
+        return lineBreakRefusal(key.toLatin1(), m_path);
+    return {};
 }
 
 int IniFile::readInt(const QString &section, const QString &key, int defaultValue) const

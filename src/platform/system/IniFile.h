@@ -43,6 +43,10 @@ public:
                        const QString &defaultValue = {}) const;
     /// Also throws FileError for a character outside Latin-1.
     void writeString(const QString &section, const QString &key, const QString &value);
+    /// Why writeString() would refuse \a value for \a key (a character outside
+    /// Latin-1, a line break, a zero byte), naming the key, the file and the
+    /// character; empty when it would write it.
+    QString valueRefusal(const QString &key, const QString &value) const;
 
     /// defaultValue when the key is missing or does not hold a whole number.
     int readInt(const QString &section, const QString &key, int defaultValue = 0) const;

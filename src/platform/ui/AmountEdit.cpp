@@ -1,30 +1,38 @@
 #include "platform/ui/AmountEdit.h"
 
 #include "platform/data/Field.h"
+#include "platform/data/TypedText.h"
+#include "platform/ui/AmountText.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLocale>
+
+#include <cmath>
 
 namespace ui {
 
 namespace {
 
-const QLocale &brazil()
+/// Digits after the decimal separator, read as parseAmountText() reads it.
+int decimalsIn(const QString &text)
 {
-    static const QLocale locale(QLocale::Portuguese, QLocale::Brazil);
-    return locale;
+    qsizetype separator = text.indexOf(QLatin1Char(','));
+    if (separator < 0 && text.count(QLatin1Char('.')) == 1)
+        separator = text.indexOf(QLatin1Char('.'));
+    return separator < 0 ? 0 : int(text.size() - separator - 1);
 }
 
-/// "12," and ",5" are amounts too while being typed.
-double parseAmount(QString text, bool *ok)
+// Beyond it a double no longer holds every cent, and the money of a closing
+// would not hold the sum.
+constexpr double kLargest = 999999999999.99;
+
+QString decimalsAllowed(int decimals)
 {
-    text = text.trimmed();
-    if (text.endsWith(QLatin1Char(',')))
-        text += QLatin1Char('0');
-    if (text.startsWith(QLatin1Char(',')) || text.startsWith(QLatin1String("-,")))
-        text.insert(text.indexOf(QLatin1Char(',')), QLatin1Char('0'));
-    return brazil().toDouble(text, ok);
+    if (decimals == 0)
+        return QStringLiteral("sem casas decimais");
+    if (decimals == 1)
+        return QStringLiteral("no máximo 1 casa decimal");
+    return QStringLiteral("no máximo %1 casas decimais").arg(decimals);
 }
 
 } // namespace
@@ -50,7 +58,7 @@ bool AmountEdit::isBlank() const
 double AmountEdit::value() const
 {
     bool ok = false;
-    const double number = parseAmount(text(), &ok);
+    const double number = parseAmountText(text(), &ok);
     return ok ? number : 0.0;
 }
 
@@ -61,10 +69,7 @@ void AmountEdit::setValue(double value)
 
 void AmountEdit::showValue(double value, bool editing)
 {
-    QLocale locale = brazil();
-    if (editing)
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    setText(locale.toString(value, 'f', m_decimals));
+    setText(amountText(value, m_decimals, editing));
 }
 
 void AmountEdit::showField(data::Field *field)
@@ -82,10 +87,22 @@ void AmountEdit::writeField()
 
 QString AmountEdit::inputError() const
 {
-    bool ok = true;
-    if (!isBlank())
-        parseAmount(text(), &ok);
-    return ok ? QString() : QStringLiteral("Valor inválido: %1").arg(text());
+    if (isBlank())
+        return {};
+    const QString typed = text().trimmed();
+    const QString invalid = QStringLiteral("Valor inválido: %1").arg(data::shortened(typed, 40));
+    bool ok = false;
+    const double number = parseAmountText(typed, &ok);
+    if (!ok)
+        return invalid;
+    if (number < 0 && !m_allowNegative)
+        return invalid + QStringLiteral(" (o valor não pode ser negativo)");
+    if (decimalsIn(typed) > m_decimals)
+        return invalid + QStringLiteral(" (%1)").arg(decimalsAllowed(m_decimals));
+    if (std::fabs(number) > kLargest)
+        return invalid + QStringLiteral(" (o maior valor aceito é %1)")
+                             .arg(amountText(kLargest, 2, false));
+    return {};
 }
 
 void AmountEdit::keyPressEvent(QKeyEvent *event)
@@ -105,8 +122,12 @@ void AmountEdit::keyPressEvent(QKeyEvent *event)
         BoundLineEdit::keyPressEvent(&comma);
         return;
     }
-    const bool minus = c == QLatin1Char('-') && m_allowNegative && cursorPosition() == 0
-                       && !text().startsWith(QLatin1Char('-'));
+    // The minus goes first, also over a selection that starts the text.
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    const bool signReplaced = hasSelectedText() && at == 0
+                              && selectedText().startsWith(QLatin1Char('-'));
+    const bool minus = c == QLatin1Char('-') && m_allowNegative && at == 0
+                       && (signReplaced || !text().startsWith(QLatin1Char('-')));
     if (c.isDigit() || minus)
         BoundLineEdit::keyPressEvent(event);
     else

@@ -5,8 +5,12 @@
 namespace ui {
 
 /// An amount box: a typed "," or "." is the decimal separator ",", so 12,5 and
-/// 12.5 both give 12,5. Out of focus it shows the Brazilian form "1.234,50".
-/// Bound to a numeric field or used alone through value()/setValue().
+/// 12.5 both give 12,5; other keys do nothing. A pasted text is read whole
+/// ("1.234,56", "12.5") and refused with the reason when it is no amount, is
+/// negative where negatives are not taken, has more decimals than the box
+/// shows or passes 999.999.999.999,99. Out of focus it shows the Brazilian
+/// form "1.234,50". Bound to a numeric field or used alone through
+/// value()/setValue().
 class AmountEdit : public BoundLineEdit
 {
     Q_OBJECT

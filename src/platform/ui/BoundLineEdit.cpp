@@ -1,10 +1,30 @@
 #include "platform/ui/BoundLineEdit.h"
 
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/OneLineBox.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QRegularExpression>
 
 namespace ui {
+
+namespace {
+
+bool bringsNoDigit(QKeyEvent *event)
+{
+    static const QRegularExpression digit(QStringLiteral("[0-9]"));
+    if (event->matches(QKeySequence::Paste))
+        return !QGuiApplication::clipboard()->text().contains(digit);
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const QString typed = event->text();
+    return !typed.isEmpty() && typed.at(0).isPrint() && !typed.contains(digit);
+}
+
+} // namespace
 
 BoundLineEdit::BoundLineEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -35,6 +55,9 @@ void BoundLineEdit::updateReadOnly()
 
 void BoundLineEdit::onTextEdited()
 {
+    // A mask already keeps out what does not belong; a free box is cleaned here.
+    if (inputMask().isEmpty())
+        putOnOneLine(this);
     if (!m_link.isBound()) {
         m_dirty = true;
         return;
@@ -71,7 +94,7 @@ void BoundLineEdit::onTextEdited()
 
 bool BoundLineEdit::commit()
 {
-    if (!m_dirty || m_committing)
+    if (!m_dirty || m_committing || m_cellEditor)
         return true;
     m_committing = true;
     QString problem = inputError();
@@ -91,6 +114,15 @@ bool BoundLineEdit::commit()
     m_dirty = false;
     m_committing = false;
     return true;
+}
+
+void BoundLineEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (m_digitsOnly && bringsNoDigit(event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void BoundLineEdit::focusOutEvent(QFocusEvent *event)

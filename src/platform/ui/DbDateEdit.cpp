@@ -13,7 +13,10 @@ const QString kFormat = QStringLiteral("dd/MM/yyyy");
 DbDateEdit::DbDateEdit(QWidget *parent)
     : BoundLineEdit(parent)
 {
-    setInputMask(QStringLiteral("99/99/9999;_"));
+    // Digits allowed, not required: a box left halfway or empty still ends
+    // its editing (Enter in a grid's cell), and is judged as it stands.
+    setInputMask(QStringLiteral("00/00/0000;_"));
+    setDigitsOnly(true);
 }
 
 bool DbDateEdit::isBlank() const

@@ -4,7 +4,10 @@
 #include "platform/data/Field.h"
 #include "platform/fb/Error.h"
 #include "platform/ui/AmountEdit.h"
+#include "platform/ui/DbDateEdit.h"
 #include "platform/ui/DbLookupCombo.h"
+#include "platform/ui/DbTimeEdit.h"
+#include "platform/ui/OneLineBox.h"
 
 #include <QLineEdit>
 
@@ -32,15 +35,16 @@ bool isAmount(const data::Field &field)
     return field.type() == data::FieldType::Double || field.type() == data::FieldType::Numeric;
 }
 
-QString maskFor(const data::Field &field)
+/// The house date and time boxes for those fields; nullptr for the others.
+BoundLineEdit *maskedBox(const data::Field &field, QWidget *parent)
 {
     switch (field.type()) {
     case data::FieldType::Date:
-        return QStringLiteral("99/99/9999;_");
+        return new DbDateEdit(parent);
     case data::FieldType::Time:
-        return QStringLiteral("99:99;_");
+        return new DbTimeEdit(parent);
     default:
-        return {};
+        return nullptr;
     }
 }
 
@@ -77,17 +81,21 @@ QWidget *DbGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
     }
     if (isAmount(*edited)) {
         auto *amount = new AmountEdit(parent);
+        amount->setCellEditor(true);
         amount->setDecimals(decimalsOf(*edited));
         amount->setAllowNegative(true);
         m_editor = amount;
         return amount;
     }
+    if (BoundLineEdit *masked = maskedBox(*edited, parent)) {
+        masked->setCellEditor(true);
+        m_editor = masked;
+        return masked;
+    }
     auto *line = new QLineEdit(parent);
     m_editor = line;
-    const QString mask = maskFor(*edited);
-    if (!mask.isEmpty())
-        line->setInputMask(mask);
-    else if (edited->size() > 0)
+    keepOnOneLine(line);
+    if (edited->size() > 0)
         line->setMaxLength(edited->size());
     if (edited->isNumeric())
         line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -153,9 +161,8 @@ void DbGridDelegate::writeCell(QWidget *editor, data::Field &field) const
         return;
     }
     if (auto *amount = qobject_cast<AmountEdit *>(editor)) {
-        if (!amount->inputError().isEmpty())
-            throw fb::Error(QStringLiteral("\"%1\" não é um número válido para o campo %2")
-                                .arg(amount->text().trimmed(), field.displayLabel()));
+        if (const QString problem = amount->inputError(); !problem.isEmpty())
+            throw fb::Error(QStringLiteral("%1: %2").arg(field.displayLabel(), problem));
         const QVariant value = amount->isBlank() ? QVariant() : QVariant(amount->value());
         if (!dataset.isEditing() && value == field.value())
             return;
@@ -169,7 +176,8 @@ void DbGridDelegate::writeCell(QWidget *editor, data::Field &field) const
     if (!dataset.isEditing() && line->text() == field.displayText())
         return;
     dataset.edit();
-    field.setText(line->text());
+    // A date box left halfway is read, and named in the message, as it shows.
+    field.setText(line->inputMask().isEmpty() ? line->text() : line->displayText());
 }
 
 void DbGridDelegate::reopenWith(const QModelIndex &index, const QString &text)

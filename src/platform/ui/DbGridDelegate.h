@@ -12,8 +12,8 @@ namespace ui {
 
 /// The cell editors of an editable DbGrid, one per kind of field: a lookup list
 /// for lookup columns, an amount box for money and quantities (where "," and "."
-/// are both the decimal separator), a masked box for dates and times, a text box
-/// limited to the column's width. A cell's value goes to the dataset's current
+/// are both the decimal separator), the date and time boxes of the forms, a text
+/// box limited to the column's width. A cell's value goes to the dataset's current
 /// record (put into edit); a value the field refuses is reported, and the editor
 /// opens again with what was typed.
 class DbGridDelegate : public QStyledItemDelegate

@@ -34,7 +34,13 @@ void DbLookupCombo::setList(data::Dataset *list, const QString &keyField,
                           << connect(m_list, &data::Dataset::closed, this,
                                      &DbLookupCombo::reloadList)
                           << connect(m_list, &data::Dataset::rowsChanged, this,
-                                     &DbLookupCombo::reloadList);
+                                     &DbLookupCombo::reloadList)
+                          // A row of the list written (a new entry saved) shows its text.
+                          << connect(m_list, &data::Dataset::stateChanged, this,
+                                     [this](data::DatasetState state) {
+                                         if (state == data::DatasetState::Browse)
+                                             reloadList();
+                                     });
     }
     reloadList();
 }

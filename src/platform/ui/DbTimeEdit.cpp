@@ -13,7 +13,10 @@ const QString kFormat = QStringLiteral("HH:mm");
 DbTimeEdit::DbTimeEdit(QWidget *parent)
     : BoundLineEdit(parent)
 {
-    setInputMask(QStringLiteral("99:99;_"));
+    // Digits allowed, not required: a box left halfway or empty still ends
+    // its editing (Enter in a grid's cell), and is judged as it stands.
+    setInputMask(QStringLiteral("00:00;_"));
+    setDigitsOnly(true);
 }
 
 bool DbTimeEdit::isBlank() const

@@ -1,5 +1,6 @@
 #include "platform/ui/Dialogs.h"
 
+#include "platform/data/TypedText.h"
 #include "platform/fb/Error.h"
 #include "platform/system/IniFile.h"
 
@@ -10,14 +11,14 @@
 
 namespace ui {
 
-namespace {
-
 QWidget *dialogParent()
 {
     if (QWidget *modal = QApplication::activeModalWidget())
         return modal;
     return QApplication::activeWindow();
 }
+
+namespace {
 
 QString programTitle()
 {
@@ -71,7 +72,8 @@ public:
         bool ok = false;
         const QString text = QInputDialog::getText(dialogParent(), caption, prompt,
                                                    QLineEdit::Normal, value, &ok);
-        return ok ? std::optional<QString>(text) : std::nullopt;
+        // What was pasted into the one-line box stays on one line.
+        return ok ? std::optional<QString>(data::oneLineText(text)) : std::nullopt;
     }
 };
 

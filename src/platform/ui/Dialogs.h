@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <exception>
 #include <functional>
 #include <optional>
@@ -40,6 +42,10 @@ public:
 };
 
 inline Dialogs &dialogs() { return Dialogs::instance(); }
+
+/// The window a box or a modal form opened by a data module's hook belongs to:
+/// the modal window open now, else the active one.
+QWidget *dialogParent();
 
 /// The text to show for an exception: the database's or the file's own message.
 QString errorText(const std::exception &error);

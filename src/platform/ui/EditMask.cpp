@@ -59,6 +59,9 @@ InputMask convertEditMask(const QString &delphiMask)
 
     QString qt;
     auto addLiteral = [&](QChar c) {
+        // A Qt mask ends at its first ";", escaped or not: the box cannot show one.
+        if (c == QLatin1Char(';'))
+            return;
         if (kQtMaskCharacters.contains(c))
             qt += QLatin1Char('\\');
         qt += c;

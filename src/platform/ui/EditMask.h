@@ -9,7 +9,8 @@ namespace ui {
 /// A Delphi-style edit mask ("!99/99/9999;1;_") as a QLineEdit input mask.
 /// Delphi's 0 (digit required) and 9 (digit allowed) swap to Qt's 9 and 0; its
 /// L/l, A/a, C/c become A/a, N/n, X/x; "!" and "<>" have Qt equivalents or
-/// none; literals that are mask characters in Qt are escaped.
+/// none; literals that are mask characters in Qt are escaped, and a literal ";"
+/// is left out, as no Qt mask can show one.
 struct InputMask
 {
     QString qtMask;          ///< with ";" and the blank character

@@ -35,7 +35,7 @@ protected:
     /// the bound keys; return true to take the key.
     virtual bool formKeyPress(QKeyEvent *event);
     /// Esc: reject() unless overridden.
-    virtual void escapePressed();
+    void escapePressed() override;
     /// Where the window goes when no position is stored; nullopt lets Qt place it.
     virtual std::optional<QPoint> defaultPosition() const;
 

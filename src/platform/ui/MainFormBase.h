@@ -28,7 +28,7 @@ public:
 
 protected:
     virtual bool formKeyPress(QKeyEvent *event);
-    virtual void escapePressed();
+    void escapePressed() override;
     virtual std::optional<QPoint> defaultPosition() const;
 
 private:

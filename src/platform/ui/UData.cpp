@@ -1,5 +1,7 @@
 #include "platform/ui/UData.h"
 
+#include "platform/ui/Dialogs.h"
+
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,8 +34,20 @@ TFData::TFData(QWidget *parent)
 
     bindKey(m_ok, Qt::Key_F6);
     bindKey(m_cancel, Qt::Key_F7);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ok, &QPushButton::clicked, this, &TFData::BtnOkClick);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFData::BtnOkClick()
+{
+    // A date typed halfway ("12/03/456", "/01/2026") shows one thing while the
+    // box holds its last whole date: it is refused instead of searched.
+    if (!m_date->hasAcceptableInput()) {
+        ui::dialogs().message(QStringLiteral("Data inválida: %1").arg(m_date->text()));
+        m_date->setFocus();
+        return;
+    }
+    accept();
 }
 
 void TFData::setPrompt(const QString &prompt)

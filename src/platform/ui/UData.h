@@ -10,7 +10,7 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 
-/// The date dialog: one date box (dd/MM/yyyy), OK or cancel.
+/// The date dialog: one date box (dd/MM/yyyy), OK (F6) or cancel (F7).
 class TFData : public ui::FormBase
 {
     Q_OBJECT
@@ -21,6 +21,9 @@ public:
     void setPrompt(const QString &prompt);
     QDate date() const;
     void setDate(const QDate &date);
+
+    /// OK: the date shown, or a message when the box holds no whole date.
+    void BtnOkClick();
 
     /// Shows the dialog modally; the chosen date, or nullopt when cancelled.
     std::optional<QDate> askDate(const QDate &initial = QDate::currentDate());

@@ -20,6 +20,10 @@ struct Token
     int position = 0;
 };
 
+// Far above any real expression: each level is a level of the parser's
+// recursion, and a file nesting thousands would overflow the stack.
+constexpr int kMaxNesting = 100;
+
 class Parser
 {
 public:
@@ -42,6 +46,26 @@ private:
     {
         throw QStringLiteral("%1 (posição %2)").arg(reason).arg(m_token.position + 1);
     }
+
+    /// One level deeper for as long as it lives.
+    class Nesting
+    {
+    public:
+        explicit Nesting(Parser &parser)
+            : m_parser(parser)
+        {
+            if (++m_parser.m_nesting > kMaxNesting) {
+                m_parser.fail(QStringLiteral("expressão aninhada demais (mais de %1 níveis)")
+                                  .arg(kMaxNesting));
+            }
+        }
+        ~Nesting() { --m_parser.m_nesting; }
+        Nesting(const Nesting &) = delete;
+        Nesting &operator=(const Nesting &) = delete;
+
+    private:
+        Parser &m_parser;
+    };
 
     bool isSymbol(const char *symbol) const
     {
@@ -174,6 +198,7 @@ private:
 
     std::unique_ptr<Node> parseNot()
     {
+        const Nesting nesting(*this);
         if (isKeyword("NOT")) {
             advance();
             auto node = std::make_unique<Node>();
@@ -247,6 +272,7 @@ private:
 
     std::unique_ptr<Node> parseUnary()
     {
+        const Nesting nesting(*this);
         if (isSymbol("-")) {
             advance();
             auto node = std::make_unique<Node>();
@@ -343,6 +369,7 @@ private:
     const QString &m_text;
     qsizetype m_pos = 0;
     Token m_token;
+    int m_nesting = 0;
 };
 
 void collectRefs(const Node &node, std::vector<FieldRef> &refs)

@@ -1,5 +1,7 @@
 #include "platform/report/format/TemplateAttributes.h"
 
+#include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <utility>
@@ -67,9 +69,11 @@ QString parseName(const Names<E> &names, const QString &text, E *value)
             .arg(text, allowed.join(QStringLiteral(", ")));
 }
 
+// The shortest text that reads back as the same number, so a saved template
+// reads back equal to the one in memory.
 QString number(double value)
 {
-    return QString::number(value, 'g', 12);
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 QString readNumber(double &target, const QString &text)
@@ -115,8 +119,11 @@ QString colour(const QColor &color)
 
 QString readColour(QColor &target, const QString &text)
 {
+    // Only the two forms the writer uses: QColor would also take 12 and 16 bits
+    // a channel, which a saved template cannot keep.
+    static const QRegularExpression form(QStringLiteral("^#([0-9A-Fa-f]{2})?[0-9A-Fa-f]{6}$"));
     const QColor color = QColor::fromString(text);
-    if (!text.startsWith(QLatin1Char('#')) || !color.isValid())
+    if (!form.match(text).hasMatch() || !color.isValid())
         return QStringLiteral("\"%1\" não é uma cor (#rrggbb)").arg(text);
     target = color;
     return {};

@@ -80,6 +80,13 @@ private:
     {
         while (!m_xml.atEnd()) {
             const QXmlStreamReader::TokenType token = m_xml.readNext();
+            // Texts in other encodings can hold what a UTF-8 file cannot keep.
+            if (token == QXmlStreamReader::StartDocument && !m_xml.documentEncoding().isEmpty()
+                && m_xml.documentEncoding().compare(QLatin1String("UTF-8"), Qt::CaseInsensitive)
+                       != 0) {
+                fail(QStringLiteral("o modelo deve estar em UTF-8, não em %1")
+                             .arg(m_xml.documentEncoding().toString()));
+            }
             if (token == QXmlStreamReader::StartElement)
                 return true;
             if (token == QXmlStreamReader::EndElement)

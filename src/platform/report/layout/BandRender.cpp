@@ -17,32 +17,6 @@ constexpr double kPadding = 0.5; // millimetres between a text and its box's sid
 constexpr double kEpsilon = 0.01;
 const double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
-Qt::PenStyle penStyle(PenStyle pen)
-{
-    switch (pen) {
-    case PenStyle::Dash:
-        return Qt::DashLine;
-    case PenStyle::Dot:
-        return Qt::DotLine;
-    case PenStyle::Solid:
-        break;
-    }
-    return Qt::SolidLine;
-}
-
-int alignment(HAlign align)
-{
-    switch (align) {
-    case HAlign::Center:
-        return Qt::AlignHCenter;
-    case HAlign::Right:
-        return Qt::AlignRight;
-    case HAlign::Left:
-        break;
-    }
-    return Qt::AlignLeft;
-}
-
 QString systemFormat(SystemValue value, const QString &format)
 {
     if (!format.isEmpty())
@@ -162,7 +136,7 @@ double ReportRun::renderElement(const CompiledElement &compiled, DisplayList &ou
         box.fill = element.background;
         box.border = element.lineWidth > 0 ? element.color : QColor();
         box.width = element.lineWidth;
-        box.pen = penStyle(element.pen);
+        box.pen = qtPenStyle(element.pen);
         out.boxes.push_back(box);
         return 0;
     }
@@ -222,7 +196,7 @@ double ReportRun::renderText(const CompiledElement &compiled, const QString &tex
         top += std::max(0.0, height - shown);
 
     renderFrame(element, QRectF(rect.left(), rect.top(), rect.width(), height), out);
-    const int align = alignment(element.align);
+    const int align = qtAlignment(element.align);
     for (int i = 0; i < lines.size(); ++i) {
         TextRun run;
         run.box = QRectF(rect.left() + padding, top + i * lineHeight, innerWidth, lineHeight);
@@ -257,7 +231,7 @@ void ReportRun::renderFrame(const Element &element, const QRectF &rect, DisplayL
         line.line = QLineF(a, b);
         line.color = element.borderColor;
         line.width = element.lineWidth;
-        line.pen = penStyle(element.pen);
+        line.pen = qtPenStyle(element.pen);
         out.lines.push_back(line);
     };
     side(element.borders.top, rect.topLeft(), rect.topRight());
@@ -272,7 +246,7 @@ void ReportRun::renderLine(const Element &element, DisplayList &out)
     LineItem line;
     line.color = element.color;
     line.width = element.lineWidth;
-    line.pen = penStyle(element.pen);
+    line.pen = qtPenStyle(element.pen);
     switch (element.direction) {
     case LineDirection::Horizontal:
         line.line = QLineF(r.left(), r.center().y(), r.right(), r.center().y());

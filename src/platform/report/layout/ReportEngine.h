@@ -31,6 +31,11 @@ class ReportEngine
 public:
     ReportEngine(const Template &tpl, PipelineSet &pipelines);
     ReportDocument run(const RunOptions &options = {});
+    /// Binds the template to the pipelines without reading a row: throws what
+    /// run() would throw for the template itself (a pipeline or field that is
+    /// not offered, a band without its pipeline or group, an expression that
+    /// does not compile). A designer checks each change with it.
+    void check();
 
 private:
     const Template &m_template;

@@ -18,6 +18,11 @@ ReportDocument ReportEngine::run(const RunOptions &options)
     return ReportRun(m_template, m_pipelines, options).run();
 }
 
+void ReportEngine::check()
+{
+    ReportRun(m_template, m_pipelines, {}).check();
+}
+
 ReportRun::ReportRun(const Template &tpl, PipelineSet &pipelines, const RunOptions &options)
     : m_template(tpl)
     , m_pipelines(pipelines)

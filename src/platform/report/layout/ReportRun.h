@@ -26,6 +26,8 @@ class ReportRun : public ExpressionScope
 public:
     ReportRun(const Template &tpl, PipelineSet &pipelines, const RunOptions &options);
     ReportDocument run();
+    /// Only the binding of run(); reads no row.
+    void check() { compile(); }
 
     QVariant fieldValue(int slot) const override;
     QDateTime now() const override { return m_now; }

@@ -58,4 +58,30 @@ QString elementCaption(ElementKind kind)
     return {};
 }
 
+Qt::PenStyle qtPenStyle(PenStyle pen)
+{
+    switch (pen) {
+    case PenStyle::Dash:
+        return Qt::DashLine;
+    case PenStyle::Dot:
+        return Qt::DotLine;
+    case PenStyle::Solid:
+        break;
+    }
+    return Qt::SolidLine;
+}
+
+Qt::AlignmentFlag qtAlignment(HAlign align)
+{
+    switch (align) {
+    case HAlign::Center:
+        return Qt::AlignHCenter;
+    case HAlign::Right:
+        return Qt::AlignRight;
+    case HAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
 } // namespace report

@@ -99,4 +99,8 @@ Element defaultElement(ElementKind kind);
 /// The kind's caption as the designer's palette shows it ("Campo").
 QString elementCaption(ElementKind kind);
 
+/// The Qt pen and horizontal alignment that print and the designer draw with.
+Qt::PenStyle qtPenStyle(PenStyle pen);
+Qt::AlignmentFlag qtAlignment(HAlign align);
+
 } // namespace report

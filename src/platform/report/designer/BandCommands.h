@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/report/designer/ChangeValue.h"
+
+#include <QUndoCommand>
+
+namespace report {
+
+/// Inserts a band at its place in the band order.
+class AddBand : public QUndoCommand
+{
+public:
+    AddBand(DesignerDocument &document, int index, Band band, QUndoCommand *parent = nullptr);
+    void undo() override;
+    void redo() override;
+
+private:
+    DesignerDocument &m_document;
+    int m_index;
+    Band m_band;
+};
+
+/// Removes a band with its elements.
+class RemoveBand : public QUndoCommand
+{
+public:
+    RemoveBand(DesignerDocument &document, int index, QUndoCommand *parent = nullptr);
+    void undo() override;
+    void redo() override;
+
+private:
+    DesignerDocument &m_document;
+    int m_index;
+    Band m_band;
+};
+
+/// Sets new values on bands (height, name, pipeline, conditions, ...).
+class ChangeBands : public ChangeValue<int, Band>
+{
+public:
+    ChangeBands(DesignerDocument &document, const QString &text, std::vector<int> bands,
+                std::vector<Band> values, int mergeId = NoMerge, QUndoCommand *parent = nullptr);
+
+protected:
+    Band value(const int &index) const override;
+    void setValue(const int &index, const Band &value) override;
+    Selection selection() const override;
+};
+
+} // namespace report

@@ -1,0 +1,146 @@
+#include "platform/report/designer/ElementCommands.h"
+
+#include <algorithm>
+
+namespace report {
+
+namespace {
+
+Selection selectionOf(std::vector<ElementRef> refs)
+{
+    Selection selection;
+    if (!refs.empty())
+        selection.band = refs.front().band;
+    selection.elements = std::move(refs);
+    return selection;
+}
+
+} // namespace
+
+AddElements::AddElements(DesignerDocument &document, int band, std::vector<Element> elements,
+                         QUndoCommand *parent)
+    : QUndoCommand(elements.size() == 1 ? QStringLiteral("Inserir %1").arg(
+                                                  elementCaption(elements.front().kind).toLower())
+                                        : QStringLiteral("Inserir elementos"),
+                   parent)
+    , m_document(document)
+    , m_band(band)
+    , m_elements(std::move(elements))
+{}
+
+void AddElements::redo()
+{
+    std::vector<Element> &target = m_document.model().bands[size_t(m_band)].elements;
+    m_first = int(target.size());
+    target.insert(target.end(), m_elements.begin(), m_elements.end());
+    std::vector<ElementRef> added;
+    for (int i = 0; i < int(m_elements.size()); ++i)
+        added.push_back({m_band, m_first + i});
+    m_document.notifyChanged(selectionOf(added));
+}
+
+void AddElements::undo()
+{
+    std::vector<Element> &target = m_document.model().bands[size_t(m_band)].elements;
+    target.erase(target.begin() + m_first, target.begin() + m_first + int(m_elements.size()));
+    Selection selection;
+    selection.band = m_band;
+    m_document.notifyChanged(selection);
+}
+
+RemoveElements::RemoveElements(DesignerDocument &document, std::vector<ElementRef> refs,
+                               QUndoCommand *parent)
+    : QUndoCommand(QStringLiteral("Excluir"), parent)
+    , m_document(document)
+    , m_refs(std::move(refs))
+{
+    std::sort(m_refs.begin(), m_refs.end());
+    m_refs.erase(std::unique(m_refs.begin(), m_refs.end()), m_refs.end());
+}
+
+void RemoveElements::redo()
+{
+    Template &tpl = m_document.model();
+    m_removed.assign(m_refs.size(), Element());
+    for (int i = int(m_refs.size()) - 1; i >= 0; --i) {
+        std::vector<Element> &elements = tpl.bands[size_t(m_refs[size_t(i)].band)].elements;
+        auto at = elements.begin() + m_refs[size_t(i)].index;
+        m_removed[size_t(i)] = *at;
+        elements.erase(at);
+    }
+    Selection selection;
+    if (!m_refs.empty())
+        selection.band = m_refs.front().band;
+    m_document.notifyChanged(selection);
+}
+
+void RemoveElements::undo()
+{
+    Template &tpl = m_document.model();
+    for (size_t i = 0; i < m_refs.size(); ++i) {
+        std::vector<Element> &elements = tpl.bands[size_t(m_refs[i].band)].elements;
+        elements.insert(elements.begin() + m_refs[i].index, m_removed[i]);
+    }
+    m_document.notifyChanged(selectionOf(m_refs));
+}
+
+ChangeElements::ChangeElements(DesignerDocument &document, const QString &text,
+                               std::vector<ElementRef> refs, std::vector<Element> values,
+                               int mergeId, QUndoCommand *parent)
+    : ChangeValue(document, text, std::move(refs), std::move(values), mergeId, parent)
+{}
+
+Element ChangeElements::value(const ElementRef &ref) const
+{
+    return document().tpl().bands[size_t(ref.band)].elements[size_t(ref.index)];
+}
+
+void ChangeElements::setValue(const ElementRef &ref, const Element &value)
+{
+    document().model().bands[size_t(ref.band)].elements[size_t(ref.index)] = value;
+}
+
+Selection ChangeElements::selection() const
+{
+    return selectionOf(targets());
+}
+
+QUndoCommand *moveElementsCommand(DesignerDocument &document, const std::vector<ElementRef> &refs,
+                                  const std::vector<int> &bands,
+                                  const std::vector<QRectF> &geometries)
+{
+    const Template &tpl = document.tpl();
+    auto *command = new QUndoCommand(QStringLiteral("Mover"));
+    std::vector<ElementRef> staying;
+    std::vector<Element> moved;
+    std::vector<ElementRef> leaving;
+    std::vector<std::pair<int, Element>> arriving;
+    for (size_t i = 0; i < refs.size(); ++i) {
+        Element element = tpl.bands[size_t(refs[i].band)].elements[size_t(refs[i].index)];
+        element.geometry = geometries[i];
+        if (bands[i] == refs[i].band) {
+            staying.push_back(refs[i]);
+            moved.push_back(element);
+        } else {
+            leaving.push_back(refs[i]);
+            arriving.emplace_back(bands[i], element);
+        }
+    }
+    if (!staying.empty())
+        new ChangeElements(document, command->text(), staying, moved, NoMerge, command);
+    if (!leaving.empty()) {
+        new RemoveElements(document, leaving, command);
+        std::stable_sort(arriving.begin(), arriving.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (size_t i = 0; i < arriving.size();) {
+            std::vector<Element> elements;
+            const int band = arriving[i].first;
+            for (; i < arriving.size() && arriving[i].first == band; ++i)
+                elements.push_back(arriving[i].second);
+            new AddElements(document, band, elements, command);
+        }
+    }
+    return command;
+}
+
+} // namespace report

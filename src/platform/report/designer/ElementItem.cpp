@@ -1,0 +1,300 @@
+#include "platform/report/designer/ElementItem.h"
+
+#include "platform/report/layout/TextMeasure.h"
+
+#include <QPainter>
+#include <QPaintDevice>
+#include <QStyleOptionGraphicsItem>
+
+namespace report {
+
+namespace {
+
+const QColor kDataTint(0xED, 0xF4, 0xFC);
+const QColor kFrame(0x9A, 0xA8, 0xB8);
+const QColor kSelection(0x2E, 0x86, 0xC1);
+
+QString aggregateCaption(Aggregate aggregate)
+{
+    switch (aggregate) {
+    case Aggregate::Sum:
+        return QStringLiteral("Soma");
+    case Aggregate::Count:
+        return QStringLiteral("Contagem");
+    case Aggregate::Average:
+        return QStringLiteral("Média");
+    case Aggregate::Min:
+        return QStringLiteral("Mínimo");
+    case Aggregate::Max:
+        return QStringLiteral("Máximo");
+    }
+    return {};
+}
+
+QString systemCaption(SystemValue value)
+{
+    switch (value) {
+    case SystemValue::Page:
+        return QStringLiteral("<Página>");
+    case SystemValue::PageCount:
+        return QStringLiteral("<Total de páginas>");
+    case SystemValue::PageOfPages:
+        return QStringLiteral("<Página N de M>");
+    case SystemValue::Date:
+        return QStringLiteral("<Data>");
+    case SystemValue::Time:
+        return QStringLiteral("<Hora>");
+    case SystemValue::PrintedOn:
+        return QStringLiteral("<Impresso em>");
+    case SystemValue::ReportName:
+        return QStringLiteral("<Nome do relatório>");
+    }
+    return {};
+}
+
+int alignmentFlags(const Element &element)
+{
+    int flags = qtAlignment(element.align);
+    switch (element.valign) {
+    case VAlign::Top:
+        flags |= Qt::AlignTop;
+        break;
+    case VAlign::Middle:
+        flags |= Qt::AlignVCenter;
+        break;
+    case VAlign::Bottom:
+        flags |= Qt::AlignBottom;
+        break;
+    }
+    return flags;
+}
+
+void drawText(QPainter *painter, const QRectF &rect, const Element &element, const QString &text)
+{
+    if (element.borders.any()) {
+        QPen pen(element.borderColor, std::max(element.lineWidth, 0.05),
+                 qtPenStyle(element.pen));
+        pen.setCapStyle(Qt::FlatCap);
+        painter->setPen(pen);
+        if (element.borders.left)
+            painter->drawLine(rect.topLeft(), rect.bottomLeft());
+        if (element.borders.top)
+            painter->drawLine(rect.topLeft(), rect.topRight());
+        if (element.borders.right)
+            painter->drawLine(rect.topRight(), rect.bottomRight());
+        if (element.borders.bottom)
+            painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    }
+    // Fonts are sized in points for the device; painting in device pixels
+    // inside the millimetre scene keeps them at their printed size.
+    const double pixelsPerMm = painter->device()->logicalDpiY() / 25.4;
+    painter->save();
+    painter->scale(1 / pixelsPerMm, 1 / pixelsPerMm);
+    painter->setFont(TextMeasure::toFont(element.font));
+    painter->setPen(element.color);
+    const QRectF box(rect.left() * pixelsPerMm, rect.top() * pixelsPerMm,
+                     rect.width() * pixelsPerMm, rect.height() * pixelsPerMm);
+    const bool wraps = element.wordWrap || element.kind == ElementKind::Memo;
+    const int flags = alignmentFlags(element) | (wraps ? Qt::TextWordWrap : Qt::TextSingleLine);
+    // A long expression in a narrow box shows its start, whatever its alignment,
+    // so the clerk can still read which field it is.
+    const QString shown = wraps ? text
+                                : painter->fontMetrics().elidedText(text, Qt::ElideRight,
+                                                                    int(box.width()));
+    painter->setClipRect(box);
+    painter->drawText(box, flags, shown);
+    painter->restore();
+}
+
+} // namespace
+
+QString designText(const Element &element)
+{
+    switch (element.kind) {
+    case ElementKind::Label:
+        return element.text;
+    case ElementKind::Field:
+        return element.expression;
+    case ElementKind::Memo:
+        return element.expression.isEmpty() ? element.text : element.expression;
+    case ElementKind::Calc:
+        if (element.expression.isEmpty())
+            return aggregateCaption(element.aggregate);
+        return QStringLiteral("%1 de %2").arg(aggregateCaption(element.aggregate),
+                                              element.expression);
+    case ElementKind::System:
+        return systemCaption(element.system);
+    case ElementKind::Image:
+        return element.file.isEmpty() ? element.expression : element.file;
+    case ElementKind::Barcode:
+        return element.expression;
+    case ElementKind::Line:
+    case ElementKind::Box:
+        break;
+    }
+    return {};
+}
+
+ElementItem::ElementItem(const ElementRef &ref, const Element &element, QGraphicsItem *parent)
+    : QGraphicsItem(parent)
+    , m_ref(ref)
+    , m_element(element)
+{
+    setFlag(ItemIsSelectable);
+    setGeometry(element.geometry);
+}
+
+void ElementItem::setGeometry(const QRectF &geometry)
+{
+    prepareGeometryChange();
+    setPos(geometry.topLeft());
+    m_size = geometry.size();
+}
+
+QRectF ElementItem::boundingRect() const
+{
+    const double margin = m_handleSize;
+    return QRectF(QPointF(0, 0), m_size).adjusted(-margin, -margin, margin, margin);
+}
+
+QPointF ElementItem::handlePoint(const QRectF &rect, Handle handle)
+{
+    switch (handle) {
+    case TopLeft:
+        return rect.topLeft();
+    case Top:
+        return QPointF(rect.center().x(), rect.top());
+    case TopRight:
+        return rect.topRight();
+    case Right:
+        return QPointF(rect.right(), rect.center().y());
+    case BottomRight:
+        return rect.bottomRight();
+    case Bottom:
+        return QPointF(rect.center().x(), rect.bottom());
+    case BottomLeft:
+        return rect.bottomLeft();
+    case Left:
+        return QPointF(rect.left(), rect.center().y());
+    case None:
+        break;
+    }
+    return rect.center();
+}
+
+bool ElementItem::hasHandle(Handle handle, double handleSize) const
+{
+    // On a thin element (a line) the handles across it would cover its body,
+    // which must stay free to be dragged; the ones at its ends remain.
+    const bool flat = m_size.height() < 2 * handleSize;
+    const bool narrow = m_size.width() < 2 * handleSize;
+    const bool across = handle != Left && handle != Right;
+    const bool along = handle != Top && handle != Bottom;
+    return !(flat && across) && !(narrow && along);
+}
+
+ElementItem::Handle ElementItem::handleAt(const QPointF &scenePos, double handleSize) const
+{
+    if (!isSelected())
+        return None;
+    const QPointF local = mapFromScene(scenePos);
+    const QRectF rect(QPointF(0, 0), m_size);
+    for (int h = TopLeft; h <= Left; ++h) {
+        if (!hasHandle(Handle(h), handleSize))
+            continue;
+        const QPointF point = handlePoint(rect, Handle(h));
+        if (std::abs(local.x() - point.x()) <= handleSize
+            && std::abs(local.y() - point.y()) <= handleSize)
+            return Handle(h);
+    }
+    return None;
+}
+
+void ElementItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const QRectF rect(QPointF(0, 0), m_size);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    if (m_element.isText()) {
+        if (m_element.background.isValid())
+            painter->fillRect(rect, m_element.background);
+        else if (m_element.kind != ElementKind::Label)
+            painter->fillRect(rect, kDataTint);
+        drawText(painter, rect, m_element, designText(m_element));
+    } else {
+        paintGraphic(painter, rect);
+    }
+    QPen frame(kFrame, 0);
+    frame.setStyle(Qt::DotLine);
+    painter->setPen(frame);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect);
+    if (isSelected()) {
+        painter->setPen(QPen(kSelection, 0));
+        painter->drawRect(rect);
+        painter->setBrush(kSelection);
+        const double h = m_handleSize / 2;
+        for (int handle = TopLeft; handle <= Left; ++handle) {
+            if (!hasHandle(Handle(handle), m_handleSize))
+                continue;
+            const QPointF point = handlePoint(rect, Handle(handle));
+            painter->drawRect(QRectF(point.x() - h, point.y() - h, 2 * h, 2 * h));
+        }
+    }
+    painter->restore();
+}
+
+void ElementItem::paintGraphic(QPainter *painter, const QRectF &rect) const
+{
+    QPen pen(m_element.color, std::max(m_element.lineWidth, 0.05), qtPenStyle(m_element.pen));
+    pen.setCapStyle(Qt::FlatCap);
+    switch (m_element.kind) {
+    case ElementKind::Line: {
+        painter->setPen(pen);
+        switch (m_element.direction) {
+        case LineDirection::Horizontal:
+            painter->drawLine(QPointF(rect.left(), rect.center().y()),
+                              QPointF(rect.right(), rect.center().y()));
+            break;
+        case LineDirection::Vertical:
+            painter->drawLine(QPointF(rect.center().x(), rect.top()),
+                              QPointF(rect.center().x(), rect.bottom()));
+            break;
+        case LineDirection::DiagonalDown:
+            painter->drawLine(rect.topLeft(), rect.bottomRight());
+            break;
+        case LineDirection::DiagonalUp:
+            painter->drawLine(rect.bottomLeft(), rect.topRight());
+            break;
+        }
+        break;
+    }
+    case ElementKind::Box:
+        painter->setBrush(m_element.background.isValid() ? QBrush(m_element.background)
+                                                         : QBrush(Qt::NoBrush));
+        painter->setPen(m_element.lineWidth > 0 ? pen : QPen(Qt::NoPen));
+        painter->drawRect(rect);
+        break;
+    case ElementKind::Image:
+    case ElementKind::Barcode: {
+        painter->fillRect(rect, kDataTint);
+        Element caption = m_element;
+        caption.font.size = 7;
+        caption.align = HAlign::Center;
+        caption.valign = VAlign::Middle;
+        caption.color = kFrame.darker(150);
+        caption.borders = Borders();
+        caption.wordWrap = true;
+        const QString text = designText(m_element);
+        caption.text = text.isEmpty() ? elementCaption(m_element.kind)
+                                      : QStringLiteral("%1: %2").arg(
+                                                elementCaption(m_element.kind), text);
+        drawText(painter, rect, caption, caption.text);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace report

@@ -1,0 +1,5 @@
+#include "reports/URelOsPorCliente.h"
+
+TFRelOsPorCliente::TFRelOsPorCliente(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
+    : reports::AnalysisPrinterChoiceForm(dm, aux, reports::AnalysisKind::PorCliente, parent)
+{}

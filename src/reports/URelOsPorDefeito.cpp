@@ -1,0 +1,5 @@
+#include "reports/URelOsPorDefeito.h"
+
+TFRelOsPorDefeito::TFRelOsPorDefeito(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
+    : reports::AnalysisModelListForm(dm, aux, reports::AnalysisKind::PorDefeito, parent)
+{}

@@ -1267,10 +1267,12 @@ END^
 -- DESCRICAO CONTAINING TEXTO finds, in ascending CODOS. A description that
 -- contains the text holds each of its trigrams, so the candidates are the
 -- orders that hold the text's three sparsest trigrams (of its first 16, each
--- judged by how far apart its first postings lie): their lists are walked
--- together in code order, each skipping through the index to where the others
--- are (leapfrog); CONTAINING decides on each candidate. A text without a
--- trigram reads the descriptions in code order.
+-- judged by how far apart its first postings lie). The sparsest one's list is
+-- walked in code order and the other two are probed through the index for each
+-- of its orders: the postings of one trigram lie on as many pages as there are
+-- postings, and walking one list reads fewer of them than seeking in all three
+-- by turns. CONTAINING decides on each candidate. A text without a trigram reads the
+-- descriptions in code order.
 CREATE PROCEDURE SPPESQDESCRICAOOS (TEXTO BLOB SUB_TYPE TEXT)
 RETURNS (CODOS INTEGER) AS
 DECLARE VARIABLE G VARCHAR(3);
@@ -1284,12 +1286,8 @@ DECLARE VARIABLE E3 BIGINT = -1;
 DECLARE VARIABLE PRIMEIRO INTEGER;
 DECLARE VARIABLE AMOSTRA INTEGER;
 DECLARE VARIABLE VISTOS INTEGER = 0;
-DECLARE VARIABLE GRAMAS VARCHAR(9);
-DECLARE VARIABLE QTD INTEGER = 0;
-DECLARE VARIABLE K INTEGER = 0;
-DECLARE VARIABLE CONCORDAM INTEGER = 0;
--- INTEGER like the column: a BIGINT bound would walk the list from its start.
-DECLARE VARIABLE X INTEGER = -2147483648;
+-- The last order given: a posting written twice gives its order once.
+DECLARE VARIABLE X INTEGER;
 DECLARE VARIABLE Y INTEGER;
 BEGIN
     FOR SELECT DISTINCT TRIGRAMA FROM SPTRIGRAMAS(:TEXTO) INTO :G DO
@@ -1329,39 +1327,24 @@ BEGIN
         DO SUSPEND;
         EXIT;
     END
-    GRAMAS = G1 || COALESCE(G2, '') || COALESCE(G3, '');
-    QTD = 1 + IIF(G2 IS NULL, 0, 1) + IIF(G3 IS NULL, 0, 1);
-    WHILE (1 = 1) DO
+    FOR SELECT T.CODOS FROM DESCRICAOOSTRIGRAMAS T
+        WHERE T.TRIGRAMA = :G1
+          AND (:G2 IS NULL OR EXISTS (SELECT 1 FROM DESCRICAOOSTRIGRAMAS T2
+                                      WHERE T2.TRIGRAMA = :G2 AND T2.CODOS = T.CODOS))
+          AND (:G3 IS NULL OR EXISTS (SELECT 1 FROM DESCRICAOOSTRIGRAMAS T3
+                                      WHERE T3.TRIGRAMA = :G3 AND T3.CODOS = T.CODOS))
+        ORDER BY T.TRIGRAMA, T.CODOS
+        INTO :Y
+    DO
     BEGIN
-        G = SUBSTRING(GRAMAS FROM 3 * K + 1 FOR 3);
-        Y = NULL;
-        SELECT FIRST 1 T.CODOS FROM DESCRICAOOSTRIGRAMAS T
-            WHERE T.TRIGRAMA = :G AND T.CODOS >= :X
-            ORDER BY T.TRIGRAMA, T.CODOS
-            INTO :Y;
-        IF (Y IS NULL) THEN
-            EXIT;
-        IF (Y = X) THEN
-            CONCORDAM = CONCORDAM + 1;
-        ELSE
+        IF ((X IS NULL OR Y > X)
+            AND EXISTS (SELECT 1 FROM DESCRICAOOS D
+                        WHERE D.CODOS = :Y AND D.DESCRICAO CONTAINING :TEXTO)) THEN
         BEGIN
             X = Y;
-            CONCORDAM = 1;
+            CODOS = Y;
+            SUSPEND;
         END
-        IF (CONCORDAM = QTD) THEN
-        BEGIN
-            IF (EXISTS (SELECT 1 FROM DESCRICAOOS D
-                        WHERE D.CODOS = :X AND D.DESCRICAO CONTAINING :TEXTO)) THEN
-            BEGIN
-                CODOS = X;
-                SUSPEND;
-            END
-            IF (X = 2147483647) THEN
-                EXIT;
-            X = X + 1;
-            CONCORDAM = 0;
-        END
-        K = MOD(K + 1, QTD);
     END
 END^
 

@@ -149,16 +149,18 @@ void customers(QTextStream &out, TDmAuxiliar &aux, fb::Transaction &transaction)
     }
 }
 
-/// The step written plainly over the view, as the kind's matching reads.
+/// The step written plainly over the view, as the kind's matching reads. The
+/// text is cast as wide as the procedure takes it: bound to a narrower column
+/// a longer text would fail instead of finding nothing.
 QStringList plainProductSearch(const ProductQuery &step)
 {
     static const QMap<QString, QString> conditions{
-        {S("CB"), S("P.CODBARRAS = :PESQUISA")},
-        {S("RE"), S("P.REFERENCIA = :PESQUISA")},
+        {S("CB"), S("P.CODBARRAS = CAST(:PESQUISA AS VARCHAR(100))")},
+        {S("RE"), S("P.REFERENCIA = CAST(:PESQUISA AS VARCHAR(100))")},
         {S("CO"), S("P.CODPRODUTO = :PESQUISA")},
-        {S("DE"), S("UPPER(P.DESCRICAO) LIKE UPPER(:PESQUISA)")},
-        {S("NC"), S("UPPER(P.NOMECOMERCIAL) LIKE UPPER(:PESQUISA)")},
-        {S("CP"), S("UPPER(P.COMPOSICAO) LIKE UPPER(:PESQUISA)")},
+        {S("DE"), S("UPPER(P.DESCRICAO) LIKE UPPER(CAST(:PESQUISA AS VARCHAR(100)))")},
+        {S("NC"), S("UPPER(P.NOMECOMERCIAL) LIKE UPPER(CAST(:PESQUISA AS VARCHAR(100)))")},
+        {S("CP"), S("UPPER(P.COMPOSICAO) LIKE UPPER(CAST(:PESQUISA AS VARCHAR(100)))")},
     };
     QStringList sql{S("SELECT * FROM VWPRODUTOSPESQUISA P"), S("WHERE P.STATUS = 'A'"),
                     S("AND ") + conditions.value(step.tipo)};

@@ -10,120 +10,33 @@
 // The description searches run on 2 000 descriptions written for the run and
 // rolled back at its end.
 
+#include "BenchSupport.h"
+
 #include "orders/OrderSearch.h"
 #include "orders/UPesqOs.h"
-#include "platform/data/DataSource.h"
-#include "platform/data/Dataset.h"
 #include "platform/fb/Attachment.h"
 #include "platform/fb/Error.h"
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
-#include "platform/ui/DbGrid.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTextStream>
 #include <QVector>
 
-#include <algorithm>
-#include <functional>
+#include <limits>
 
 using orders::OrderFilter;
 using orders::OrderSearch;
 
+using bench::bareLoop;
+using bench::Figures;
+using bench::kFirstRows;
+using bench::line;
+using bench::repeat;
+
 namespace {
 
-constexpr int kFirstRows = 30; // one page of the browser's grid
 constexpr int kRepetitions = 9;
-
-double elapsedMs(const QElapsedTimer &timer)
-{
-    return timer.nsecsElapsed() / 1e6;
-}
-
-/// Prepares, opens and fetches \a rows rows (0: all); \a fetched gets the count.
-double bareLoop(fb::Transaction &transaction, const QStringList &sql, const QVariantMap &params,
-                int rows, int &fetched)
-{
-    QElapsedTimer timer;
-    timer.start();
-    fb::Statement statement(transaction, sql.join(QLatin1Char('\n')));
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        statement.setParam(it.key(), it.value());
-    statement.execute();
-    QVector<QVariant> row;
-    fetched = 0;
-    while ((rows == 0 || fetched < rows) && statement.fetch()) {
-        statement.readRow(row);
-        ++fetched;
-    }
-    if (statement.isOpen())
-        statement.close();
-    return elapsedMs(timer);
-}
-
-/// The browser's grid: a list over the dataset, painted offscreen.
-struct Grid
-{
-    explicit Grid(fb::Transaction &transaction)
-        : list(QStringLiteral("QPesqOS"), &transaction)
-        , source(&list)
-    {
-        grid.setDataSource(&source);
-        grid.datasetModel()->setBatchSize(TFPesqOs::kRowsPerFetch);
-        grid.resize(1000, 520);
-        grid.show();
-        QCoreApplication::processEvents();
-    }
-
-    /// Runs \a search and paints the grid; \a held gets the rows read.
-    double run(const std::function<void(data::Dataset &)> &search, int &held)
-    {
-        list.close();
-        QCoreApplication::processEvents();
-        QElapsedTimer timer;
-        timer.start();
-        search(list);
-        grid.viewport()->repaint();
-        const double ms = elapsedMs(timer);
-        held = list.fetchedCount();
-        return ms;
-    }
-
-    data::Dataset list;
-    data::DataSource source;
-    ui::DbGrid grid;
-};
-
-struct Figures
-{
-    double first = 0;
-    double median = 0;
-    double max = 0;
-};
-
-Figures repeat(const std::function<double()> &once, int repetitions = kRepetitions)
-{
-    Figures figures;
-    figures.first = once();
-    QVector<double> times;
-    for (int i = 0; i < repetitions; ++i)
-        times << once();
-    std::sort(times.begin(), times.end());
-    figures.median = times.at(times.size() / 2);
-    figures.max = times.last();
-    return figures;
-}
-
-void line(QTextStream &out, const QString &name, int bareRows, const Figures &bare, int heldRows,
-          const Figures &browser)
-{
-    out << QStringLiteral("%1 %2 %3 %4 | %5 %6 %7 %8\n")
-               .arg(name, -36).arg(bareRows, 7).arg(bare.median, 8, 'f', 2)
-               .arg(bare.max, 8, 'f', 2).arg(heldRows, 7).arg(browser.median, 8, 'f', 2)
-               .arg(browser.max, 8, 'f', 2).arg(browser.first, 8, 'f', 2);
-    out.flush();
-}
 
 } // namespace
 
@@ -132,17 +45,12 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                  : qEnvironmentVariable("DORVANE_BENCH_DB");
-    if (path.isEmpty()) {
-        QTextStream(stderr) << "Uso: bench_browser CAMINHO (ou DORVANE_BENCH_DB)\n";
+    const QString path = bench::databasePath(argc, argv, "bench_browser");
+    if (path.isEmpty())
         return 2;
-    }
 
     try {
-        fb::ConnectParams params;
-        params.database = path;
-        params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
+        const fb::ConnectParams params = bench::connectParams(path);
         auto attachment = fb::Attachment::connect(params);
         fb::Transaction transaction(*attachment);
         transaction.start();
@@ -187,26 +95,22 @@ int main(int argc, char *argv[])
             {QStringLiteral("sem filtro (1 000 000 linhas)"), OrderSearch::none()},
         };
 
-        Grid grid(transaction);
+        bench::Grid grid(transaction, QStringLiteral("QPesqOS"));
         out << "Banco: " << path << " (" << orders << " ordens)\n";
         out << "ms até a primeira página; mediana e máximo de " << kRepetitions
             << " vezes; a lista também na 1ª vez\n";
-        out << QStringLiteral("%1 %2 %3 %4 | %5 %6 %7 %8\n")
-                   .arg(QStringLiteral("busca"), -36).arg(QStringLiteral("linhas"), 7)
-                   .arg(QStringLiteral("laço"), 8).arg(QStringLiteral("máx"), 8)
-                   .arg(QStringLiteral("lidas"), 7).arg(QStringLiteral("lista"), 8)
-                   .arg(QStringLiteral("máx"), 8).arg(QStringLiteral("1ª"), 8);
+        bench::heading(out, QStringLiteral("laço"), QStringLiteral("lista"));
         for (const auto &[name, filter] : searches) {
             int bareRows = 0;
             const Figures bare = repeat([&] {
                 return bareLoop(transaction, OrderSearch::sql(filter), filter.params, kFirstRows,
                                 bareRows);
-            });
+            }, kRepetitions);
             int held = 0;
             const Figures browser = repeat([&, filter = filter] {
                 return grid.run([&](data::Dataset &list) { OrderSearch::run(list, filter); },
                                 held);
-            });
+            }, kRepetitions);
             line(out, name, bareRows, bare, held, browser);
         }
 
@@ -218,7 +122,7 @@ int main(int argc, char *argv[])
                             {QStringLiteral("SELECT FIRST 1 CODOS FROM DESCRICAOOS"),
                              QStringLiteral("WHERE DESCRICAO CONTAINING :TEXTO")},
                             {{QStringLiteral("TEXTO"), QStringLiteral("nada disso")}}, 0, none);
-        });
+        }, kRepetitions);
         line(out, QStringLiteral("descrição que ninguém tem (verif.)"), none, missing, 0, {});
 
         // The open orders on their last row: all of them read from the start,
@@ -235,7 +139,7 @@ int main(int argc, char *argv[])
         int windowRows = 0;
         const Figures window = repeat([&] {
             return bareLoop(transaction, OrderSearch::windowSql(open), lastWindow, 0, windowRows);
-        });
+        }, kRepetitions);
         int held = 0;
         int current = 0;
         const Figures atEnd = repeat([&] {
@@ -245,7 +149,7 @@ int main(int argc, char *argv[])
             }, held);
             current = grid.list[QStringLiteral("CODOS")].asInteger();
             return ms;
-        });
+        }, kRepetitions);
         out << "\nOrdens abertas na última linha\n";
         line(out, QStringLiteral("laço: todas do início"), all, wholeList, 0, {});
         line(out, QStringLiteral("laço: a última janela | lista do fim"), windowRows, window,

@@ -11,6 +11,7 @@
 // The bare loop runs in a child process of its own (bench_dayofwork --puro),
 // so neither run's memory counts in the other's.
 
+#include "BenchSupport.h"
 #include "ClosingWork.h"
 #include "EditorReads.h"
 
@@ -87,21 +88,13 @@ QList<double> aDayOf(const QList<int> &orders, const std::function<void(int, boo
     return steps;
 }
 
-fb::ConnectParams connectParams(const QString &path)
-{
-    fb::ConnectParams params;
-    params.database = path;
-    params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
-    return params;
-}
-
 /// The program: the browser and the editor windows over the data modules.
 QString programDay(const QString &path)
 {
     Clerk clerk;
     ui::Dialogs::setInstance(&clerk);
     TDmAssistencia dm;
-    dm.connectTo(connectParams(path));
+    dm.connectTo(bench::connectParams(path));
     TDmAuxiliar aux(dm);
     // The bulk shop's first employee sells; nobody logs in at a benchmark.
     dm.setLoggedEmployeeProvider([] { return QVariant(1); });
@@ -143,7 +136,7 @@ QString programDay(const QString &path)
 /// what the editor reads for an order, and the closing of BareClosing.
 QString bareDay(const QString &path)
 {
-    auto db = fb::Attachment::connect(connectParams(path));
+    auto db = fb::Attachment::connect(bench::connectParams(path));
     prepareDatabase(*db);
     const QList<int> orders = openOrders(*db, kOrders + 1);
     fb::Transaction transaction(*db);

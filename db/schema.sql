@@ -48,6 +48,10 @@ CREATE INDEX IX_CLIENTES_NOME ON CLIENTES (NOME);
 -- The customer lookup's name search: begins-with on the upper-cased name.
 CREATE INDEX IX_CLIENTES_UPPERNOME ON CLIENTES COMPUTED BY (UPPER(NOME));
 
+-- The names in NOME order within each upper-cased first letter: the lookup
+-- walks only the names of the letter its text begins with, already in order.
+CREATE INDEX IX_CLIENTES_INICIALNOME ON CLIENTES COMPUTED BY (UPPER(LEFT(NOME, 1)) || NOME);
+
 -- Documents and register data of a customer, one row per customer: the CPF or
 -- CNPJ (digits only), RG or state registration, legal name.
 CREATE TABLE DOCUMENTOSCLIENTES (
@@ -226,6 +230,10 @@ CREATE INDEX IX_PRODUTOS_DESCRICAO ON PRODUTOS (DESCRICAO);
 CREATE INDEX IX_PRODUTOS_CODBARRAS ON PRODUTOS (CODBARRAS);
 CREATE INDEX IX_PRODUTOS_REFERENCIA ON PRODUTOS (REFERENCIA);
 CREATE INDEX IX_PRODUTOS_UPPERDESCRICAO ON PRODUTOS COMPUTED BY (UPPER(DESCRICAO));
+-- The descriptions in DESCRICAO order within each upper-cased first letter, so
+-- a begins-with search reads its rows in order from the letter's part alone.
+CREATE INDEX IX_PRODUTOS_INICIALDESCRICAO ON PRODUTOS
+    COMPUTED BY (UPPER(LEFT(DESCRICAO, 1)) || DESCRICAO);
 
 -- Commercial name, composition and presentation of a product (the suite's
 -- pharmacy and chemistry shops fill them; others leave them empty).
@@ -419,6 +427,16 @@ CREATE TABLE DESCRICAOOS (
     CODOS INTEGER NOT NULL PRIMARY KEY,
     DESCRICAO BLOB SUB_TYPE TEXT
 );
+
+-- The trigrams of each description (SPTRIGRAMAS), kept by the triggers of
+-- DESCRICAOOS: the description search finds its candidates here through the
+-- index and leaves the decision to CONTAINING. A row may outlive its order
+-- (a candidate that CONTAINING then refuses); a trigram is never missing.
+CREATE TABLE DESCRICAOOSTRIGRAMAS (
+    TRIGRAMA VARCHAR(3) NOT NULL,
+    CODOS INTEGER NOT NULL
+);
+CREATE INDEX IX_DESCRICAOOSTRIGRAMAS ON DESCRICAOOSTRIGRAMAS (TRIGRAMA, CODOS);
 
 -- ---------------------------------------------------------------------------
 -- Movements, receivables and payments
@@ -1112,8 +1130,12 @@ BEGIN
 END^
 
 -- Product search for sale. Each kind has a fixed condition; the search text
--- is always a bound parameter. "DE" with a plain prefix goes through the
--- expression index on UPPER(DESCRICAO).
+-- is always a bound parameter. The kind's condition picks the products, through
+-- an index where it can, and each product brings its rows of the view. "DE"
+-- and "NC" give them in DESCRICAO order and the first at once: "DE" reads the
+-- descriptions in order, through IX_PRODUTOS_INICIALDESCRICAO only those of
+-- the text's first letter when it has one; "NC" and "CP" read the products
+-- that have details, "NC" sorting just their codes.
 CREATE PROCEDURE SPPESQPRODVENDA (
     PESQUISA VARCHAR(100), TIPOPESQUISA VARCHAR(5), CODFILIAL INTEGER = NULL
 )
@@ -1126,60 +1148,220 @@ RETURNS (
     NOMECOMERCIAL VARCHAR(70), COMPOSICAO VARCHAR(100), CODFABRICANTE INTEGER,
     FABRICANTE VARCHAR(40), APRESENTACAO VARCHAR(40)
 ) AS
-DECLARE VARIABLE CONDICAO VARCHAR(200);
+DECLARE VARIABLE PRODUTOS VARCHAR(400);
 DECLARE VARIABLE VALOR VARCHAR(100);
 DECLARE VARIABLE KIND VARCHAR(5);
+DECLARE VARIABLE PRODUTO INTEGER;
 BEGIN
     VALOR = PESQUISA;
     KIND = UPPER(TRIM(TIPOPESQUISA));
     IF (KIND = 'CB') THEN
-        CONDICAO = 'CODBARRAS = CAST(? AS VARCHAR(100))';
+        PRODUTOS = 'SELECT CODPRODUTO FROM PRODUTOS '
+                   || 'WHERE CODBARRAS = CAST(:VALOR AS VARCHAR(100))';
     ELSE IF (KIND = 'RE') THEN
-        CONDICAO = 'REFERENCIA = CAST(? AS VARCHAR(100))';
+        PRODUTOS = 'SELECT CODPRODUTO FROM PRODUTOS '
+                   || 'WHERE REFERENCIA = CAST(:VALOR AS VARCHAR(100))';
     ELSE IF (KIND = 'CO') THEN
     BEGIN
         VALOR = TRIM(PESQUISA);
         IF (VALOR IS NULL OR VALOR = '' OR VALOR SIMILAR TO '%[^0-9]%'
             OR CHAR_LENGTH(VALOR) > 9) THEN
             EXIT;
-        CONDICAO = 'CODPRODUTO = CAST(? AS INTEGER)';
+        PRODUTOS = 'SELECT CODPRODUTO FROM PRODUTOS WHERE CODPRODUTO = CAST(:VALOR AS INTEGER)';
     END
     ELSE IF (KIND = 'DE') THEN
     BEGIN
         IF (PESQUISA SIMILAR TO '[^%_]*[%]') THEN
         BEGIN
             VALOR = UPPER(LEFT(PESQUISA, CHAR_LENGTH(PESQUISA) - 1));
-            CONDICAO = 'UPPER(DESCRICAO) STARTING WITH CAST(? AS VARCHAR(100))';
+            PRODUTOS = 'UPPER(DESCRICAO) STARTING WITH CAST(:VALOR AS VARCHAR(100))';
         END
         ELSE
         BEGIN
             VALOR = UPPER(PESQUISA);
-            CONDICAO = 'UPPER(DESCRICAO) LIKE CAST(? AS VARCHAR(100))';
+            PRODUTOS = 'UPPER(DESCRICAO) LIKE CAST(:VALOR AS VARCHAR(100))';
         END
+        -- A text that begins with a letter finds only descriptions whose
+        -- upper-cased first letter is that one.
+        IF (LEFT(VALOR, 1) <> '' AND LEFT(VALOR, 1) NOT IN ('%', '_')) THEN
+            PRODUTOS = 'SELECT CODPRODUTO FROM PRODUTOS WHERE ' || PRODUTOS
+                       || ' AND UPPER(LEFT(DESCRICAO, 1)) || DESCRICAO'
+                       || ' STARTING WITH LEFT(CAST(:VALOR AS VARCHAR(100)), 1)'
+                       || ' ORDER BY UPPER(LEFT(DESCRICAO, 1)) || DESCRICAO';
+        ELSE
+            PRODUTOS = 'SELECT CODPRODUTO FROM PRODUTOS WHERE ' || PRODUTOS
+                       || ' ORDER BY DESCRICAO';
     END
-    ELSE IF (KIND = 'NC') THEN
+    ELSE IF (KIND IN ('NC', 'CP')) THEN
     BEGIN
         VALOR = UPPER(PESQUISA);
-        CONDICAO = 'UPPER(NOMECOMERCIAL) LIKE CAST(? AS VARCHAR(100))';
-    END
-    ELSE IF (KIND = 'CP') THEN
-    BEGIN
-        VALOR = UPPER(PESQUISA);
-        CONDICAO = 'UPPER(COMPOSICAO) LIKE CAST(? AS VARCHAR(100))';
+        -- The outer join keeps the details the driving table.
+        PRODUTOS = 'SELECT D.CODPRODUTO FROM DETALHESPRODUTOS D '
+                   || 'LEFT JOIN PRODUTOS P ON P.CODPRODUTO = D.CODPRODUTO WHERE '
+                   || IIF(KIND = 'NC', 'UPPER(D.NOMECOMERCIAL)', 'UPPER(D.COMPOSICAO)')
+                   || ' LIKE CAST(:VALOR AS VARCHAR(100))'
+                   || IIF(KIND = 'NC', ' ORDER BY P.DESCRICAO', '');
     END
     ELSE
         EXIT;
 
-    FOR EXECUTE STATEMENT (
-        'SELECT CODIGO, CODPRODUTO, DESCRICAO, PRECOVENDA, UNIDADE, STATUS, CODBARRAS, '
-        || 'PRECOCOMPRA, REFERENCIA, CODUNIDADE, DESCTABELA, PRECOCUSTO, COMISSAO, TIPO, '
-        || 'SIGLA, CODGRUPO, NOMECOMERCIAL, COMPOSICAO, CODFABRICANTE, FABRICANTE, '
-        || 'APRESENTACAO FROM VWPRODUTOSPESQUISA WHERE ' || CONDICAO) (VALOR)
-        INTO :CODIGO, :CODPRODUTO, :DESCRICAO, :PRECOVENDA, :UNIDADE, :STATUS,
-             :CODBARRAS, :PRECOCOMPRA, :REFERENCIA, :CODUNIDADE, :DESCTABELA,
-             :PRECOCUSTO, :COMISSAO, :TIPO, :SIGLA, :CODGRUPO, :NOMECOMERCIAL,
-             :COMPOSICAO, :CODFABRICANTE, :FABRICANTE, :APRESENTACAO
-    DO SUSPEND;
+    FOR EXECUTE STATEMENT (PRODUTOS) (VALOR := :VALOR) INTO :PRODUTO DO
+        FOR SELECT CODIGO, CODPRODUTO, DESCRICAO, PRECOVENDA, UNIDADE, STATUS, CODBARRAS,
+                   PRECOCOMPRA, REFERENCIA, CODUNIDADE, DESCTABELA, PRECOCUSTO, COMISSAO, TIPO,
+                   SIGLA, CODGRUPO, NOMECOMERCIAL, COMPOSICAO, CODFABRICANTE, FABRICANTE,
+                   APRESENTACAO
+            FROM VWPRODUTOSPESQUISA WHERE CODPRODUTO = :PRODUTO
+            INTO :CODIGO, :CODPRODUTO, :DESCRICAO, :PRECOVENDA, :UNIDADE, :STATUS,
+                 :CODBARRAS, :PRECOCOMPRA, :REFERENCIA, :CODUNIDADE, :DESCTABELA,
+                 :PRECOCUSTO, :COMISSAO, :TIPO, :SIGLA, :CODGRUPO, :NOMECOMERCIAL,
+                 :COMPOSICAO, :CODFABRICANTE, :FABRICANTE, :APRESENTACAO
+        DO SUSPEND;
+END^
+
+-- The trigrams of a text as the description search compares them: the text
+-- upper-cased as CONTAINING compares it, every three characters in a row
+-- within one word (blanks, tabs and line breaks part words), in pieces of 1024
+-- characters that overlap by two. Repeated trigrams come repeated.
+CREATE PROCEDURE SPTRIGRAMAS (TEXTO BLOB SUB_TYPE TEXT)
+RETURNS (TRIGRAMA VARCHAR(3)) AS
+DECLARE VARIABLE TAMANHO INTEGER;
+DECLARE VARIABLE INICIO INTEGER = 1;
+DECLARE VARIABLE PEDACO VARCHAR(1024);
+DECLARE VARIABLE PALAVRA VARCHAR(1024);
+DECLARE VARIABLE FIM INTEGER;
+DECLARE VARIABLE P INTEGER;
+DECLARE VARIABLE E INTEGER;
+DECLARE VARIABLE K INTEGER;
+BEGIN
+    TAMANHO = CHAR_LENGTH(TEXTO);
+    WHILE (INICIO <= TAMANHO - 2) DO
+    BEGIN
+        PEDACO = SUBSTRING(TEXTO FROM INICIO FOR 1024);
+        PEDACO = REPLACE(REPLACE(REPLACE(UPPER(PEDACO), ASCII_CHAR(9), ' '),
+                                 ASCII_CHAR(10), ' '), ASCII_CHAR(13), ' ');
+        FIM = CHAR_LENGTH(PEDACO);
+        P = 1;
+        WHILE (P <= FIM - 2) DO
+        BEGIN
+            E = POSITION(' ', PEDACO, P);
+            IF (E = 0) THEN
+                E = FIM + 1;
+            IF (E - P >= 3) THEN
+            BEGIN
+                PALAVRA = SUBSTRING(PEDACO FROM P FOR E - P);
+                K = 1;
+                WHILE (K <= E - P - 2) DO
+                BEGIN
+                    TRIGRAMA = SUBSTRING(PALAVRA FROM K FOR 3);
+                    SUSPEND;
+                    K = K + 1;
+                END
+            END
+            P = E + 1;
+        END
+        INICIO = INICIO + 1022;
+    END
+END^
+
+-- The orders whose description contains TEXTO, exactly those that
+-- DESCRICAO CONTAINING TEXTO finds, in ascending CODOS. A description that
+-- contains the text holds each of its trigrams, so the candidates are the
+-- orders that hold the text's three sparsest trigrams (of its first 16, each
+-- judged by how far apart its first postings lie). The sparsest one's list is
+-- walked in code order and the other two are probed through the index for each
+-- of its orders: the postings of one trigram lie on as many pages as there are
+-- postings, and walking one list reads fewer of them than seeking in all three
+-- by turns. CONTAINING decides on each candidate. A text without a trigram reads the
+-- descriptions in code order.
+CREATE PROCEDURE SPPESQDESCRICAOOS (TEXTO BLOB SUB_TYPE TEXT)
+RETURNS (CODOS INTEGER) AS
+DECLARE VARIABLE G VARCHAR(3);
+DECLARE VARIABLE G1 VARCHAR(3);
+DECLARE VARIABLE G2 VARCHAR(3);
+DECLARE VARIABLE G3 VARCHAR(3);
+DECLARE VARIABLE E BIGINT;
+DECLARE VARIABLE E1 BIGINT = -1;
+DECLARE VARIABLE E2 BIGINT = -1;
+DECLARE VARIABLE E3 BIGINT = -1;
+DECLARE VARIABLE PRIMEIRO INTEGER;
+DECLARE VARIABLE AMOSTRA INTEGER;
+DECLARE VARIABLE VISTOS INTEGER = 0;
+-- The last order given: a posting written twice gives its order once.
+DECLARE VARIABLE X INTEGER;
+DECLARE VARIABLE Y INTEGER;
+BEGIN
+    FOR SELECT DISTINCT TRIGRAMA FROM SPTRIGRAMAS(:TEXTO) INTO :G DO
+    BEGIN
+        PRIMEIRO = NULL;
+        AMOSTRA = NULL;
+        SELECT FIRST 1 T.CODOS FROM DESCRICAOOSTRIGRAMAS T WHERE T.TRIGRAMA = :G
+            ORDER BY T.TRIGRAMA, T.CODOS INTO :PRIMEIRO;
+        -- No description holds the trigram: none contains the text.
+        IF (PRIMEIRO IS NULL) THEN
+            EXIT;
+        SELECT FIRST 1 SKIP 63 T.CODOS FROM DESCRICAOOSTRIGRAMAS T WHERE T.TRIGRAMA = :G
+            ORDER BY T.TRIGRAMA, T.CODOS INTO :AMOSTRA;
+        E = IIF(AMOSTRA IS NULL, 4294967296, CAST(AMOSTRA AS BIGINT) - PRIMEIRO);
+        IF (E > E1) THEN
+        BEGIN
+            G3 = G2; E3 = E2; G2 = G1; E2 = E1; G1 = G; E1 = E;
+        END
+        ELSE IF (E > E2) THEN
+        BEGIN
+            G3 = G2; E3 = E2; G2 = G; E2 = E;
+        END
+        ELSE IF (E > E3) THEN
+        BEGIN
+            G3 = G; E3 = E;
+        END
+        VISTOS = VISTOS + 1;
+        IF (VISTOS = 16) THEN
+            LEAVE;
+    END
+    IF (G1 IS NULL) THEN
+    BEGIN
+        FOR SELECT D.CODOS FROM DESCRICAOOS D
+            WHERE D.DESCRICAO CONTAINING :TEXTO
+            ORDER BY D.CODOS
+            INTO :CODOS
+        DO SUSPEND;
+        EXIT;
+    END
+    FOR SELECT T.CODOS FROM DESCRICAOOSTRIGRAMAS T
+        WHERE T.TRIGRAMA = :G1
+          AND (:G2 IS NULL OR EXISTS (SELECT 1 FROM DESCRICAOOSTRIGRAMAS T2
+                                      WHERE T2.TRIGRAMA = :G2 AND T2.CODOS = T.CODOS))
+          AND (:G3 IS NULL OR EXISTS (SELECT 1 FROM DESCRICAOOSTRIGRAMAS T3
+                                      WHERE T3.TRIGRAMA = :G3 AND T3.CODOS = T.CODOS))
+        ORDER BY T.TRIGRAMA, T.CODOS
+        INTO :Y
+    DO
+    BEGIN
+        IF ((X IS NULL OR Y > X)
+            AND EXISTS (SELECT 1 FROM DESCRICAOOS D
+                        WHERE D.CODOS = :Y AND D.DESCRICAO CONTAINING :TEXTO)) THEN
+        BEGIN
+            X = Y;
+            CODOS = Y;
+            SUSPEND;
+        END
+    END
+END^
+
+-- The trigrams follow every change of a description, whichever program
+-- writes it; a description saved unchanged keeps them as they are.
+CREATE TRIGGER DESCRICAOOS_TRIGRAMAS FOR DESCRICAOOS AFTER INSERT OR UPDATE OR DELETE AS
+DECLARE VARIABLE G VARCHAR(3);
+BEGIN
+    IF (UPDATING) THEN
+        IF (NEW.CODOS = OLD.CODOS AND NEW.DESCRICAO IS NOT DISTINCT FROM OLD.DESCRICAO) THEN
+            EXIT;
+    IF (NOT INSERTING) THEN
+        FOR SELECT DISTINCT TRIGRAMA FROM SPTRIGRAMAS(OLD.DESCRICAO) INTO :G DO
+            DELETE FROM DESCRICAOOSTRIGRAMAS WHERE TRIGRAMA = :G AND CODOS = OLD.CODOS;
+    IF (NOT DELETING) THEN
+        INSERT INTO DESCRICAOOSTRIGRAMAS (TRIGRAMA, CODOS)
+            SELECT DISTINCT TRIGRAMA, NEW.CODOS FROM SPTRIGRAMAS(NEW.DESCRICAO);
 END^
 
 -- A customer's contacts (phones, e-mail) for printed orders.

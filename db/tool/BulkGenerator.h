@@ -21,13 +21,13 @@ struct BulkSize
 };
 
 /// Fills a database that holds the schema and the demo shop with a large,
-/// realistic history: customers with valid CPF/CNPJ, products with EAN-13
-/// codes and stock, and orders with three lines each, nine in ten of them
-/// closed and billed (movement, account, payment, cash-register entry).
+/// realistic history: customers with valid CPF/CNPJ, addresses and contacts,
+/// products with EAN-13 codes and stock, and orders with their lines and
+/// descriptions, nine in ten of them closed and billed as a closing leaves
+/// them (see insertBulkOrders).
 ///
-/// Customers and products go through prepared inserts; orders are written
-/// by EXECUTE BLOCK loops inside the engine, one transaction per chunk,
-/// with the secondary indexes switched off until the end.
+/// The rows are written by loops inside the engine, one transaction per
+/// chunk, with the secondary indexes switched off until the end.
 class BulkGenerator
 {
 public:
@@ -39,17 +39,11 @@ public:
 private:
     void report(const QString &step) const;
     void setIndexesActive(bool active);
-    void insertCustomers();
-    void insertProducts();
-    void insertOrders();
+    void setDescriptionTriggerActive(bool active);
 
     fb::Attachment &m_attachment;
     BulkSize m_size;
     std::function<void(const QString &)> m_progress;
-    int m_firstCustomer = 0;
-    int m_lastCustomer = 0;
-    int m_firstProduct = 0;
-    int m_lastProduct = 0;
 };
 
 } // namespace dbscript

@@ -21,6 +21,8 @@ namespace dbscript {
 
 namespace {
 
+constexpr int kBuildCachePages = 16384; // 128 MB of 8 KB pages
+
 fb::Error existsError(const QString &target)
 {
     return fb::Error(QStringLiteral("O arquivo já existe: %1").arg(target));
@@ -76,13 +78,21 @@ void buildDatabase(const QString &target, const std::function<void(fb::Attachmen
     BuildInterruption interruption;
     std::unique_ptr<fb::Attachment> attachment;
     try {
-        attachment = fb::Attachment::create(localParams(partial));
+        // Until the file is complete its pages need not wait for the disk: a
+        // build that fails is thrown away. A large cache spares rereading them.
+        fb::ConnectParams building = localParams(partial);
+        building.forcedWrites = false;
+        building.cachePages = kBuildCachePages;
+        attachment = fb::Attachment::create(building);
         interruption.watch(*attachment);
         fill(*attachment);
         interruption.stop();
         if (interruption.signal())
             throw BuildInterrupted{interruption.signal()};
         attachment->disconnect();
+        fb::ConnectParams finished = localParams(partial);
+        finished.forcedWrites = true;
+        fb::Attachment::connect(finished)->disconnect();
         moveIntoPlace(partial, target);
     } catch (...) {
         interruption.stop();

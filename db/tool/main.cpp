@@ -8,16 +8,47 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QStringList>
 #include <QTextStream>
 
+#include <limits>
+#include <optional>
+
 namespace {
+
+/// The sizes a bulk command asks for: --orders is required, the others
+/// default to the usual proportions; nullopt for anything else.
+std::optional<dbscript::BulkSize> bulkSize(const QStringList &options)
+{
+    QMap<QString, qint64> values;
+    for (int i = 0; i + 1 < options.size(); i += 2) {
+        bool ok = false;
+        const qint64 value = options.at(i + 1).toLongLong(&ok);
+        if (!ok || value <= 0 || value > std::numeric_limits<qint32>::max()
+            || values.contains(options.at(i)))
+            return std::nullopt;
+        values.insert(options.at(i), value);
+    }
+    const QStringList known{QStringLiteral("--orders"), QStringLiteral("--customers"),
+                            QStringLiteral("--products")};
+    if (options.size() % 2 != 0 || !values.contains(known.first()))
+        return std::nullopt;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (!known.contains(it.key()))
+            return std::nullopt;
+    }
+    dbscript::BulkSize size = dbscript::BulkSize::forOrders(values.value(known.at(0)));
+    size.customers = int(values.value(known.at(1), size.customers));
+    size.products = int(values.value(known.at(2), size.products));
+    return size;
+}
 
 int usage(QTextStream &err)
 {
     err << "Uso:\n"
            "  dorvane-db create CAMINHO [--demo]\n"
-           "  dorvane-db bulk CAMINHO --orders N\n";
+           "  dorvane-db bulk CAMINHO --orders N [--customers N] [--products N]\n";
     return 2;
 }
 
@@ -49,15 +80,12 @@ int main(int argc, char *argv[])
             return 0;
         }
         if (command == QLatin1String("bulk")) {
-            bool ok = false;
-            const qint64 orders = options.size() == 2 && options.at(0) == QLatin1String("--orders")
-                                      ? options.at(1).toLongLong(&ok) : 0;
-            if (!ok || orders <= 0)
+            const std::optional<dbscript::BulkSize> size = bulkSize(options);
+            if (!size)
                 return usage(err);
             dbscript::buildDatabase(path, [&](fb::Attachment &attachment) {
                 dbscript::fillDatabase(attachment, true);
-                dbscript::BulkGenerator generator(attachment,
-                                                  dbscript::BulkSize::forOrders(orders));
+                dbscript::BulkGenerator generator(attachment, *size);
                 generator.setProgress([&](const QString &step) {
                     out << timer.elapsed() / 1000.0 << " s  " << step << Qt::endl;
                 });

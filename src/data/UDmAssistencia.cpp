@@ -329,8 +329,10 @@ bool TDmAssistencia::PesquisaDescricao(const QString &texto)
 {
     requireConnection();
     // One match is enough: the browser selects the matching orders itself.
-    QPesquisaDescricao->setSql({QStringLiteral("SELECT FIRST 1 CODOS FROM DESCRICAOOS"),
-                                QStringLiteral("WHERE DESCRICAO CONTAINING :TEXTO")});
+    // The procedure finds what DESCRICAO CONTAINING :TEXTO finds, through the
+    // descriptions' trigrams instead of reading every description.
+    QPesquisaDescricao->setSql({QStringLiteral("SELECT FIRST 1 CODOS"),
+                                QStringLiteral("FROM SPPESQDESCRICAOOS(:TEXTO)")});
     QPesquisaDescricao->setParam(QStringLiteral("TEXTO"), texto);
     QPesquisaDescricao->open();
     const bool found = !QPesquisaDescricao->isEmpty();

@@ -326,15 +326,37 @@ bool TDmAuxiliar::searchClients(const QString &condition, const QString &param,
     return !QLocClientes->isEmpty();
 }
 
+bool TDmAuxiliar::searchClientsByName(const QString &nome)
+{
+    QStringList sql{QStringLiteral("Select * from SPCLIENTES"),
+                    QStringLiteral("WHERE STATUS IN ('A','B','I')")};
+    if (nome.isEmpty()) {
+        // Every name begins with the empty text: the same rows, read in order
+        // from the start of the name index.
+        sql << QStringLiteral("AND NOME IS NOT NULL") << QStringLiteral("ORDER BY NOME");
+    } else {
+        // A name that begins with the text has the text's first letter as its
+        // own, upper-cased: only those names are read, through an index that
+        // holds them in NOME order.
+        sql << QStringLiteral("AND UPPER(NOME) STARTING WITH CAST(:NOME AS VARCHAR(255)) "
+                              "AND UPPER(LEFT(NOME, 1)) || NOME "
+                              "STARTING WITH LEFT(CAST(:NOME AS VARCHAR(255)), 1)")
+            << QStringLiteral("ORDER BY UPPER(LEFT(NOME, 1)) || NOME");
+    }
+    QLocClientes->setSql(sql);
+    if (!nome.isEmpty())
+        QLocClientes->setParam(QStringLiteral("NOME"), nome);
+    QLocClientes->open();
+    return !QLocClientes->isEmpty();
+}
+
 bool TDmAuxiliar::PesquisaClientes(const QString &texto)
 {
     BusyScope busy(m_busy);
     setUp();
     const QString text = texto.trimmed();
-    const QString byName = QStringLiteral(
-        "AND UPPER(NOME) STARTING WITH CAST(:NOME AS VARCHAR(255))");
     if (text.isEmpty())
-        return searchClients(byName, QStringLiteral("NOME"), QString());
+        return searchClientsByName(text);
     bool isCode = false;
     const int code = text.toInt(&isCode);
     if (isCode && searchClients(QStringLiteral("AND CODCLIENTE = :CODCLIENTE"),
@@ -343,7 +365,7 @@ bool TDmAuxiliar::PesquisaClientes(const QString &texto)
     if ((text.size() == 11 || text.size() == 14) && searchClientsByDocument(text))
         return true;
     // Cut to what the parameter takes: a longer text finds no name either way.
-    return searchClients(byName, QStringLiteral("NOME"), data::truncated(text.toUpper(), 255));
+    return searchClientsByName(data::truncated(text.toUpper(), 255));
 }
 
 bool TDmAuxiliar::searchClientsByDocument(const QString &cpfCnpj)
@@ -385,7 +407,12 @@ bool TDmAuxiliar::searchProduct(Dataset &dataset, const QString &pesquisa, const
         QStringLiteral("WHERE P.STATUS ='A'")};
     if (!condicao.trimmed().isEmpty())
         sql << condicao;
-    if (!ordem.trimmed().isEmpty())
+    // The procedure gives "DE" and "NC" in description order, the first row at
+    // once; the same ORDER BY over its rows would wait for the last.
+    const QString kind = tipo.trimmed().toUpper();
+    const bool inOrderAlready = ordem.trimmed() == QLatin1String(OrdemDescricao)
+                                && (kind == QLatin1String("DE") || kind == QLatin1String("NC"));
+    if (!ordem.trimmed().isEmpty() && !inOrderAlready)
         sql << ordem;
     dataset.setSql(sql);
     // The procedure takes 100 characters, more than any column it searches.

@@ -145,6 +145,9 @@ private:
     data::Dataset *makeDataset(const QString &name, data::DataSource **source);
     /// Takes every dataset off its transaction; never throws.
     void detach();
+    /// QLocClientes on the names that begin with \a nome (upper case) in any
+    /// letter case, every name when it is empty, in NOME order.
+    bool searchClientsByName(const QString &nome);
     bool searchClients(const QString &condition, const QString &param, const QVariant &value);
     bool searchClientsByDocument(const QString &cpfCnpj);
     /// Customers sharing one CPF/CNPJ that the lookup lists (the same person

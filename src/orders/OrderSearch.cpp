@@ -79,10 +79,12 @@ OrderFilter OrderSearch::byRequester(const QString &solicitante)
 OrderFilter OrderSearch::byDescription(const QString &texto)
 {
     // Chosen in the database: a list of codes in the text would stop at the
-    // engine's limit of 1 500 values.
-    return filter("CODOS IN (SELECT D.CODOS FROM DESCRICAOOS D "
-                  "WHERE D.DESCRICAO CONTAINING :DESCRICAO)",
-                  QStringLiteral("DESCRICAO"), texto);
+    // engine's limit of 1 500 values, and a condition "CODOS IN (...)" would be
+    // tried on every order.
+    OrderFilter codes;
+    codes.codesFrom = QStringLiteral("SPPESQDESCRICAOOS(:DESCRICAO)");
+    codes.params.insert(QStringLiteral("DESCRICAO"), texto);
+    return codes;
 }
 
 OrderFilter OrderSearch::byOpeningDate(const QDate &date)
@@ -98,19 +100,33 @@ OrderFilter OrderSearch::byOpeningPeriod(const QDate &from, const QDate &to)
 
 QStringList OrderSearch::sql(const OrderFilter &filter)
 {
-    QStringList lines{QStringLiteral("SELECT * FROM SPPESQOS"),
-                      QStringLiteral("WHERE STATUSCLIENTE IN ('A','B','I')")};
-    if (!filter.condition.isEmpty())
-        lines << QStringLiteral("AND ") + filter.condition;
-    lines << QStringLiteral("ORDER BY ") + keyColumn();
-    return lines;
+    return lines(filter, {});
 }
 
 QStringList OrderSearch::windowSql(const OrderFilter &filter)
 {
-    QStringList lines = sql(filter);
-    lines.insert(lines.size() - 1, QStringLiteral("AND CODOS > :%1 AND CODOS <= :%2")
-                                       .arg(kAbove, kUpTo));
+    return lines(filter, QStringLiteral("AND %1 > :%2 AND %1 <= :%3"));
+}
+
+QStringList OrderSearch::lines(const OrderFilter &filter, const QString &window)
+{
+    if (!filter.codesFrom.isEmpty()) {
+        // No ORDER BY: the procedure gives the codes in order and the outer
+        // join keeps it, where a sort would read every match before the first.
+        QStringList lines{QStringLiteral("SELECT P.* FROM %1 C").arg(filter.codesFrom),
+                          QStringLiteral("LEFT JOIN SPPESQOS P ON P.CODOS = C.CODOS"),
+                          QStringLiteral("WHERE P.STATUSCLIENTE IN ('A','B','I')")};
+        if (!window.isEmpty())
+            lines << window.arg(QStringLiteral("P.CODOS"), kAbove, kUpTo);
+        return lines;
+    }
+    QStringList lines{QStringLiteral("SELECT * FROM SPPESQOS"),
+                      QStringLiteral("WHERE STATUSCLIENTE IN ('A','B','I')")};
+    if (!filter.condition.isEmpty())
+        lines << QStringLiteral("AND ") + filter.condition;
+    if (!window.isEmpty())
+        lines << window.arg(keyColumn(), kAbove, kUpTo);
+    lines << QStringLiteral("ORDER BY ") + keyColumn();
     return lines;
 }
 

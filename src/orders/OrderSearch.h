@@ -13,11 +13,14 @@ namespace fb { class Transaction; }
 namespace orders {
 
 /// One filter of the service-order browser: the condition line joined to the
-/// search with AND (empty for none) and the values it binds.
+/// search with AND (empty for none) and the values it binds. A filter may
+/// instead name a selectable procedure that gives the codes of the orders to
+/// list, in ascending order; the list then follows the procedure.
 struct OrderFilter
 {
     QString condition;
     QVariantMap params;
+    QString codesFrom;
 
     bool operator==(const OrderFilter &other) const = default;
 };
@@ -43,12 +46,14 @@ public:
     /// Begins-with in any letter case; an empty text lists every order that
     /// has a requester.
     static OrderFilter byRequester(const QString &solicitante);
-    /// The orders whose description contains the text, chosen in the database.
+    /// The orders whose description contains the text (DESCRICAO CONTAINING
+    /// the text), found through the descriptions' trigrams.
     static OrderFilter byDescription(const QString &texto);
     static OrderFilter byOpeningDate(const QDate &date);
     static OrderFilter byOpeningPeriod(const QDate &from, const QDate &to);
 
-    /// The four lines: select, status condition, the filter, ordering.
+    /// The four lines: select, status condition, the filter, ordering; for a
+    /// filter of codes, the procedure joined to the orders in its own order.
     static QStringList sql(const OrderFilter &filter);
     /// The same with the key window of openAtEnd() as one more condition.
     static QStringList windowSql(const OrderFilter &filter);
@@ -70,6 +75,11 @@ public:
     /// as far as the code may lie among them. False, the list where it was,
     /// when the order is not in it.
     static bool locate(data::Dataset &list, int codOs);
+
+private:
+    /// The lines of the filter, with \a window (the column, then the two
+    /// parameter names, as %1 %2 %3) as one more condition when not empty.
+    static QStringList lines(const OrderFilter &filter, const QString &window);
 };
 
 } // namespace orders

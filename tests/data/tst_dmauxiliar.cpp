@@ -93,6 +93,8 @@ private Q_SLOTS:
     void customerSearchCascade();
     void searchTextIsMatchedAsText_data();
     void searchTextIsMatchedAsText();
+    void nameSearchListsWhatThePlainConditionLists_data();
+    void nameSearchListsWhatThePlainConditionLists();
     void productSearchKeepsActiveAndRestoresBusyOnError();
     void openOrdersNoticeOnlyWithOpenOrders();
     void savingASimpleListLeavesTheOrderUncommitted();
@@ -301,6 +303,65 @@ void TestDmAuxiliar::searchTextIsMatchedAsText()
 
     QCOMPARE(f.count(QStringLiteral("CLIENTES")), 4);
     QCOMPARE(f.count(QStringLiteral("USUARIOS")), 2);
+}
+
+void TestDmAuxiliar::nameSearchListsWhatThePlainConditionLists_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("everyone") << QString() << true;
+    QTest::newRow("one lower-case letter") << "m" << true;
+    QTest::newRow("upper case") << "MA" << true;
+    QTest::newRow("accented, lower case") << "márc" << true;
+    QTest::newRow("accented first letter") << "ícaro" << true;
+    QTest::newRow("i, whose cases differ by language") << "i" << true;
+    QTest::newRow("dotless i") << QString::fromUtf8("\u0131") << true;
+    QTest::newRow("sharp s, which the box upper-cases to SS")
+        << QString::fromUtf8("\u00DF") << false;
+    QTest::newRow("first and last name") << "maria silva" << true;
+    QTest::newRow("a digit first") << "1" << true;
+    QTest::newRow("nobody") << "xavante" << false;
+}
+
+void TestDmAuxiliar::nameSearchListsWhatThePlainConditionLists()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, found);
+    // Every case of each first letter, names that sort between the cases of
+    // another, the same name twice.
+    Fixture f(QStringLiteral(
+        "SET TERM ^ ;\n"
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE N VARCHAR(70); BEGIN "
+        "WHILE (I < 600) DO BEGIN "
+        "N = CASE MOD(I, 12) WHEN 0 THEN 'Maria Silva' WHEN 1 THEN 'maria silva' "
+        "WHEN 2 THEN 'MÁRCIA' WHEN 3 THEN 'márcia Souza' WHEN 4 THEN 'Ícaro' "
+        "WHEN 5 THEN 'ícaro Lima' WHEN 6 THEN 'Isabel' WHEN 7 THEN '\u0131smail' "
+        "WHEN 8 THEN '\u00DFtrasse' WHEN 9 THEN 'Nair' WHEN 10 THEN '1ª Igreja' "
+        "ELSE 'Zélia' END || ' ' || CAST(MOD(I * 7, 50) AS VARCHAR(3)); "
+        "INSERT INTO CLIENTES (CODCLIENTE, NOME, STATUS) VALUES (1000 + :I, :N, "
+        "IIF(MOD(:I, 17) = 0, 'X', 'A')); I = I + 1; END END^\n"
+        "SET TERM ; ^\n"));
+    QCOMPARE(f.aux.PesquisaClientes(text), found);
+    Dataset plain(QStringLiteral("QLocClientes"), &f.dm.TsAssistencia());
+    plain.setSql({QStringLiteral("Select * from SPCLIENTES"),
+                  QStringLiteral("WHERE STATUS IN ('A','B','I')"),
+                  QStringLiteral("AND UPPER(NOME) STARTING WITH CAST(:NOME AS VARCHAR(255))"),
+                  QStringLiteral("ORDER BY NOME")});
+    plain.setParam(QStringLiteral("NOME"), text.toUpper());
+    plain.open();
+    const auto column = [](Dataset &dataset, const char *name) {
+        QStringList values;
+        for (dataset.first(); !dataset.eof(); dataset.next())
+            values << dataset[QString::fromLatin1(name)].asString();
+        return values;
+    };
+    // Names in the same order; equal names may come in either order.
+    QCOMPARE(column(*f.aux.QLocClientes, "NOME"), column(plain, "NOME"));
+    QStringList codes = column(*f.aux.QLocClientes, "CODCLIENTE");
+    QStringList expected = column(plain, "CODCLIENTE");
+    codes.sort();
+    expected.sort();
+    QCOMPARE(codes, expected);
 }
 
 void TestDmAuxiliar::productSearchKeepsActiveAndRestoresBusyOnError()

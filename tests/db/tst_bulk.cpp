@@ -1,6 +1,8 @@
+#include "support/DescriptionTrigrams.h"
 #include "support/TestDatabase.h"
 
 #include "BulkGenerator.h"
+#include "Documents.h"
 #include "ScriptRunner.h"
 
 #include "platform/fb/Error.h"
@@ -23,7 +25,13 @@ class TstBulk : public QObject
 
 private Q_SLOTS:
     void generatedShopIsConsistent();
+    void generatedRowsAreWhatTheDeskWouldWrite_data();
+    void generatedRowsAreWhatTheDeskWouldWrite();
     void scriptErrorNamesItsStatement();
+    void cleanupTestCase() { m_shop.reset(); }
+
+private:
+    std::unique_ptr<TestDatabase> m_shop;
 };
 
 void TstBulk::generatedShopIsConsistent()
@@ -74,6 +82,14 @@ void TstBulk::generatedShopIsConsistent()
         {"GEN_MOVIMENTOSPRODUTOS", "SELECT MAX(CODMOVIMENTO) FROM MOVIMENTOSPRODUTOS"},
         {"GEN_PARCELASCONTAS", "SELECT MAX(CODPARCELA) FROM PARCELASCONTAS"},
         {"GEN_CAIXAMOV", "SELECT MAX(CODCAIXAMOV) FROM CAIXAMOV"},
+        {"GEN_CHEQUES", "SELECT MAX(CODCHEQUE) FROM CHEQUES"},
+        {"GEN_CHCONTAS", "SELECT MAX(CODCHCONTA) FROM CHCONTAS"},
+        {"GEN_MOVESTOQUE", "SELECT MAX(CODMOVESTOQUE) FROM MOVESTOQUE"},
+        {"GEN_DESPESASOS", "SELECT MAX(CODDESPESAOS) FROM DESPESASOS"},
+        {"GEN_DINHEIRO", "SELECT MAX(CODDINHEIRO) FROM DINHEIRO"},
+        {"GEN_CARTOESCONTAS", "SELECT MAX(CODCARTAOCONTA) FROM CARTOESCONTAS"},
+        {"GEN_ENDERECOSCLIENTES", "SELECT MAX(CODENDERECOCLI) FROM ENDERECOSCLIENTES"},
+        {"GEN_CONTATOSCLIENTES", "SELECT MAX(CODCONTATO) FROM CONTATOSCLIENTES"},
     };
     for (const auto &key : keys) {
         const qint64 next = fb::nextGeneratorValue(tr, QString::fromLatin1(key.generator));
@@ -82,6 +98,121 @@ void TstBulk::generatedShopIsConsistent()
 
     QCOMPARE(count(tr, QStringLiteral(
                  "SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1")), 0);
+    // The trigger that keeps the trigrams is on again and the build's own
+    // tables are gone.
+    QCOMPARE(count(tr, QStringLiteral(
+                 "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_INACTIVE = 1")), 0);
+    QCOMPARE(count(tr, QStringLiteral(
+                 "SELECT COUNT(*) FROM RDB$RELATIONS "
+                 "WHERE RDB$RELATION_NAME STARTING WITH 'BULK'")), 0);
+    QCOMPARE(count(tr, QStringLiteral(
+                 "SELECT COUNT(*) FROM RDB$PROCEDURES "
+                 "WHERE RDB$PROCEDURE_NAME STARTING WITH 'BULK'")), 0);
+
+    // Most orders are described, as the trigger would have their trigrams.
+    const qint64 described = count(tr, QStringLiteral(
+        "SELECT COUNT(*) FROM DESCRICAOOS WHERE CODOS > 8"));
+    QVERIFY2(described > 1700 && described < 1900, qPrintable(QString::number(described)));
+    QCOMPARE(trigramsOutOfStep(tr), 0);
+
+    // Every customer has a valid CPF (people) or CNPJ (companies).
+    fb::Statement documents(tr, QStringLiteral(
+        "SELECT C.TIPO, D.CPFCNPJ FROM CLIENTES C "
+        "JOIN DOCUMENTOSCLIENTES D ON D.CODCLIENTE = C.CODCLIENTE WHERE C.CODCLIENTE > 8"));
+    documents.execute();
+    int customers = 0;
+    while (documents.fetch()) {
+        const QString kind = documents.value(0).toString();
+        const QString number = documents.value(1).toString();
+        const QString valid = kind == QLatin1String("J") ? dbscript::cnpjFromBase(number.left(12))
+                                                         : dbscript::cpfFromBase(number.left(9));
+        QVERIFY2(number == valid, qPrintable(kind + QLatin1Char(' ') + number));
+        ++customers;
+    }
+    QCOMPARE(customers, size.customers);
+}
+
+void TstBulk::generatedRowsAreWhatTheDeskWouldWrite_data()
+{
+    QTest::addColumn<QString>("sql");
+    // Each select counts the generated rows that break one rule.
+    QTest::newRow("customer without one address")
+        << "SELECT COUNT(*) FROM CLIENTES C WHERE C.CODCLIENTE > 8 AND (SELECT COUNT(*) FROM "
+           "ENDERECOSCLIENTES E WHERE E.CODCLIENTE = C.CODCLIENTE) <> 1";
+    QTest::newRow("customer without a contact")
+        << "SELECT COUNT(*) FROM CLIENTES C WHERE C.CODCLIENTE > 8 AND NOT EXISTS (SELECT 1 "
+           "FROM CONTATOSCLIENTES K WHERE K.CODCLIENTE = C.CODCLIENTE)";
+    QTest::newRow("order at another customer's address")
+        << "SELECT COUNT(*) FROM OS O WHERE O.CODOS > 8 AND NOT EXISTS (SELECT 1 FROM "
+           "ENDERECOSCLIENTES E WHERE E.CODENDERECOCLI = O.CODENDERECOCLI "
+           "AND E.CODCLIENTE = O.CODCLIENTE)";
+    QTest::newRow("line taken without its stock movement")
+        << "SELECT ABS((SELECT COUNT(*) FROM ITENSOS WHERE CODOS > 8 AND BAIXADO = 'S') "
+           "- (SELECT COUNT(*) FROM MOVESTOQUE)) FROM RDB$DATABASE";
+    QTest::newRow("open order billed")
+        << "SELECT COUNT(*) FROM SERVICOS S JOIN OS O ON O.CODOS = S.CODOS "
+           "WHERE O.FINALIZADA = 'N'";
+    QTest::newRow("movement without customer, summary or account")
+        << "SELECT COUNT(*) FROM MOVIMENTOSPRODUTOS M WHERE M.CODMOVIMENTO > 3 AND ("
+           "NOT EXISTS (SELECT 1 FROM CLIENTEMOVIMENTO C WHERE C.CODMOVIMENTO = M.CODMOVIMENTO) "
+           "OR NOT EXISTS (SELECT 1 FROM DADOSMOVIMENTO D WHERE D.CODMOVIMENTO = M.CODMOVIMENTO) "
+           "OR (SELECT COUNT(*) FROM CONTASPAGARRECEBER A "
+           "WHERE A.CODMOVIMENTO = M.CODMOVIMENTO) <> 1)";
+    QTest::newRow("cash entry unlike the payment of its form")
+        << "SELECT COUNT(*) FROM SERVICOS S CROSS JOIN TOTALMOV(S.CODMOVIMENTO) T "
+           "WHERE S.CODOS > 8 AND ("
+           "ABS(T.DINHEIRO - COALESCE((SELECT SUM(VALOR) FROM CAIXAMOV C WHERE "
+           "C.CODMOVIMENTO = S.CODMOVIMENTO AND C.FORMAPGTO = 'DINHEIRO'), 0)) > 0.0001 OR "
+           "ABS(T.PARCELAS - COALESCE((SELECT SUM(VALOR) FROM CAIXAMOV C WHERE "
+           "C.CODMOVIMENTO = S.CODMOVIMENTO AND C.FORMAPGTO = 'A PRAZO'), 0)) > 0.0001 OR "
+           "ABS(T.CHEQUE - COALESCE((SELECT SUM(VALOR) FROM CAIXAMOV C WHERE "
+           "C.CODMOVIMENTO = S.CODMOVIMENTO AND C.FORMAPGTO = 'CHEQUE'), 0)) > 0.0001 OR "
+           "ABS(T.CARTAO - COALESCE((SELECT SUM(VALOR) FROM CAIXAMOV C WHERE "
+           "C.CODMOVIMENTO = S.CODMOVIMENTO AND C.FORMAPGTO = 'CARTAO'), 0)) > 0.0001)";
+    QTest::newRow("two cash entries of one form")
+        << "SELECT COUNT(*) FROM (SELECT CODMOVIMENTO, FORMAPGTO FROM CAIXAMOV "
+           "GROUP BY CODMOVIMENTO, FORMAPGTO HAVING COUNT(*) > 1)";
+    QTest::newRow("installments unlike the plan's days")
+        << "SELECT COUNT(*) FROM CONTASPAGARRECEBER A WHERE A.CODCONTA > 3 AND EXISTS (SELECT 1 "
+           "FROM PARCELASCONTAS P WHERE P.CODCONTA = A.CODCONTA) AND (SELECT COUNT(*) FROM "
+           "PARCELASCONTAS P WHERE P.CODCONTA = A.CODCONTA) <> (SELECT COUNT(*) FROM DIAS D "
+           "WHERE D.CODPLANOPGTO = A.CODPLANOPGTO)";
+    QTest::newRow("installment document repeated")
+        << "SELECT COUNT(*) - COUNT(DISTINCT DOCUMENTO) FROM PARCELASCONTAS";
+    QTest::newRow("cheque not linked to its account")
+        << "SELECT COUNT(*) FROM CHEQUES H WHERE H.CODCHEQUE > 1 AND NOT EXISTS (SELECT 1 "
+           "FROM CHCONTAS L WHERE L.CODCHEQUE = H.CODCHEQUE)";
+    QTest::newRow("cheque of someone else")
+        << "SELECT COUNT(*) FROM CHEQUES H JOIN CHCONTAS L ON L.CODCHEQUE = H.CODCHEQUE "
+           "JOIN CONTASPAGARRECEBER A ON A.CODCONTA = L.CODCONTA "
+           "JOIN CLIENTEMOVIMENTO M ON M.CODMOVIMENTO = A.CODMOVIMENTO "
+           "JOIN DOCUMENTOSCLIENTES D ON D.CODCLIENTE = M.CODCLIENTE "
+           "WHERE H.CODCHEQUE > 1 AND H.CPFCNPJ IS DISTINCT FROM D.CPFCNPJ";
+}
+
+void TstBulk::generatedRowsAreWhatTheDeskWouldWrite()
+{
+    QFETCH(QString, sql);
+    if (!m_shop) {
+        // One generated shop for all the rules, made at the first of them,
+        // with products enough for the few that have details.
+        m_shop = std::make_unique<TestDatabase>(TestDatabase::Content::Demo);
+        m_shop->transaction().commit();
+        dbscript::BulkSize size = dbscript::BulkSize::forOrders(3000);
+        size.products = 1000;
+        dbscript::BulkGenerator(m_shop->attachment(), size).run();
+        m_shop->transaction().start();
+        // Every kind of row a closing or the catalog can leave is there.
+        for (const char *table : {"CHEQUES", "CHCONTAS", "CARTOESCONTAS", "PARCELASCONTAS",
+                                  "DINHEIRO", "DESPESASOS", "DETALHESPRODUTOS",
+                                  "PRODUTOSUNIDADES", "CONTATOSCLIENTES"})
+            QVERIFY2(count(m_shop->transaction(),
+                           QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))
+                         > 10, table);
+        QVERIFY(count(m_shop->transaction(), QStringLiteral(
+                    "SELECT COUNT(*) FROM DADOSMOVIMENTO WHERE DESCONTO > 0")) > 10);
+    }
+    QCOMPARE(count(m_shop->transaction(), sql), 0);
 }
 
 void TstBulk::scriptErrorNamesItsStatement()

@@ -15,6 +15,8 @@ class TstDbTool : public QObject
 private Q_SLOTS:
     void interruptedBuildLeavesNoFile_data();
     void interruptedBuildLeavesNoFile();
+    void badBulkSizesAreRefused_data();
+    void badBulkSizesAreRefused();
     void existingTargetIsRefusedAndKept();
 };
 
@@ -42,6 +44,9 @@ void TstDbTool::interruptedBuildLeavesNoFile_data()
     QTest::newRow("create, SIGTERM") << demo << QString() << SIGTERM;
     QTest::newRow("bulk orders, SIGINT") << bulk << QStringLiteral("ordens:") << SIGINT;
     QTest::newRow("bulk orders, SIGTERM") << bulk << QStringLiteral("ordens:") << SIGTERM;
+    QTest::newRow("bulk customers, SIGTERM")
+        << bulk + QStringList{QStringLiteral("--customers"), QStringLiteral("200000")}
+        << QStringLiteral("clientes: 20000") << SIGTERM;
 }
 
 void TstDbTool::interruptedBuildLeavesNoFile()
@@ -80,6 +85,36 @@ void TstDbTool::interruptedBuildLeavesNoFile()
     QCOMPARE(filesIn(dir.path()), QStringList({QStringLiteral("velmaro.gdb")}));
     QCOMPARE(runIsql(target, QStringLiteral("SELECT COUNT(*) FROM OS;")).trimmed(),
              QStringLiteral("0"));
+    // Built without waiting for the disk, finished writing through to it.
+    QCOMPARE(runIsql(target, QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE;"))
+                 .trimmed(),
+             QStringLiteral("1"));
+}
+
+void TstDbTool::badBulkSizesAreRefused_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::newRow("no orders") << "--customers 10";
+    QTest::newRow("zero orders") << "--orders 0";
+    QTest::newRow("not a number") << "--orders dez";
+    QTest::newRow("beyond a key") << "--orders 3000000000";
+    QTest::newRow("twice") << "--orders 10 --orders 20";
+    QTest::newRow("size missing") << "--orders 10 --products";
+    QTest::newRow("unknown option") << "--orders 10 --lojas 2";
+}
+
+void TstDbTool::badBulkSizesAreRefused()
+{
+    QFETCH(QString, options);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("velmaro.gdb"));
+    QProcess tool;
+    tool.start(kTool, QStringList{QStringLiteral("bulk"), target}
+                          + options.split(QLatin1Char(' ')));
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitCode(), 2);
+    QVERIFY(tool.readAllStandardError().contains("--customers N"));
+    QCOMPARE(filesIn(dir.path()), QStringList());
 }
 
 void TstDbTool::existingTargetIsRefusedAndKept()

@@ -64,6 +64,8 @@ private Q_SLOTS:
     void accessCheck();
     void productSearch_data();
     void productSearch();
+    void productSearchGivesWhatItsConditionGives_data();
+    void productSearchGivesWhatItsConditionGives();
     void productSearchWithoutBranch();
     void orderViewResolvesNamesAndCustomerStatus();
     void demoShopIsComplete();
@@ -514,6 +516,98 @@ void TstSchema::productSearch()
         actual << row[0].toInt();
     std::sort(actual.begin(), actual.end());
     QCOMPARE(actual, codes);
+}
+
+void TstSchema::productSearchGivesWhatItsConditionGives_data()
+{
+    // The condition each kind stands for over the view, as plain as it reads.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<bool>("ordered");
+    const QString like = QStringLiteral("UPPER(DESCRICAO) LIKE UPPER(:P)");
+    QTest::newRow("bar code") << "7890000000042" << "CB" << "CODBARRAS = :P" << false;
+    QTest::newRow("reference") << "R42" << "RE" << "REFERENCIA = :P" << false;
+    QTest::newRow("code") << "42" << "CO" << "CODPRODUTO = 42" << false;
+    QTest::newRow("every product") << "%%" << "DE" << like << true;
+    QTest::newRow("the empty beginning") << "%" << "DE" << "DESCRICAO IS NOT NULL" << true;
+    QTest::newRow("a letter, every case") << "c%" << "DE"
+                                          << "UPPER(DESCRICAO) STARTING WITH 'C'" << true;
+    QTest::newRow("a word") << "cabo%" << "DE" << "UPPER(DESCRICAO) STARTING WITH 'CABO'"
+                            << true;
+    QTest::newRow("accented letter") << "ímã%" << "DE"
+                                     << "UPPER(DESCRICAO) STARTING WITH 'ÍMÃ'" << true;
+    QTest::newRow("dotless i") << QString::fromUtf8("\u0131%") << "DE"
+                               << QString::fromUtf8("UPPER(DESCRICAO) STARTING WITH "
+                                                    "UPPER('\u0131')") << true;
+    QTest::newRow("digit first") << "1%" << "DE" << "UPPER(DESCRICAO) STARTING WITH '1'" << true;
+    QTest::newRow("inner wildcard") << "ca_o%" << "DE" << like << true;
+    QTest::newRow("leading wildcard") << "%rede%" << "DE" << like << true;
+    QTest::newRow("no description") << "zzz%" << "DE"
+                                    << "UPPER(DESCRICAO) STARTING WITH 'ZZZ'" << true;
+    QTest::newRow("commercial name") << "%linha%" << "NC"
+                                     << "UPPER(NOMECOMERCIAL) LIKE UPPER(:P)" << true;
+    QTest::newRow("composition") << "%cobre%" << "CP" << "UPPER(COMPOSICAO) LIKE UPPER(:P)"
+                                 << false;
+}
+
+void TstSchema::productSearchGivesWhatItsConditionGives()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, kind);
+    QFETCH(QString, condition);
+    QFETCH(bool, ordered);
+    TestDatabase db;
+    fb::Transaction &tx = db.transaction();
+    // Descriptions of every case of a few first letters, a unit table for
+    // some products, commercial details for others.
+    db.run(QStringLiteral(
+        "INSERT INTO UNIDADES (CODUNIDADE, DESCRICAO, SIGLA) VALUES (1, 'Unidade', 'UN');\n"
+        "INSERT INTO UNIDADES (CODUNIDADE, DESCRICAO, SIGLA) VALUES (2, 'Caixa', 'CX');\n"
+        "SET TERM ^ ;\n"
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 1500) DO BEGIN "
+        "INSERT INTO PRODUTOS (CODPRODUTO, DESCRICAO, CODUNIDADE, STATUS, CODBARRAS, "
+        "REFERENCIA) "
+        "VALUES (:I, CASE MOD(:I, 10) WHEN 0 THEN 'Cabo ' WHEN 1 THEN 'cabo ' "
+        "WHEN 2 THEN 'CABO de rede ' WHEN 3 THEN 'Ímã ' WHEN 4 THEN 'ímã ' "
+        "WHEN 5 THEN '\u0131tem ' WHEN 6 THEN 'Item ' WHEN 7 THEN '10 parafusos ' "
+        "WHEN 8 THEN 'Chave ' ELSE 'capa ' END || MOD(:I * 37, 100), 1, "
+        "IIF(MOD(:I, 13) = 0, 'I', 'A'), '78900000000' || :I, 'R' || MOD(:I, 200)); "
+        "IF (MOD(:I, 7) = 0) THEN INSERT INTO PRODUTOSUNIDADES (CODPRODUTO, CODUNIDADE, "
+        "FATOR, PADRAO) VALUES (:I, 2, 10, 'N'); "
+        "IF (MOD(:I, 5) = 0) THEN INSERT INTO DETALHESPRODUTOS (CODPRODUTO, NOMECOMERCIAL, "
+        "COMPOSICAO) VALUES (:I, 'Linha ' || MOD(:I, 3), IIF(MOD(:I, 2) = 0, 'Cobre', 'Aço')); "
+        "I = I + 1; END END^\n"
+        "SET TERM ; ^\n"
+        "INSERT INTO DETALHESPRODUTOS (CODPRODUTO, NOMECOMERCIAL) VALUES (9999, 'linha sem "
+        "produto');\n"));
+    const Rows found = select(tx, QStringLiteral(
+        "SELECT CODIGO, CODUNIDADE, DESCRICAO FROM SPPESQPRODVENDA(:PESQUISA, :TIPO, 1) P "
+        "WHERE P.STATUS = 'A'"), {{QStringLiteral("PESQUISA"), text},
+                                  {QStringLiteral("TIPO"), kind}});
+    const Rows expected = select(tx, QStringLiteral(
+        "SELECT CODIGO, CODUNIDADE, DESCRICAO FROM VWPRODUTOSPESQUISA "
+        "WHERE STATUS = 'A' AND %1 ORDER BY DESCRICAO").arg(condition),
+        condition.contains(QLatin1String(":P")) ? QVariantMap{{QStringLiteral("P"), text}}
+                                                : QVariantMap{});
+    QVERIFY(!expected.isEmpty() || text == QLatin1String("zzz%"));
+    const auto descriptions = [](const Rows &rows) {
+        QStringList values;
+        for (const auto &row : rows)
+            values << row.at(2).toString();
+        return values;
+    };
+    const auto keys = [](const Rows &rows) {
+        QStringList values;
+        for (const auto &row : rows)
+            values << row.at(0).toString() + QLatin1Char('/') + row.at(1).toString();
+        values.sort();
+        return values;
+    };
+    // In description order where the kind has one; equal descriptions in any.
+    if (ordered)
+        QCOMPARE(descriptions(found), descriptions(expected));
+    QCOMPARE(keys(found), keys(expected));
 }
 
 void TstSchema::productSearchWithoutBranch()

@@ -9,7 +9,8 @@
 using orders::OrderSearch;
 
 /// The browser's list read from its end holds the same orders, in the same
-/// order, as the list read from its start, however the codes lie.
+/// order, as the list read from its start, however the codes lie; the
+/// description filter lists what the plain CONTAINING condition lists.
 class TestOrderSearch : public QObject
 {
     Q_OBJECT
@@ -17,10 +18,22 @@ class TestOrderSearch : public QObject
 private Q_SLOTS:
     void readFromTheEndGivesTheSameRows_data();
     void readFromTheEndGivesTheSameRows();
+    void descriptionFilterListsWhatContainingLists_data();
+    void descriptionFilterListsWhatContainingLists();
     void locateReadsOnlyWhereTheOrderMayBe();
 };
 
 namespace {
+
+/// Customer 1 is listed by the browser, customer 2 (status X) never.
+void listedAndUnlistedCustomers(TestDatabase &db)
+{
+    fb::Transaction &tx = db.transaction();
+    db.attachment().executeImmediate(tx, QStringLiteral(
+        "INSERT INTO CLIENTES (CODCLIENTE, TIPO, NOME, STATUS) VALUES (1, 'F', 'Ana', 'A')"));
+    db.attachment().executeImmediate(tx, QStringLiteral(
+        "INSERT INTO CLIENTES (CODCLIENTE, TIPO, NOME, STATUS) VALUES (2, 'F', 'Rui', 'X')"));
+}
 
 QList<int> allCodes(data::Dataset &list)
 {
@@ -58,10 +71,7 @@ void TestOrderSearch::readFromTheEndGivesTheSameRows()
     QFETCH(qint64, generator);
     TestDatabase db;
     fb::Transaction &tx = db.transaction();
-    db.attachment().executeImmediate(tx, QStringLiteral(
-        "INSERT INTO CLIENTES (CODCLIENTE, TIPO, NOME, STATUS) VALUES (1, 'F', 'Ana', 'A')"));
-    db.attachment().executeImmediate(tx, QStringLiteral(
-        "INSERT INTO CLIENTES (CODCLIENTE, TIPO, NOME, STATUS) VALUES (2, 'F', 'Rui', 'X')"));
+    listedAndUnlistedCustomers(db);
     db.attachment().executeImmediate(tx, QStringLiteral(
         "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
         "INSERT INTO OS (CODOS, CODCLIENTE, FINALIZADA) VALUES (:I * %2, "
@@ -86,12 +96,58 @@ void TestOrderSearch::readFromTheEndGivesTheSameRows()
     QCOMPARE(allCodes(fromEnd), expected);
 }
 
+void TestOrderSearch::descriptionFilterListsWhatContainingLists_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("common word") << "troca" << true;
+    QTest::newRow("other case and accent") << "TELAS RÁPIDAS" << true;
+    QTest::newRow("rare number") << "nº 1234" << true;
+    QTest::newRow("shorter than a trigram") << "nº" << true;
+    QTest::newRow("nowhere") << "xyz" << false;
+}
+
+void TestOrderSearch::descriptionFilterListsWhatContainingLists()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, found);
+    TestDatabase db;
+    fb::Transaction &tx = db.transaction();
+    // Orders of a listed and of an unlisted customer, descriptions of orders
+    // that do not exist, orders without a description.
+    listedAndUnlistedCustomers(db);
+    db.attachment().executeImmediate(tx, QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 3000) DO BEGIN "
+        "IF (MOD(I, 10) <> 0) THEN INSERT INTO OS (CODOS, CODCLIENTE) "
+        "VALUES (:I, IIF(MOD(:I, 7) = 0, 2, 1)); "
+        "IF (MOD(I, 4) <> 0) THEN INSERT INTO DESCRICAOOS (CODOS, DESCRICAO) VALUES (:I, "
+        "'SOLUCAO: troca de ' || IIF(MOD(:I, 3) = 0, 'telas rápidas', 'fontes') "
+        "|| ' nº ' || :I); I = I + 1; END END"));
+    tx.commitRetaining();
+
+    data::Dataset list(QStringLiteral("QPesqOS"), &tx);
+    OrderSearch::run(list, OrderSearch::byDescription(text));
+    data::Dataset plain(QStringLiteral("QPesqOS"), &tx);
+    plain.setSql({QStringLiteral("SELECT * FROM SPPESQOS"),
+                  QStringLiteral("WHERE STATUSCLIENTE IN ('A','B','I')"),
+                  QStringLiteral("AND CODOS IN (SELECT D.CODOS FROM DESCRICAOOS D "
+                                 "WHERE D.DESCRICAO CONTAINING :DESCRICAO)"),
+                  QStringLiteral("ORDER BY CODOS")});
+    plain.setParam(QStringLiteral("DESCRICAO"), text);
+    plain.open();
+    QCOMPARE(list.fieldNames(), plain.fieldNames());
+    QCOMPARE(!plain.isEmpty(), found);
+    QCOMPARE(allCodes(list), allCodes(plain));
+    // The procedure's codes come in order, as locate() expects of the list.
+    if (found)
+        QVERIFY(OrderSearch::locate(list, allCodes(plain).constLast()));
+}
+
 void TestOrderSearch::locateReadsOnlyWhereTheOrderMayBe()
 {
     TestDatabase db;
     fb::Transaction &tx = db.transaction();
-    db.attachment().executeImmediate(tx, QStringLiteral(
-        "INSERT INTO CLIENTES (CODCLIENTE, TIPO, NOME, STATUS) VALUES (1, 'F', 'Ana', 'A')"));
+    listedAndUnlistedCustomers(db);
     // Orders 1 to 6000, every third one open.
     db.attachment().executeImmediate(tx, QStringLiteral(
         "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 6000) DO BEGIN "

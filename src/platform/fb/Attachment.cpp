@@ -36,6 +36,10 @@ struct Dpb
         addString(isc_dpb_config, isRemote(params.database)
                                       ? QStringLiteral("Providers=Remote")
                                       : QStringLiteral("Providers=Engine12"));
+        if (params.cachePages > 0)
+            addInt(isc_dpb_num_buffers, params.cachePages);
+        if (params.forcedWrites)
+            addInt(isc_dpb_force_write, *params.forcedWrites ? 1 : 0);
     }
     ~Dpb() { builder->dispose(); }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace Firebird { class IAttachment; class IMaster; class IStatus; class IUtil; }
 
@@ -19,6 +20,11 @@ struct ConnectParams
     QString user = QStringLiteral("SYSDBA");
     QString password;
     QString charset = QStringLiteral("UTF8");
+    /// Pages of cache for this connection; 0 keeps the engine's setting.
+    int cachePages = 0;
+    /// When given, the database's forced writes are set so: a setting of the
+    /// file that outlives the connection.
+    std::optional<bool> forcedWrites;
 };
 
 /// One connection to a database. Not copyable; closes on destruction.

@@ -65,7 +65,7 @@ void DatasetPipeline::open(const MasterRow *master)
         ensureOpen();
         if (m_reading == Reading::MovingTheCursor)
             m_dataset->first();
-        else
+        else // a list opened at its end holds only its last rows so far
             m_dataset->fetchEarlier(std::numeric_limits<int>::max());
     } catch (const fb::Error &error) {
         fail(error.message());

@@ -66,8 +66,9 @@ TFMonitoracao::TFMonitoracao(TDmAuxiliar &aux, QWidget *menuWindow, QWidget *par
 
     connect(aux.QOsSituacao, &data::Dataset::opened, this, &TFMonitoracao::rebuildChart);
     // The count's connection follows the main one: it goes (ending a count
-    // that runs) before the main connection does.
+    // that runs) before the main connection does, and comes back with it.
     connect(&aux.main(), &TDmAssistencia::aboutToDisconnect, this, [this] { m_counter.reset(); });
+    connect(&aux.main(), &TDmAssistencia::connected, this, &TFMonitoracao::startCount);
     rebuildChart();
     startCount();
     TimerAtualiza->start();

@@ -90,7 +90,8 @@ void paintPage(QPainter &painter, const ReportDocument &document, int pageIndex,
                              run.text);
             continue;
         }
-        const ShapedTexts::Shaped &text = shaped->shaped(run.style, font, run.text, painter.device());
+        const ShapedTexts::Shaped &text =
+                shaped->shaped(run.style, font, run.text, painter.device());
         double left = box.left();
         if (run.align & Qt::AlignRight)
             left = box.right() - text.width;

@@ -1,11 +1,15 @@
 // The analysis reports on a large shop: each report's filter set to a period
 // that holds about ORDERS orders (default 10 000), prepared and written to
 // PDF as "PDF F9" does, on its shipped template (the printer-choice reports
-// on both), with the seconds it took and the memory it added: the peak
-// resident size during the run against the size just before it.
+// on both), with the seconds it took (opening the queries, laying out the
+// pages, writing the PDF) and the memory it added: the peak resident size
+// during the run against the size just before it.
 //
 //   dorvane-db bulk /tmp/big.fdb --orders 1000000   (or a copy of one)
 //   bench_analysis /tmp/big.fdb [ORDERS]            (or DORVANE_BENCH_DB)
+//
+// BENCH_ONLY=N runs only the report of that AnalysisKind number; BENCH_KEEP=FILE
+// keeps the last PDF written there.
 
 #include "ProcessMemory.h"
 
@@ -15,11 +19,13 @@
 #include "platform/fb/Attachment.h"
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
+#include "platform/report/document/ReportDocument.h"
+#include "platform/report/output/ReportExport.h"
 #include "platform/system/Paths.h"
 #include "reports/AnalysisPreparation.h"
 #include "reports/AnalysisQuery.h"
 #include "reports/AnalysisReport.h"
-#include "reports/PdfExport.h"
+#include "reports/HostReport.h"
 #include "reports/UBuilder.h"
 
 #include <QApplication>
@@ -95,17 +101,30 @@ void run(QTextStream &out, TFBuilder &builder, fb::Attachment &db, const Case &c
         reports::AnalysisPreparation(builder, report)
             .PreparaRelatorio(filter, sys::reportsFolder() + QLatin1Char('/') + file);
         const double prepared = timer.nsecsElapsed() / 1e9;
-        reports::exportReportPdf(*builder.Report, pdf);
+        double laidOut = 0;
+        {
+            const report::ReportDocument document = builder.Report->run();
+            laidOut = timer.nsecsElapsed() / 1e9;
+            report::exportPdf(document, pdf);
+        }
         const double seconds = timer.nsecsElapsed() / 1e9;
         const double peak = statusMiB("VmHWM:");
-        out << QStringLiteral("%1 (%2): %3 O.S. de %4 a %5, %6 s (%7 s até abrir as consultas), "
-                              "PDF de %8 KiB, memória +%9 MiB (pico %10 MiB)\n")
+        const QString kept = qEnvironmentVariable("BENCH_KEEP");
+        if (!kept.isEmpty()) {
+            QFile::remove(kept);
+            QFile::copy(pdf, kept);
+        }
+        out << QStringLiteral("%1 (%2): %3 O.S. de %4 a %5, %6 s (%7 s até abrir as consultas, "
+                              "%8 s de páginas, %9 s de PDF), PDF de %10 KiB, "
+                              "memória +%11 MiB (pico %12 MiB)\n")
                    .arg(report.heading, file)
                    .arg(builder.QMaster->recordCount())
                    .arg(from.toString(QStringLiteral("dd/MM/yyyy")),
                         to.toString(QStringLiteral("dd/MM/yyyy")))
                    .arg(seconds, 0, 'f', 2)
                    .arg(prepared, 0, 'f', 2)
+                   .arg(laidOut - prepared, 0, 'f', 2)
+                   .arg(seconds - laidOut, 0, 'f', 2)
                    .arg(QFile(pdf).size() / 1024)
                    .arg(peak - before, 0, 'f', 1)
                    .arg(peak, 0, 'f', 1);
@@ -180,8 +199,11 @@ int main(int argc, char *argv[])
         out << QStringLiteral("Memória antes dos relatórios: %1 MiB\n")
                    .arg(statusMiB("VmRSS:"), 0, 'f', 1);
         out.flush();
-        for (const Case &c : cases)
-            run(out, builder, *db, c, orders, program.path());
+        const QString only = qEnvironmentVariable("BENCH_ONLY");
+        for (const Case &c : cases) {
+            if (only.isEmpty() || int(c.kind) == only.toInt())
+                run(out, builder, *db, c, orders, program.path());
+        }
     } catch (const std::exception &error) {
         QTextStream(stderr) << QString::fromUtf8(error.what()) << '\n';
         return 1;

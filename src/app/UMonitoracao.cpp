@@ -1,5 +1,7 @@
 #include "UMonitoracao.h"
 
+#include "data/OsSituacaoCounter.h"
+#include "data/UDmAssistencia.h"
 #include "data/UDmAuxiliar.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Dataset.h"
@@ -63,8 +65,12 @@ TFMonitoracao::TFMonitoracao(TDmAuxiliar &aux, QWidget *menuWindow, QWidget *par
     connect(TimerAtualiza, &QTimer::timeout, this, &TFMonitoracao::TimerAtualizaTimer);
 
     connect(aux.QOsSituacao, &data::Dataset::opened, this, &TFMonitoracao::rebuildChart);
-    ui::guarded([this] { reopenCounts(); });
+    // The count's connection follows the main one: it goes (ending a count
+    // that runs) before the main connection does, and comes back with it.
+    connect(&aux.main(), &TDmAssistencia::aboutToDisconnect, this, [this] { m_counter.reset(); });
+    connect(&aux.main(), &TDmAssistencia::connected, this, &TFMonitoracao::startCount);
     rebuildChart();
+    startCount();
     TimerAtualiza->start();
 }
 
@@ -98,20 +104,44 @@ void TFMonitoracao::showEvent(QShowEvent *event)
     }
 }
 
-void TFMonitoracao::reopenCounts()
+void TFMonitoracao::startCount()
 {
-    m_aux.AbreOsSituacao();
-    m_aux.QOsSituacao->fetchAll();
+    if (!m_aux.main().isConnected())
+        return;
+    if (!m_counter) {
+        m_counter = std::make_unique<data::OsSituacaoCounter>(m_aux.main().connectionParams());
+        connect(m_counter.get(), &data::OsSituacaoCounter::counted, this,
+                &TFMonitoracao::showCount);
+        connect(m_counter.get(), &data::OsSituacaoCounter::failed, this,
+                &TFMonitoracao::showFailure);
+    }
+    m_counter->count(m_aux.QOsSituacao->sqlText(), m_aux.QOsSituacao->params().values());
+}
+
+bool TFMonitoracao::isCounting() const
+{
+    return m_counter && m_counter->isCounting();
 }
 
 void TFMonitoracao::TimerAtualizaTimer()
+{
+    startCount();
+}
+
+void TFMonitoracao::showCount(const QVector<fb::Column> &columns, const QVector<QVariant> &values)
+{
+    ui::guarded([&] { m_aux.QOsSituacao->openOnRows(columns, values); });
+}
+
+void TFMonitoracao::showFailure(const QString &message)
 {
     // The error box waits for a person while the timer would go on firing and
     // pile up boxes; the clock stands still until it is answered.
     const bool running = TimerAtualiza->isActive();
     TimerAtualiza->stop();
-    ui::guarded([this] { reopenCounts(); });
+    ui::guarded([this] { m_aux.QOsSituacao->close(); });
     rebuildChart();
+    ui::dialogs().error(message);
     if (running)
         TimerAtualiza->start();
 }

@@ -62,6 +62,7 @@ void TDmAssistencia::connectTo(const fb::ConnectParams &params)
     m_tsCadSimples = std::make_unique<fb::Transaction>(*db);
     m_tsTabSimples = std::make_unique<fb::Transaction>(*db);
     m_db = std::move(db);
+    m_connectParams = params;
     for (Dataset *dataset : std::as_const(m_mainDatasets))
         dataset->setTransaction(m_tsAssistencia.get());
     for (Dataset *dataset : std::as_const(m_catalogDatasets))

@@ -43,6 +43,9 @@ public:
     /// while closing; that error is thrown afterwards.
     void disconnect();
     bool isConnected() const { return m_db != nullptr; }
+    /// What the present connection was opened with: another connection to
+    /// the same database opens the same way.
+    const fb::ConnectParams &connectionParams() const { return m_connectParams; }
 
     fb::Attachment &DbAssistencia() const;
     fb::Transaction &TsAssistencia() const;
@@ -237,6 +240,7 @@ private:
                       const QString &formaPgto);
 
     std::unique_ptr<fb::Attachment> m_db;
+    fb::ConnectParams m_connectParams;
     std::unique_ptr<fb::Transaction> m_tsAssistencia;
     std::unique_ptr<fb::Transaction> m_tsCadSimples;
     std::unique_ptr<fb::Transaction> m_tsTabSimples;

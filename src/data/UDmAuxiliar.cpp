@@ -466,8 +466,3 @@ bool TDmAuxiliar::VerificaOsAbertaCliente(const QVariant &codCliente)
     return hasOpen;
 }
 
-void TDmAuxiliar::AbreOsSituacao()
-{
-    setUp();
-    reopen(*QOsSituacao);
-}

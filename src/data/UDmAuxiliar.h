@@ -94,8 +94,6 @@ public:
     /// Reopens QLocOsPorCli; when the customer has open orders runs the notice
     /// hook. True when there were open orders.
     bool VerificaOsAbertaCliente(const QVariant &codCliente);
-    /// Reopens QOsSituacao (open orders counted per condition).
-    void AbreOsSituacao();
 
     // --- hooks the window layer installs ---------------------------------------------
     /// Called with true before and false after every long operation, also when

@@ -152,13 +152,16 @@ QVector<AnalysisReport> makeReports()
     reports << modelList(
         AnalysisKind::PorMO, QStringLiteral("FRelOsPorMO"), QStringLiteral("O.S. por Mão de Obra"),
         {maoDeObra(QStringLiteral("Mao de Obra"), QStringLiteral("Escolha a mão de obra."))}, false,
+        // The orders with a line of the labour, opened in the period. As a
+        // correlated EXISTS beside the period, the opening-date index picks
+        // the orders; as "CODOS IN (...)" the engine walked every order.
         {{Kind::Text, QStringLiteral("SELECT O.* FROM SPPESQOS O")},
-         {Kind::Text, QStringLiteral("WHERE CODOS IN (SELECT MO.CODOS FROM MAODEOBRA M")},
-         {Kind::Text, QStringLiteral("  JOIN MOOS MO ON (M.CODMO = MO.CODMO)")},
-         {Kind::Text, QStringLiteral("  JOIN OS   O ON (O.CODOS=MO.CODOS)")},
          {Kind::Period,
-          QStringLiteral("  WHERE O.DATAABERTURA>=:DATAI AND O.DATAABERTURA<=:DATAF")},
-         {Kind::Criterion, QStringLiteral("  AND MO.CODMO=:CODMO)"), {}, 0},
+          QStringLiteral("WHERE O.DATAABERTURA>=:DATAI AND O.DATAABERTURA<=:DATAF")},
+         {Kind::Criterion, QStringLiteral("AND EXISTS (SELECT 1 FROM MOOS MO"), {}, 0},
+         {Kind::Criterion, QStringLiteral("  JOIN MAODEOBRA M ON (M.CODMO = MO.CODMO)"), {}, 0},
+         {Kind::Criterion, QStringLiteral("  WHERE MO.CODOS = O.CODOS AND MO.CODMO=:CODMO)"), {},
+          0},
          {Kind::Text, QStringLiteral("ORDER BY O.DATAABERTURA")}});
 
     reports << printerChoice(

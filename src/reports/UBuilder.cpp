@@ -9,9 +9,11 @@
 #include "data/UDmAssistencia.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Dataset.h"
+#include "platform/fb/ParamParser.h"
 #include "platform/report/pipeline/DatasetPipeline.h"
 #include "platform/report/pipeline/MemoryPipeline.h"
 #include "platform/report/pipeline/PipelineSet.h"
+#include "platform/report/pipeline/SqlPipeline.h"
 #include "platform/system/Paths.h"
 #include "platform/ui/Dialogs.h"
 
@@ -118,7 +120,11 @@ void TFBuilder::addQuery(const QString &name, const QString &pipelineName,
     query = new data::Dataset(name, nullptr, this);
     source = new data::DataSource(query, this);
     source->setObjectName(QStringLiteral("Ds") + name.mid(1));
-    auto owned = std::make_unique<report::DatasetPipeline>(pipelineName, query);
+    // The reports read the host's queries in place: the linked ones run as
+    // statements of their own under each master row (pipelines()), so the
+    // form's queries stay as the form left them.
+    auto owned = std::make_unique<report::DatasetPipeline>(
+            pipelineName, query, report::DatasetPipeline::Reading::InPlace);
     pipeline = owned.get();
     m_owned.push_back(std::move(owned));
     m_queries << query;
@@ -151,6 +157,20 @@ report::Pipeline *TFBuilder::pipelineOver(const data::Dataset *dataset) const
     return nullptr;
 }
 
+std::unique_ptr<report::SqlPipeline> TFBuilder::linkedStatement(data::Dataset &query,
+                                                                const report::Pipeline &pipeline)
+{
+    // Prepared once for the run and opened again under each master row that
+    // the template prints, with that row's fields as parameters; a parameter
+    // the master lacks keeps the query's own value, as the query itself would.
+    auto statement = std::make_unique<report::SqlPipeline>(pipeline.userName(),
+                                                           *query.transaction(), query.sqlText());
+    statement->setMaster(pipeline.masterName());
+    for (const QString &name : fb::parseNamedParams(query.sqlText()).names)
+        statement->setParam(name, query.params().value(name));
+    return statement;
+}
+
 report::PipelineSet TFBuilder::pipelines()
 {
     report::PipelineSet set;
@@ -167,7 +187,10 @@ report::PipelineSet TFBuilder::pipelines()
                 masterQuery && !masterQuery->sql().isEmpty() ? pipelineOver(masterQuery)
                                                               : nullptr;
         pipeline->setMaster(masterPipeline ? masterPipeline->userName() : QString());
-        set.add(std::make_unique<reports::PipelineAlias>(*pipeline));
+        if (masterPipeline && query->transaction())
+            set.add(linkedStatement(*query, *pipeline));
+        else
+            set.add(std::make_unique<reports::PipelineAlias>(*pipeline));
     }
     set.add(std::make_unique<reports::PipelineAlias>(*PipeTexto));
     return set;

@@ -21,6 +21,7 @@ class DatasetPipeline;
 class MemoryPipeline;
 class Pipeline;
 class PipelineSet;
+class SqlPipeline;
 } // namespace report
 
 namespace reports {
@@ -97,7 +98,10 @@ public:
 
     /// The pipelines a template sees now: each query a form gave SQL, the
     /// company and the text pipeline. Each linked query's pipeline takes
-    /// the user name of its master's pipeline as its master.
+    /// the user name of its master's pipeline as its master and reads its
+    /// query's text as a statement of its own, opened again under each
+    /// master row; the others read their queries' rows in place. A run thus
+    /// leaves every query as the form left it.
     report::PipelineSet pipelines();
 
 private:
@@ -107,6 +111,8 @@ private:
     void setUp();
     void detach();
     report::Pipeline *pipelineOver(const data::Dataset *dataset) const;
+    static std::unique_ptr<report::SqlPipeline> linkedStatement(data::Dataset &query,
+                                                                const report::Pipeline &pipeline);
 
     TDmAssistencia &m_dm;
     QList<data::Dataset *> m_queries;             // masters before details

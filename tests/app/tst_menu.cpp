@@ -304,7 +304,7 @@ void TestMenu::monitoringComesToTheFront()
     TFMonitoracao *monitoring = menu.monitoringWindow();
     QVERIFY(monitoring);
     QVERIFY(QTest::qWaitForWindowActive(monitoring));
-    QVERIFY(!monitoring->chartValues().isEmpty());
+    QTRY_VERIFY(!monitoring->chartValues().isEmpty());
 
     // Closed by the person: the same window comes back to the front.
     monitoring->close();
@@ -625,6 +625,8 @@ void TestMenu::twoModulePairsDoNotSeeEachOther()
 
     firstMenu.MostraMonitoracao();
     secondMenu.MostraMonitoracao();
+    QTRY_VERIFY(!firstMenu.monitoringWindow()->chartValues().isEmpty()
+                && !secondMenu.monitoringWindow()->chartValues().isEmpty());
     const auto openIn = [](TFMenuDV &menu, const QString &condition) {
         for (const auto &[name, count] : menu.monitoringWindow()->chartValues()) {
             if (name == condition)

@@ -3,6 +3,7 @@
 
 #include "app/UMenuDV.h"
 #include "app/UMonitoracao.h"
+#include "data/UDmAssistencia.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Dataset.h"
 #include "platform/fb/Statement.h"
@@ -20,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 class TestMonitoracao : public QObject
 {
     Q_OBJECT
@@ -27,6 +30,7 @@ class TestMonitoracao : public QObject
 private Q_SLOTS:
     void countsFollowTheDatabaseOnEveryRefresh();
     void aFailedRefreshIsShownOnceAndTheClockGoesOn();
+    void closingWhileACountRunsEndsIt();
     void defaultPlacement_data();
     void defaultPlacement();
     void sitsBesideTheMenuWithoutStoredPlace();
@@ -51,6 +55,20 @@ Counts countsInDatabase(ShellFixture &shell)
     while (select.fetch())
         counts.append({select.value(0).toString().trimmed(), select.value(1).toInt()});
     return counts;
+}
+
+/// Statements with this text running now on any connection, as the engine
+/// itself lists them.
+int countsRunning(ShellFixture &shell, const QString &sql)
+{
+    auto attachment = shell.db().connectAgain();
+    fb::Transaction transaction(*attachment);
+    transaction.start();
+    return fb::selectValue(transaction,
+                           QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS "
+                                          "WHERE MON$STATE = 1 AND MON$SQL_TEXT = :SQL"),
+                           {{QStringLiteral("SQL"), sql}})
+        .toInt();
 }
 
 int countOf(const Counts &counts, const QString &description)
@@ -105,26 +123,32 @@ void TestMonitoracao::countsFollowTheDatabaseOnEveryRefresh()
 
     const Counts before = countsInDatabase(shell);
     QVERIFY(!before.isEmpty());
-    QCOMPARE(window.chartValues(), before);
+    QTRY_COMPARE(window.chartValues(), before);
     QCOMPARE(chartCounts(window), before);
     QCOMPARE(window.GridSituacao->model()->rowCount(), before.size());
 
-    // Two new open orders in "Sem conserto" and one closed order elsewhere.
+    // A new open order saved in "Sem conserto" through the main module, and
+    // one closed order elsewhere.
+    TDmAssistencia &dm = shell.main();
+    dm.AbreNovaOs();
+    (*dm.QOs)[QStringLiteral("CODCLIENTE")].setValue(1);
+    (*dm.QOs)[QStringLiteral("CODCONDICAO")].setValue(7);
+    dm.QOs->post();
+    dm.TsAssistencia().commitRetaining();
     shell.db().run(QStringLiteral(
         "INSERT INTO OS (CODOS, CODCLIENTE, CODCONDICAO, DATAABERTURA, FINALIZADA, CODFILIAL) "
-        "VALUES (9001, 1, 7, CURRENT_DATE, 'N', 1);"
-        "INSERT INTO OS (CODOS, CODCLIENTE, CODCONDICAO, DATAABERTURA, FINALIZADA, CODFILIAL) "
-        "VALUES (9002, 1, 7, CURRENT_DATE, 'N', 1);"
-        "INSERT INTO OS (CODOS, CODCLIENTE, CODCONDICAO, DATAABERTURA, FINALIZADA, CODFILIAL) "
         "VALUES (9003, 1, 1, CURRENT_DATE, 'S', 1);"));
-    window.TimerAtualizaTimer();
-    const Counts after = window.chartValues();
-    QCOMPARE(after, countsInDatabase(shell));
-    QCOMPARE(countOf(after, QStringLiteral("Sem conserto")),
-             countOf(before, QStringLiteral("Sem conserto")) + 2);
-    QCOMPARE(countOf(after, QStringLiteral("Aguardando orçamento")),
+    const Counts expected = countsInDatabase(shell);
+    QCOMPARE(countOf(expected, QStringLiteral("Sem conserto")),
+             countOf(before, QStringLiteral("Sem conserto")) + 1);
+    QCOMPARE(countOf(expected, QStringLiteral("Aguardando orçamento")),
              countOf(before, QStringLiteral("Aguardando orçamento")));
-    QCOMPARE(chartCounts(window), after);
+    // The last count stays on show until the new one comes.
+    window.TimerAtualizaTimer();
+    QVERIFY(window.isCounting());
+    QCOMPARE(window.chartValues(), before);
+    QTRY_COMPARE(window.chartValues(), expected);
+    QCOMPARE(chartCounts(window), expected);
     QVERIFY(dialogs.shown().isEmpty());
 }
 
@@ -140,21 +164,47 @@ void TestMonitoracao::aFailedRefreshIsShownOnceAndTheClockGoesOn()
     TimerWatchingDialogs dialogs;
     TFMonitoracao window(shell.auxiliar(), nullptr);
     dialogs.timer = window.TimerAtualiza;
-    QCOMPARE(window.chartValues(), (Counts{{QStringLiteral("Em análise"), 5}}));
+    QTRY_COMPARE(window.chartValues(), (Counts{{QStringLiteral("Em análise"), 5}}));
 
     shell.db().run(QStringLiteral("UPDATE SITUACAO SET N = 0;"));
     window.TimerAtualizaTimer();
-    QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Error).size(), 1);
+    QTRY_COMPARE(dialogs.texts(ScriptedDialogs::Kind::Error).size(), 1);
     QVERIFY2(dialogs.lastText().contains(QStringLiteral("divide by zero")),
              qPrintable(dialogs.lastText()));
     QCOMPARE(dialogs.runningDuringError, QList<bool>{false});
     QVERIFY(window.TimerAtualiza->isActive());
     QVERIFY(window.chartValues().isEmpty());
 
+    // The failed count's connection is gone; the next one connects again.
     shell.db().run(QStringLiteral("UPDATE SITUACAO SET N = 5;"));
     window.TimerAtualizaTimer();
-    QCOMPARE(window.chartValues(), (Counts{{QStringLiteral("Em análise"), 2}}));
+    QTRY_COMPARE(window.chartValues(), (Counts{{QStringLiteral("Em análise"), 2}}));
     QCOMPARE(dialogs.shown().size(), 1);
+}
+
+void TestMonitoracao::closingWhileACountRunsEndsIt()
+{
+    ShellFixture shell;
+    shell.connectModules();
+    ScriptedDialogs dialogs;
+    // Hours of counting, unless it is cancelled.
+    const QString endless = QStringLiteral(
+        "SELECT 'Sem fim' AS DESCRICAO, COUNT(*) AS QTD "
+        "FROM RDB$FIELDS A, RDB$FIELDS B, RDB$FIELDS C, RDB$FIELDS D");
+    shell.auxiliar().QOsSituacao->setSql({endless});
+    auto window = std::make_unique<TFMonitoracao>(shell.auxiliar(), nullptr);
+    window->show();
+    QTRY_COMPARE(countsRunning(shell, endless), 1);
+    QVERIFY(window->isCounting());
+
+    // The clock does not start a second count over the running one.
+    window->TimerAtualizaTimer();
+    QCOMPARE(countsRunning(shell, endless), 1);
+    QVERIFY(window->chartValues().isEmpty());
+
+    window.reset();
+    QCOMPARE(countsRunning(shell, endless), 0);
+    QVERIFY(dialogs.shown().isEmpty());
 }
 
 void TestMonitoracao::defaultPlacement_data()

@@ -473,7 +473,7 @@ void TestTwoDesks::otherDesksWorkShowsOnRefresh()
         return false;
     };
     browser.QPesqOS->fetchAll();
-    QCOMPARE(openCount(), 1);
+    QTRY_COMPARE(openCount(), 1);
     QVERIFY(listed(10));
 
     const int first = d.b->newOrder();
@@ -490,7 +490,7 @@ void TestTwoDesks::otherDesksWorkShowsOnRefresh()
     const int unsaved = d.b->newOrder();
 
     monitor.TimerAtualizaTimer();
-    QCOMPARE(openCount(), 2);
+    QTRY_COMPARE(openCount(), 2);
     browser.ReabreLista();
     browser.QPesqOS->fetchAll();
     QVERIFY(listed(first));

@@ -6,10 +6,14 @@
 
 #include "platform/report/ReportError.h"
 #include "platform/report/layout/ReportEngine.h"
+#include "platform/report/output/PagePainter.h"
 #include "platform/report/output/ReportExport.h"
+#include "platform/report/output/ShapedTexts.h"
 #include "platform/report/preview/ReportPreview.h"
 
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QListView>
 #include <QtTest>
 
@@ -44,6 +48,35 @@ private Q_SLOTS:
         QCOMPARE(files.size(), 3);
         for (const QString &file : files)
             QVERIFY(QImage(file).width() > 800);
+    }
+
+    void textsShapedOnceDrawAsEachTimeShaped_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("300 dpi") << 300;
+        QTest::newRow("600 dpi") << 600;
+    }
+
+    void textsShapedOnceDrawAsEachTimeShaped()
+    {
+        QFETCH(int, dpi);
+        const ReportDocument document = sampleDocument(70);
+        auto paint = [&](ShapedTexts *shaped) {
+            const QSizeF mm = document.page(0).size;
+            QImage image(QSize(int(mm.width() / 25.4 * dpi), int(mm.height() / 25.4 * dpi)),
+                         QImage::Format_RGB32);
+            image.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
+            image.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            // The second page as well: what was shaped for the first is reused.
+            paintPage(painter, document, 0, shaped);
+            image.fill(Qt::white);
+            paintPage(painter, document, 1, shaped);
+            return image;
+        };
+        ShapedTexts shaped;
+        QCOMPARE(paint(&shaped), paint(nullptr));
     }
 
     void keysMoveThroughPagesAndZoom()

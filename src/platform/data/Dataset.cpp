@@ -125,15 +125,36 @@ void Dataset::open()
         return;
     d->prepare();
     d->execute();
-    d->current = d->rows > 0 ? 0 : -1;
-    m_state = DatasetState::Browse;
-    m_bof = true;
-    m_eof = d->rows == 0;
-    Q_EMIT stateChanged(m_state);
-    Q_EMIT opened();
-    d->raiseFollowerError();
-    d->runHandlers(m_afterOpen);
-    d->runHandlers(m_afterScroll);
+    d->enterBrowse();
+}
+
+void Dataset::openOnRows(const QVector<fb::Column> &columns, const QVector<QVariant> &values)
+{
+    close();
+    // The rows come from elsewhere; a select prepared here describes its own
+    // columns, so open() prepares again.
+    d->select.reset();
+    d->columns = columns;
+    d->width = int(columns.size());
+    d->buildFields();
+    d->applyFieldSettings();
+    d->data = values;
+    d->rows = d->width > 0 ? int(values.size() / d->width) : 0;
+    d->cursorOpen = false;
+    d->enterBrowse();
+}
+
+void Dataset::Private::enterBrowse()
+{
+    current = rows > 0 ? 0 : -1;
+    q.m_state = DatasetState::Browse;
+    q.m_bof = true;
+    q.m_eof = rows == 0;
+    Q_EMIT q.stateChanged(q.m_state);
+    Q_EMIT q.opened();
+    raiseFollowerError();
+    runHandlers(q.m_afterOpen);
+    runHandlers(q.m_afterScroll);
 }
 
 void Dataset::close()

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-namespace fb { class Transaction; class Statement; }
+namespace fb { class Transaction; class Statement; struct Column; }
 
 namespace data {
 
@@ -97,6 +97,10 @@ public:
 
     // --- open/close ---------------------------------------------------------
     void open();
+    /// Opens on rows read elsewhere (another connection, another thread):
+    /// \a values holds them one after the other, a value per column. For
+    /// showing only; open() reads through the dataset's own select again.
+    void openOnRows(const QVector<fb::Column> &columns, const QVector<QVariant> &values);
     void close();
     /// Close and open again, staying on the same record number when it exists.
     void refresh();

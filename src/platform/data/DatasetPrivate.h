@@ -41,6 +41,8 @@ struct Dataset::Private
     void applyFieldSettings();
     void bindSelectParams();
     void execute();
+    /// Makes the first row held current and tells everyone the dataset opened.
+    void enterBrowse();
     /// Closes the cursor and tells everyone, without running handlers.
     void markClosed();
     void closeCursor();

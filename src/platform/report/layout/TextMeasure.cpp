@@ -29,31 +29,55 @@ QFont TextMeasure::toFont(const FontSpec &spec)
     return font;
 }
 
-QFontMetricsF &TextMeasure::metrics(const QFont &font)
+TextMeasure::FontMeasure::FontMeasure(const QFont &font, QPaintDevice *reference)
+    : metrics(font, reference)
+    , height(metrics.height())
+{}
+
+double TextMeasure::FontMeasure::width(const QString &text)
 {
-    const QString key = font.key();
-    auto it = m_metrics.find(key);
-    if (it == m_metrics.end())
-        it = m_metrics.emplace(key, std::make_unique<QFontMetricsF>(font, &m_reference)).first;
-    return *it->second;
+    // Unbounded, the widths of every value of a long report would pile up.
+    constexpr qsizetype kKeptWidths = 20000;
+    auto it = widths.constFind(text);
+    if (it != widths.constEnd())
+        return *it;
+    if (widths.size() >= kKeptWidths)
+        widths.clear();
+    const double advance = metrics.horizontalAdvance(text);
+    widths.insert(text, advance);
+    return advance;
+}
+
+TextMeasure::FontMeasure &TextMeasure::measure(const QFont &font)
+{
+    // The elements of a band hold copies of one font: most calls ask for
+    // the font of the call before.
+    if (m_last && font == m_lastFont)
+        return *m_last;
+    std::shared_ptr<FontMeasure> &entry = m_fonts[font];
+    if (!entry)
+        entry = std::make_shared<FontMeasure>(font, &m_reference);
+    m_lastFont = font;
+    m_last = entry.get();
+    return *entry;
 }
 
 double TextMeasure::lineHeight(const QFont &font)
 {
-    return metrics(font).height() * kMmPerDot;
+    return measure(font).height * kMmPerDot;
 }
 
 QString TextMeasure::fit(const QFont &font, const QString &text, double width)
 {
-    QFontMetricsF &m = metrics(font);
+    FontMeasure &m = measure(font);
     const double limit = width / kMmPerDot;
-    if (m.horizontalAdvance(text) <= limit)
+    if (m.width(text) <= limit)
         return text;
     qsizetype low = 0;
     qsizetype high = text.size();
     while (low < high) {
         const qsizetype mid = (low + high + 1) / 2;
-        if (m.horizontalAdvance(text.left(mid)) <= limit)
+        if (m.metrics.horizontalAdvance(text.left(mid)) <= limit)
             low = mid;
         else
             high = mid - 1;
@@ -64,7 +88,7 @@ QString TextMeasure::fit(const QFont &font, const QString &text, double width)
 QStringList TextMeasure::wrap(const QFont &font, const QString &text, double width)
 {
     QStringList lines;
-    QFontMetricsF &m = metrics(font);
+    FontMeasure &m = measure(font);
     const double limit = width / kMmPerDot;
     QString normalized = text;
     normalized.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -76,7 +100,7 @@ QStringList TextMeasure::wrap(const QFont &font, const QString &text, double wid
             continue;
         }
         while (!rest.isEmpty()) {
-            if (m.horizontalAdvance(rest) <= limit) {
+            if (m.width(rest) <= limit) {
                 lines << rest;
                 break;
             }

@@ -4,16 +4,18 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QStringList>
 
-#include <map>
 #include <memory>
 
 namespace report {
 
 /// Text widths and line breaks in millimetres, measured on a fixed 1200 dpi
-/// reference so that the layout does not depend on the screen.
+/// reference so that the layout does not depend on the screen. A report
+/// measures the same captions and values on page after page, so each font
+/// keeps its metrics and the widths it measured.
 class TextMeasure
 {
 public:
@@ -29,10 +31,23 @@ public:
     QString fit(const QFont &font, const QString &text, double width);
 
 private:
-    QFontMetricsF &metrics(const QFont &font);
+    struct FontMeasure
+    {
+        FontMeasure(const QFont &font, QPaintDevice *reference);
+        /// The width of \a text in dots.
+        double width(const QString &text);
+
+        QFontMetricsF metrics;
+        double height;
+        QHash<QString, double> widths;
+    };
+
+    FontMeasure &measure(const QFont &font);
 
     QImage m_reference;
-    std::map<QString, std::unique_ptr<QFontMetricsF>> m_metrics;
+    QHash<QFont, std::shared_ptr<FontMeasure>> m_fonts;
+    QFont m_lastFont;
+    FontMeasure *m_last = nullptr;
 };
 
 } // namespace report

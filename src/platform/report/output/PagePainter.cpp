@@ -1,6 +1,7 @@
 #include "platform/report/output/PagePainter.h"
 
 #include "platform/report/document/ReportDocument.h"
+#include "platform/report/output/ShapedTexts.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -13,7 +14,8 @@ constexpr double kTextDotsPerMm = 1200 / 25.4;
 
 } // namespace
 
-void paintPage(QPainter &painter, const ReportDocument &document, int pageIndex)
+void paintPage(QPainter &painter, const ReportDocument &document, int pageIndex,
+               ShapedTexts *shaped)
 {
     const Page &page = document.page(pageIndex);
     const double sx = painter.device()->logicalDpiX() / 25.4;
@@ -67,13 +69,14 @@ void paintPage(QPainter &painter, const ReportDocument &document, int pageIndex)
     const double tx = sx / textScale;
     const double ty = sy / textScale;
     int currentStyle = -1;
+    QFont font;
     for (const TextRun &run : page.items.texts) {
         if (run.text.isEmpty())
             continue;
         if (run.style != currentStyle) {
             currentStyle = run.style;
             const TextStyle &style = styles[size_t(run.style)];
-            QFont font = style.font;
+            font = style.font;
             if (textScale != 1.0)
                 font.setPointSizeF(font.pointSizeF() / textScale);
             painter.setFont(font);
@@ -81,8 +84,21 @@ void paintPage(QPainter &painter, const ReportDocument &document, int pageIndex)
         }
         const QRectF box(run.box.left() * tx, run.box.top() * ty, run.box.width() * tx,
                          run.box.height() * ty);
-        painter.drawText(box, run.align | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                         run.text);
+        if (!shaped) {
+            painter.drawText(box,
+                             run.align | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                             run.text);
+            continue;
+        }
+        const ShapedTexts::Shaped &text =
+                shaped->shaped(run.style, font, run.text, painter.device());
+        double left = box.left();
+        if (run.align & Qt::AlignRight)
+            left = box.right() - text.width;
+        else if (run.align & Qt::AlignHCenter)
+            left = box.left() + (box.width() - text.width) / 2;
+        for (const QGlyphRun &glyphs : text.runs)
+            painter.drawGlyphRun(QPointF(left, box.top()), glyphs);
     }
     painter.restore();
     painter.restore();

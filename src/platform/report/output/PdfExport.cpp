@@ -3,6 +3,7 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/document/ReportDocument.h"
 #include "platform/report/output/PagePainter.h"
+#include "platform/report/output/ShapedTexts.h"
 
 #include <QFileInfo>
 #include <QPageSize>
@@ -34,13 +35,14 @@ void exportPdf(const ReportDocument &document, const QString &path)
         throw ReportError(QStringLiteral("Não foi possível gravar o PDF \"%1\".")
                                   .arg(QFileInfo(path).absoluteFilePath()));
     }
+    ShapedTexts shaped;
     for (int i = 0; i < document.pageCount(); ++i) {
         if (i > 0) {
             if (document.page(i).size != document.page(i - 1).size)
                 writer.setPageSize(pageSize(document.page(i).size));
             writer.newPage();
         }
-        paintPage(painter, document, i);
+        paintPage(painter, document, i, &shaped);
     }
     if (!painter.end()) {
         throw ReportError(QStringLiteral("Não foi possível gravar o PDF \"%1\".")

@@ -3,6 +3,7 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/document/ReportDocument.h"
 #include "platform/report/output/PagePainter.h"
+#include "platform/report/output/ShapedTexts.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -32,13 +33,14 @@ void printDocument(const ReportDocument &document, QPrinter &printer, const Prin
         throw ReportError(QStringLiteral("A impressora \"%1\" não aceitou o relatório.")
                                   .arg(printer.printerName()));
     }
+    ShapedTexts shaped;
     for (int i = first - 1; i < last; ++i) {
         if (i > first - 1) {
             if (document.page(i).size != document.page(i - 1).size)
                 printer.setPageSize(sizeOf(i));
             printer.newPage();
         }
-        paintPage(painter, document, i);
+        paintPage(painter, document, i, &shaped);
     }
     painter.end();
 }

@@ -5,11 +5,15 @@
 #include "platform/fb/ParamParser.h"
 #include "platform/report/ReportError.h"
 
+#include <limits>
+
 namespace report {
 
-DatasetPipeline::DatasetPipeline(const QString &userName, data::Dataset *dataset)
+DatasetPipeline::DatasetPipeline(const QString &userName, data::Dataset *dataset,
+                                 Reading reading)
     : Pipeline(userName)
     , m_dataset(dataset)
+    , m_reading(reading)
 {}
 
 void DatasetPipeline::fail(const QString &databaseText) const
@@ -59,11 +63,27 @@ void DatasetPipeline::open(const MasterRow *master)
                 m_dataset->close();
         }
         ensureOpen();
-        m_dataset->first();
+        if (m_reading == Reading::MovingTheCursor)
+            m_dataset->first();
+        else // a list opened at its end holds only its last rows so far
+            m_dataset->fetchEarlier(std::numeric_limits<int>::max());
     } catch (const fb::Error &error) {
         fail(error.message());
     }
     m_atFirst = true;
+    m_nextRow = 0;
+}
+
+bool DatasetPipeline::nextInPlace(QVector<QVariant> &row)
+{
+    if (m_nextRow >= m_dataset->fetchedCount() && m_dataset->fetchMore(1) == 0)
+        return false;
+    const int count = m_dataset->fieldCount();
+    row.resize(count);
+    for (int i = 0; i < count; ++i)
+        row[i] = m_dataset->rowValue(m_nextRow, i);
+    ++m_nextRow;
+    return true;
 }
 
 bool DatasetPipeline::next(QVector<QVariant> &row)
@@ -71,6 +91,8 @@ bool DatasetPipeline::next(QVector<QVariant> &row)
     if (!m_dataset || !m_dataset->isOpen())
         return false;
     try {
+        if (m_reading == Reading::InPlace)
+            return nextInPlace(row);
         if (!m_atFirst)
             m_dataset->next();
         m_atFirst = false;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+class QPaintDevice;
+
+namespace report {
+
+/// The glyphs of each text a document draws, shaped once per font and text:
+/// the captions, the company header and most values come back on every
+/// page, and shaping them again on each is most of the cost of drawing a
+/// long report's text. Meant for one painter's device at a time, of print
+/// resolution (printer, PDF): at screen resolutions a glyph may land a
+/// fraction of a pixel away from where QPainter::drawText puts it.
+class ShapedTexts
+{
+public:
+    struct Shaped
+    {
+        QList<QGlyphRun> runs; ///< placed from the top left of the text's line
+        double width = 0;
+    };
+
+    /// \a style tells the fonts apart cheaply; \a font is that style's font,
+    /// sized for \a device.
+    const Shaped &shaped(int style, const QFont &font, const QString &text,
+                         QPaintDevice *device);
+
+private:
+    QHash<std::pair<int, QString>, Shaped> m_shaped;
+};
+
+} // namespace report

@@ -9,6 +9,8 @@
 // closing reads: the numeric-document index and the order-line procedure of
 // db/schema.sql are taken from that file and applied, timed apart.
 
+#include "BenchSupport.h"
+
 #include "ClosingWork.h"
 
 #include <QCoreApplication>
@@ -43,9 +45,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     try {
-        fb::ConnectParams params;
-        params.database = path;
-        params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
+        const fb::ConnectParams params = bench::connectParams(path);
         TDmAssistencia dm;
         dm.connectTo(params);
         dm.setLoggedEmployeeProvider([] { return QVariant(1); });

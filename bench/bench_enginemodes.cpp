@@ -10,6 +10,8 @@
 //   dorvane-db bulk /tmp/big.fdb --orders 1000000
 //   bench_enginemodes /tmp/big.fdb [--cache-pages 256,1024,4096]   (or DORVANE_BENCH_DB)
 
+#include "BenchSupport.h"
+
 #include "platform/fb/Attachment.h"
 #include "platform/fb/EngineRoot.h"
 #include "platform/fb/Error.h"
@@ -130,9 +132,7 @@ struct Figure
 int measure(const QString &path)
 {
     QTextStream out(stdout);
-    fb::ConnectParams params;
-    params.database = path;
-    params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
+    const fb::ConnectParams params = bench::connectParams(path);
     QElapsedTimer connecting;
     connecting.start();
     auto attachment = fb::Attachment::connect(params);

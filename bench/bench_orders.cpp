@@ -9,6 +9,8 @@
 //
 // The save writes into the database: run it on a copy.
 
+#include "BenchSupport.h"
+
 #include "EditorReads.h"
 
 #include "orders/OrderEditing.h"
@@ -105,9 +107,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     try {
-        fb::ConnectParams params;
-        params.database = path;
-        params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
+        const fb::ConnectParams params = bench::connectParams(path);
         TDmAssistencia dm;
         dm.connectTo(params);
         TDmAuxiliar aux(dm);

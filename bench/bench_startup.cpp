@@ -9,6 +9,8 @@
 // With DORVANE_BENCH_STEPS set, the program's runs also write the time of each
 // start-up step to standard error.
 
+#include "BenchSupport.h"
+
 #include "app/Startup.h"
 #include "app/UMenuDV.h"
 #include "app/UMonitoracao.h"
@@ -92,9 +94,7 @@ int ready(QWidget *window, QAbstractItemView *list)
 
 int bareProgram(const QString &path)
 {
-    fb::ConnectParams params;
-    params.database = path;
-    params.password = QStringLiteral("masterkey");
+    const fb::ConnectParams params = bench::connectParams(path);
     auto attachment = fb::Attachment::connect(params);
     fb::Transaction transaction(*attachment);
     transaction.start();

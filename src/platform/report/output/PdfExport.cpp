@@ -26,7 +26,8 @@ namespace {
 // Fewer pages than this per writer and a thread of its own, with its fonts
 // embedded again in its part, costs more than it saves.
 constexpr int kPagesPerPart = 32;
-// Past this, the writers mostly wait on one another for memory and disk.
+// Each writer adds its own memory; past eight, most of what is left of the
+// time is the join, on one thread.
 constexpr int kMaxParts = 8;
 
 QPageSize pageSize(const QSizeF &mm)

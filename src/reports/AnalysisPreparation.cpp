@@ -7,6 +7,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Dataset.h"
+#include "platform/fb/ParamParser.h"
 #include "platform/report/pipeline/DatasetPipeline.h"
 #include "platform/report/pipeline/MemoryPipeline.h"
 
@@ -66,10 +67,14 @@ void AnalysisPreparation::fillDetails()
     const auto pipelines = detailPipelines(m_builder);
     for (const DetailQuery &detail : m_report.details) {
         report::DatasetPipeline *pipeline = pipelines[size_t(detail.query - 1)];
-        pipeline->dataset()->setMasterSource(detail.followsFormaPgto ? m_builder.Ds9
-                                                                     : m_builder.DsMaster);
-        fillQuery(*pipeline, detail.pipeline,
-                  detail.file.isEmpty() ? detail.sql : queryFileLines(detail.file));
+        const QStringList lines = detail.file.isEmpty() ? detail.sql : queryFileLines(detail.file);
+        // A query with no parameters reads the same rows under every order:
+        // linked, it would run again for each one.
+        const bool takesParameters =
+                !fb::parseNamedParams(lines.join(QLatin1Char('\n'))).names.isEmpty();
+        data::DataSource *master = detail.followsFormaPgto ? m_builder.Ds9 : m_builder.DsMaster;
+        pipeline->dataset()->setMasterSource(takesParameters ? master : nullptr);
+        fillQuery(*pipeline, detail.pipeline, lines);
     }
 }
 

@@ -93,6 +93,7 @@ private Q_SLOTS:
     void listsTheOrdersTheFilterSelects_data();
     void listsTheOrdersTheFilterSelects();
     void orderWithSeveralLabourLinesIsListedOnce();
+    void shopNamesOfTheEquipmentPrintUnderEveryOrder();
     void chosenValuesAreBound();
     void filterRules();
     void templatesSeeTheFilterAndOnlyThisReportsPipelines();
@@ -180,6 +181,20 @@ void TestAnalysisReports::orderWithSeveralLabourLinesIsListedOnce()
     QCOMPARE(a.masterCodes(), (QList<int>{8, 6, 7}));
     a.prepare(AnalysisKind::PorMoCodicao, filterOf({6, 4}));
     QCOMPARE(a.masterCodes(), (QList<int>{7}));
+}
+
+void TestAnalysisReports::shopNamesOfTheEquipmentPrintUnderEveryOrder()
+{
+    // The shop's names come from a query with no parameters, read once for
+    // the whole report.
+    Analysis a(QStringLiteral("UPDATE CONFASSISTENCIA SET EQUIPAMENTO = 'Aparelho', "
+                              "MARCA = 'Fabricante';"));
+    a.prepare(AnalysisKind::PorDefeito, filterOf({2}));
+    QCOMPARE(a.masterCodes(), (QList<int>{7, 2, 4}));
+    const QString text = pdfprobe::text(a.pdf());
+    QVERIFY2(text.count(QStringLiteral("Aparelho:")) == 3
+                     && text.count(QStringLiteral("Fabricante:")) == 3,
+             qPrintable(text));
 }
 
 void TestAnalysisReports::chosenValuesAreBound()

@@ -3,51 +3,128 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/document/ReportDocument.h"
 #include "platform/report/output/PagePainter.h"
+#include "platform/report/output/PdfJoin.h"
 #include "platform/report/output/ShapedTexts.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <future>
+#include <vector>
 
 namespace report {
 
 namespace {
+
+// Fewer pages than this per writer and a thread of its own, with its fonts
+// embedded again in its part, costs more than it saves.
+constexpr int kPagesPerPart = 32;
+// Each writer adds its own memory; past eight, most of what is left of the
+// time is the join, on one thread.
+constexpr int kMaxParts = 8;
 
 QPageSize pageSize(const QSizeF &mm)
 {
     return QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
 }
 
-} // namespace
-
-void exportPdf(const ReportDocument &document, const QString &path)
+ReportError cannotWrite(const QString &path)
 {
-    QPdfWriter writer(path);
+    return ReportError(QStringLiteral("Não foi possível gravar o PDF \"%1\".")
+                               .arg(QFileInfo(path).absoluteFilePath()));
+}
+
+/// Paints pages [first, last) of \a document as one PDF into \a device,
+/// keeping up to \a keptTexts texts shaped; false when the device refuses.
+bool writePages(const ReportDocument &document, int first, int last, QIODevice &device,
+                qsizetype keptTexts)
+{
+    QPdfWriter writer(&device);
     writer.setResolution(1200);
     writer.setCreator(QStringLiteral("Dorvane"));
     writer.setTitle(document.documentName());
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    if (document.pageCount() > 0)
-        writer.setPageSize(pageSize(document.page(0).size));
+    if (last > first)
+        writer.setPageSize(pageSize(document.page(first).size));
     QPainter painter;
-    if (!painter.begin(&writer)) {
-        throw ReportError(QStringLiteral("Não foi possível gravar o PDF \"%1\".")
-                                  .arg(QFileInfo(path).absoluteFilePath()));
-    }
-    ShapedTexts shaped;
-    for (int i = 0; i < document.pageCount(); ++i) {
-        if (i > 0) {
+    if (!painter.begin(&writer))
+        return false;
+    ShapedTexts shaped(keptTexts);
+    for (int i = first; i < last; ++i) {
+        if (i > first) {
             if (document.page(i).size != document.page(i - 1).size)
                 writer.setPageSize(pageSize(document.page(i).size));
             writer.newPage();
         }
         paintPage(painter, document, i, &shaped);
     }
-    if (!painter.end()) {
-        throw ReportError(QStringLiteral("Não foi possível gravar o PDF \"%1\".")
-                                  .arg(QFileInfo(path).absoluteFilePath()));
+    return painter.end();
+}
+
+int partCount(int pages)
+{
+    return std::max(1, std::min({QThread::idealThreadCount(), kMaxParts, pages / kPagesPerPart}));
+}
+
+/// Paints \a parts contiguous ranges of pages at the same time, each into a
+/// file of its own, and joins them in page order into \a out.
+bool writeInParts(const ReportDocument &document, int parts, QIODevice &out)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return false;
+    const int pages = document.pageCount();
+    QStringList files;
+    std::vector<std::future<bool>> painted;
+    for (int part = 0; part < parts; ++part) {
+        const int first = int(qint64(pages) * part / parts);
+        const int last = int(qint64(pages) * (part + 1) / parts);
+        files << folder.filePath(QStringLiteral("parte-%1.pdf").arg(part));
+        painted.push_back(std::async(std::launch::async, [&document, first, last, parts,
+                                                          file = files.constLast()] {
+            // The writers share one writer's worth of shaped texts: each
+            // keeping them all would multiply the memory by their number.
+            QFile device(file);
+            return device.open(QIODevice::WriteOnly)
+                    && writePages(document, first, last, device,
+                                  ShapedTexts::kKeptTexts / parts);
+        }));
     }
+    bool written = true;
+    for (std::future<bool> &part : painted)
+        written = part.get() && written;
+    if (!written)
+        return false;
+    try {
+        joinPdfFiles(files, out);
+    } catch (const std::exception &) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void exportPdf(const ReportDocument &document, const QString &path)
+{
+    // Through a file beside the chosen one, renamed over it only when whole:
+    // a failure leaves what was there before.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw cannotWrite(path);
+    const int parts = partCount(document.pageCount());
+    const bool written = parts == 1 ? writePages(document, 0, document.pageCount(), file,
+                                                         ShapedTexts::kKeptTexts)
+                                    : writeInParts(document, parts, file);
+    if (!written || !file.commit())
+        throw cannotWrite(path);
 }
 
 } // namespace report

@@ -9,7 +9,10 @@ namespace report {
 class ReportDocument;
 
 /// Writes the whole document as PDF with real text and embedded fonts, so it
-/// can be searched and copied. Throws ReportError when the file cannot be written.
+/// can be searched and copied. A long document is painted in parts at the same
+/// time, one per processor up to eight, and joined. The file at \a path is
+/// replaced only once the new one is whole. Throws ReportError when the file
+/// cannot be written.
 void exportPdf(const ReportDocument &document, const QString &path);
 
 /// Writes one page as a PNG picture at \a dpi. Throws ReportError.

@@ -7,13 +7,11 @@ namespace report {
 const ShapedTexts::Shaped &ShapedTexts::shaped(int style, const QFont &font,
                                                const QString &text, QPaintDevice *device)
 {
-    // Unbounded, the glyphs of every value of a long report would pile up.
-    constexpr qsizetype kKeptTexts = 20000;
     const std::pair<int, QString> key(style, text);
     auto it = m_shaped.constFind(key);
     if (it != m_shaped.constEnd())
         return *it;
-    if (m_shaped.size() >= kKeptTexts)
+    if (m_shaped.size() >= m_keptTexts)
         m_shaped.clear();
     QTextLayout layout(text, font, device);
     layout.beginLayout();

@@ -27,12 +27,21 @@ public:
         double width = 0;
     };
 
+    /// Unbounded, the glyphs of every value of a long report would pile up.
+    static constexpr qsizetype kKeptTexts = 20000;
+
+    /// Keeps up to \a keptTexts shaped texts; past that, starts over.
+    explicit ShapedTexts(qsizetype keptTexts = kKeptTexts)
+        : m_keptTexts(keptTexts)
+    {}
+
     /// \a style tells the fonts apart cheaply; \a font is that style's font,
     /// sized for \a device.
     const Shaped &shaped(int style, const QFont &font, const QString &text,
                          QPaintDevice *device);
 
 private:
+    qsizetype m_keptTexts;
     QHash<std::pair<int, QString>, Shaped> m_shaped;
 };
 

@@ -103,9 +103,10 @@ void run(QTextStream &out, TFBuilder &builder, fb::Attachment &db, const Case &c
         const double prepared = timer.nsecsElapsed() / 1e9;
         double laidOut = 0;
         {
-            const report::ReportDocument document = builder.Report->run();
+            // As the forms export: the laid-out document is theirs to release.
+            report::ReportDocument document = builder.Report->run();
             laidOut = timer.nsecsElapsed() / 1e9;
-            report::exportPdf(document, pdf);
+            report::exportPdf(std::move(document), pdf);
         }
         const double seconds = timer.nsecsElapsed() / 1e9;
         const double peak = statusMiB("VmHWM:");

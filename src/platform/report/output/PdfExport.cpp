@@ -16,6 +16,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <functional>
 #include <future>
 #include <vector>
 
@@ -74,8 +75,10 @@ int partCount(int pages)
 }
 
 /// Paints \a parts contiguous ranges of pages at the same time, each into a
-/// file of its own, and joins them in page order into \a out.
-bool writeInParts(const ReportDocument &document, int parts, QIODevice &out)
+/// file of its own, and joins them in page order into \a out; \a whenPainted
+/// runs between the two, when the document is no longer read.
+bool writeInParts(const ReportDocument &document, int parts, QIODevice &out,
+                  const std::function<void()> &whenPainted)
 {
     QTemporaryDir folder;
     if (!folder.isValid())
@@ -102,6 +105,7 @@ bool writeInParts(const ReportDocument &document, int parts, QIODevice &out)
         written = part.get() && written;
     if (!written)
         return false;
+    whenPainted();
     try {
         joinPdfFiles(files, out);
     } catch (const std::exception &) {
@@ -110,9 +114,8 @@ bool writeInParts(const ReportDocument &document, int parts, QIODevice &out)
     return true;
 }
 
-} // namespace
-
-void exportPdf(const ReportDocument &document, const QString &path)
+void writePdf(const ReportDocument &document, const QString &path,
+              const std::function<void()> &whenPainted)
 {
     // Through a file beside the chosen one, renamed over it only when whole:
     // a failure leaves what was there before.
@@ -122,9 +125,23 @@ void exportPdf(const ReportDocument &document, const QString &path)
     const int parts = partCount(document.pageCount());
     const bool written = parts == 1 ? writePages(document, 0, document.pageCount(), file,
                                                          ShapedTexts::kKeptTexts)
-                                    : writeInParts(document, parts, file);
+                                    : writeInParts(document, parts, file, whenPainted);
     if (!written || !file.commit())
         throw cannotWrite(path);
+}
+
+} // namespace
+
+void exportPdf(const ReportDocument &document, const QString &path)
+{
+    writePdf(document, path, [] {});
+}
+
+void exportPdf(ReportDocument &&document, const QString &path)
+{
+    // The laid-out pages go before the parts are joined, so the join's own
+    // memory takes their place instead of adding to it.
+    writePdf(document, path, [&document] { document = ReportDocument(); });
 }
 
 } // namespace report

@@ -14,6 +14,9 @@ class ReportDocument;
 /// replaced only once the new one is whole. Throws ReportError when the file
 /// cannot be written.
 void exportPdf(const ReportDocument &document, const QString &path);
+/// The same for a document that is no longer needed: its pages are released
+/// once painted, before the parts are joined. \a document is left empty.
+void exportPdf(ReportDocument &&document, const QString &path);
 
 /// Writes one page as a PNG picture at \a dpi. Throws ReportError.
 void exportPng(const ReportDocument &document, int pageIndex, const QString &path, int dpi = 150);

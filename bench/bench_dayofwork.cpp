@@ -5,8 +5,8 @@
 // "Cancelar". Resident memory is read at the start (browser up, the first
 // order of the day opened and closed) and every 100 orders.
 //
-//   cp /work/bulk/bulk1m.fdb /work/bulk/mine.fdb
-//   QT_QPA_PLATFORM=offscreen bench_dayofwork /work/bulk/mine.fdb   (writes to it)
+//   cp bulk.fdb mine.fdb
+//   QT_QPA_PLATFORM=offscreen bench_dayofwork mine.fdb   (writes to it)
 //
 // The bare loop runs in a child process of its own (bench_dayofwork --puro),
 // so neither run's memory counts in the other's.

@@ -8,9 +8,9 @@
 // - what the trigrams add to saving a description, the same statements run
 //   with the description trigger switched off (and on again).
 //
-//   dorvane-db bulk /work/bulk/mine.fdb --orders 1000000 --customers 1000000 \
+//   dorvane-db bulk mine.fdb --orders 1000000 --customers 1000000 \
 //       --products 600000
-//   bench_lookups /work/bulk/mine.fdb [gravar] [descricao] [clientes] [produtos]
+//   bench_lookups mine.fdb [gravar] [descricao] [clientes] [produtos]
 //   (or DORVANE_BENCH_DB; it writes and rolls back, and briefly alters the trigger)
 
 #include "BenchSupport.h"

@@ -4,7 +4,7 @@
 //   - opening an existing order in the editor until its lines are on screen;
 //   - saving an order of ten lines (the database work of "Gravar").
 //
-//   cp /work/bulk/bulk1m.fdb /tmp/mine.fdb
+//   cp bulk.fdb mine.fdb
 //   QT_QPA_PLATFORM=offscreen bench_orders /tmp/mine.fdb
 //
 // The save writes into the database: run it on a copy.

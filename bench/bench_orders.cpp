@@ -5,7 +5,7 @@
 //   - saving an order of ten lines (the database work of "Gravar").
 //
 //   cp bulk.fdb mine.fdb
-//   QT_QPA_PLATFORM=offscreen bench_orders /tmp/mine.fdb
+//   QT_QPA_PLATFORM=offscreen bench_orders mine.fdb
 //
 // The save writes into the database: run it on a copy.
 

@@ -315,39 +315,35 @@ void TDmAuxiliar::AbreRelatorios(const QString &tipo)
 
 // --- searches ------------------------------------------------------------------------
 
-bool TDmAuxiliar::searchClients(const QString &condition, const QString &param,
-                                const QVariant &value)
+bool TDmAuxiliar::openClients(const QStringList &conditions, const QString &order,
+                              const QVariantMap &params)
 {
-    QLocClientes->setSql({QStringLiteral("Select * from SPCLIENTES"),
-                          QStringLiteral("WHERE STATUS IN ('A','B','I')"), condition,
-                          QStringLiteral("ORDER BY NOME")});
-    QLocClientes->setParam(param, value);
+    QStringList sql{QStringLiteral("Select * from SPCLIENTES"),
+                    QStringLiteral("WHERE STATUS IN ('A','B','I')")};
+    sql << conditions << order;
+    QLocClientes->setSql(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        QLocClientes->setParam(it.key(), it.value());
     QLocClientes->open();
     return !QLocClientes->isEmpty();
 }
 
 bool TDmAuxiliar::searchClientsByName(const QString &nome)
 {
-    QStringList sql{QStringLiteral("Select * from SPCLIENTES"),
-                    QStringLiteral("WHERE STATUS IN ('A','B','I')")};
     if (nome.isEmpty()) {
         // Every name begins with the empty text: the same rows, read in order
         // from the start of the name index.
-        sql << QStringLiteral("AND NOME IS NOT NULL") << QStringLiteral("ORDER BY NOME");
-    } else {
-        // A name that begins with the text has the text's first letter as its
-        // own, upper-cased: only those names are read, through an index that
-        // holds them in NOME order.
-        sql << QStringLiteral("AND UPPER(NOME) STARTING WITH CAST(:NOME AS VARCHAR(255)) "
-                              "AND UPPER(LEFT(NOME, 1)) || NOME "
-                              "STARTING WITH LEFT(CAST(:NOME AS VARCHAR(255)), 1)")
-            << QStringLiteral("ORDER BY UPPER(LEFT(NOME, 1)) || NOME");
+        return openClients({QStringLiteral("AND NOME IS NOT NULL")},
+                           QStringLiteral("ORDER BY NOME"));
     }
-    QLocClientes->setSql(sql);
-    if (!nome.isEmpty())
-        QLocClientes->setParam(QStringLiteral("NOME"), nome);
-    QLocClientes->open();
-    return !QLocClientes->isEmpty();
+    // A name that begins with the text has the text's first letter as its
+    // own, upper-cased: only those names are read, through an index that
+    // holds them in NOME order.
+    return openClients({QStringLiteral("AND UPPER(NOME) STARTING WITH CAST(:NOME AS VARCHAR(255)) "
+                                       "AND UPPER(LEFT(NOME, 1)) || NOME "
+                                       "STARTING WITH LEFT(CAST(:NOME AS VARCHAR(255)), 1)")},
+                       QStringLiteral("ORDER BY UPPER(LEFT(NOME, 1)) || NOME"),
+                       {{QStringLiteral("NOME"), nome}});
 }
 
 bool TDmAuxiliar::PesquisaClientes(const QString &texto)
@@ -359,8 +355,9 @@ bool TDmAuxiliar::PesquisaClientes(const QString &texto)
         return searchClientsByName(text);
     bool isCode = false;
     const int code = text.toInt(&isCode);
-    if (isCode && searchClients(QStringLiteral("AND CODCLIENTE = :CODCLIENTE"),
-                                QStringLiteral("CODCLIENTE"), code))
+    if (isCode && openClients({QStringLiteral("AND CODCLIENTE = :CODCLIENTE")},
+                              QStringLiteral("ORDER BY NOME"),
+                              {{QStringLiteral("CODCLIENTE"), code}}))
         return true;
     if ((text.size() == 11 || text.size() == 14) && searchClientsByDocument(text))
         return true;
@@ -387,14 +384,8 @@ bool TDmAuxiliar::searchClientsByDocument(const QString &cpfCnpj)
     }
     if (names.isEmpty())
         return false;
-    QLocClientes->setSql({QStringLiteral("Select * from SPCLIENTES"),
-                          QStringLiteral("WHERE STATUS IN ('A','B','I')"),
-                          QStringLiteral("AND CODCLIENTE IN (%1)").arg(names.join(u',')),
-                          QStringLiteral("ORDER BY NOME")});
-    for (auto it = codes.cbegin(); it != codes.cend(); ++it)
-        QLocClientes->setParam(it.key(), it.value());
-    QLocClientes->open();
-    return !QLocClientes->isEmpty();
+    return openClients({QStringLiteral("AND CODCLIENTE IN (%1)").arg(names.join(u','))},
+                       QStringLiteral("ORDER BY NOME"), codes);
 }
 
 bool TDmAuxiliar::searchProduct(Dataset &dataset, const QString &pesquisa, const QString &tipo,

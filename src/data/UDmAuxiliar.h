@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -143,10 +144,13 @@ private:
     data::Dataset *makeDataset(const QString &name, data::DataSource **source);
     /// Takes every dataset off its transaction; never throws.
     void detach();
+    /// QLocClientes on the listed statuses, with \a conditions, in \a order;
+    /// true when it found anyone.
+    bool openClients(const QStringList &conditions, const QString &order,
+                     const QVariantMap &params = {});
     /// QLocClientes on the names that begin with \a nome (upper case) in any
     /// letter case, every name when it is empty, in NOME order.
     bool searchClientsByName(const QString &nome);
-    bool searchClients(const QString &condition, const QString &param, const QVariant &value);
     bool searchClientsByDocument(const QString &cpfCnpj);
     /// Customers sharing one CPF/CNPJ that the lookup lists (the same person
     /// registered twice, a company's branches).

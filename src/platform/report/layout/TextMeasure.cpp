@@ -32,20 +32,12 @@ QFont TextMeasure::toFont(const FontSpec &spec)
 TextMeasure::FontMeasure::FontMeasure(const QFont &font, QPaintDevice *reference)
     : metrics(font, reference)
     , height(metrics.height())
+    , widths(kKeptWidths)
 {}
 
 double TextMeasure::FontMeasure::width(const QString &text)
 {
-    // Unbounded, the widths of every value of a long report would pile up.
-    constexpr qsizetype kKeptWidths = 20000;
-    auto it = widths.constFind(text);
-    if (it != widths.constEnd())
-        return *it;
-    if (widths.size() >= kKeptWidths)
-        widths.clear();
-    const double advance = metrics.horizontalAdvance(text);
-    widths.insert(text, advance);
-    return advance;
+    return widths.value(text, [&] { return metrics.horizontalAdvance(text); });
 }
 
 TextMeasure::FontMeasure &TextMeasure::measure(const QFont &font)

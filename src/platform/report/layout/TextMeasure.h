@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/report/KeptValues.h"
 #include "platform/report/model/Element.h"
 
 #include <QFont>
@@ -39,7 +40,9 @@ private:
 
         QFontMetricsF metrics;
         double height;
-        QHash<QString, double> widths;
+        // Unbounded, the widths of every value of a long report would pile up.
+        static constexpr qsizetype kKeptWidths = 20000;
+        KeptValues<QString, double> widths;
     };
 
     FontMeasure &measure(const QFont &font);

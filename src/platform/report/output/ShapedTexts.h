@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/report/KeptValues.h"
+
 #include <QFont>
 #include <QGlyphRun>
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -32,7 +33,7 @@ public:
 
     /// Keeps up to \a keptTexts shaped texts; past that, starts over.
     explicit ShapedTexts(qsizetype keptTexts = kKeptTexts)
-        : m_keptTexts(keptTexts)
+        : m_shaped(keptTexts)
     {}
 
     /// \a style tells the fonts apart cheaply; \a font is that style's font,
@@ -41,8 +42,7 @@ public:
                          QPaintDevice *device);
 
 private:
-    qsizetype m_keptTexts;
-    QHash<std::pair<int, QString>, Shaped> m_shaped;
+    KeptValues<std::pair<int, QString>, Shaped> m_shaped;
 };
 
 } // namespace report

@@ -92,10 +92,10 @@ OrderHeader::OrderHeader(TDmAssistencia &dm, TDmAuxiliar &aux, data::DataSource 
     edCliente->setReadOnly(true);
     edCliente->setToolTip(QStringLiteral("F3 pesquisa o cliente; Delete o retira da O.S."));
     btnPesquisaCliente = ui::commandButton(QStringLiteral("BtnPesquisaCliente"),
-                                       QStringLiteral("<= F3"), this);
+                                           QStringLiteral("<= F3"), this);
     btnPesquisaCliente->setToolTip(QStringLiteral("Pesquisar Clientes"));
     btnAtualizaClientes = ui::commandButton(QStringLiteral("BtnAtualizaClientes"),
-                                        QStringLiteral("Atualizar Clientes"), this);
+                                            QStringLiteral("Atualizar Clientes"), this);
 
     edSolicitante = bindEdit(new ui::DbEdit(this), QStringLiteral("EdSolicitante"),
                              QStringLiteral("SOLICITANTE"));
@@ -114,7 +114,7 @@ OrderHeader::OrderHeader(TDmAssistencia &dm, TDmAuxiliar &aux, data::DataSource 
     edNrSerie = bindEdit(new ui::DbEdit(this), QStringLiteral("EdNrSerie"),
                          QStringLiteral("NRSERIE"));
     btnGerarNrSerie = ui::commandButton(QStringLiteral("BtnGerarNrSerie"),
-                                    QStringLiteral("Gerar Número de Série"), this);
+                                        QStringLiteral("Gerar Número de Série"), this);
     cbCondicao = lookup(QStringLiteral("CbCondicao"), dm.QCondicao, QStringLiteral("CODCONDICAO"),
                         QStringLiteral("DESCRICAO"), order, this);
     btnCondicoes = pickerButton(QStringLiteral("BtnCondicoes"), this);
@@ -126,7 +126,7 @@ OrderHeader::OrderHeader(TDmAssistencia &dm, TDmAuxiliar &aux, data::DataSource 
     cbDefeito->bind(order, QStringLiteral("CODDEFEITO"));
     cbDefeito->setMinimumWidth(170);
     btnDefeitos = ui::commandButton(QStringLiteral("BtnDefeitos"),
-                                QStringLiteral("Cadastro de Defeitos"), this);
+                                    QStringLiteral("Cadastro de Defeitos"), this);
     edDataFechamento = bindEdit(new ui::DbDateEdit(this), QStringLiteral("EdDataFechamento"),
                                 QStringLiteral("DATAFECHAMENTO"));
     edHoraFechamento = bindEdit(new ui::DbTimeEdit(this), QStringLiteral("EdHoraFechamento"),

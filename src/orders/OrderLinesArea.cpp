@@ -36,15 +36,15 @@ OrderLinesArea::OrderLinesArea(TDmAssistencia &dm, data::DataSource *description
     , gridTecnicos(new ui::DbGrid(this))
     , memo(new ui::DbMemo(this))
     , btnAdicionarProduto(ui::commandButton(QStringLiteral("BtnAdicionarProduto"),
-                                        QStringLiteral("Produto  Ins"), this))
+                                            QStringLiteral("Produto  Ins"), this))
     , btnAdicionarMaoDeObra(ui::commandButton(QStringLiteral("BtnAdicionarMaoDeObra"),
-                                          QStringLiteral("Mão de Obra  M"), this))
+                                              QStringLiteral("Mão de Obra  M"), this))
     , btnAdicionarDespesa(ui::commandButton(QStringLiteral("BtnAdicionarDespesa"),
-                                        QStringLiteral("Despesa  D"), this))
+                                            QStringLiteral("Despesa  D"), this))
     , btnAlterarItem(ui::commandButton(QStringLiteral("BtnAlterarItem"),
-                                   QStringLiteral("Alterar  Enter"), this))
+                                       QStringLiteral("Alterar  Enter"), this))
     , btnExcluirItem(ui::commandButton(QStringLiteral("BtnExcluirItem"),
-                                   QStringLiteral("Excluir  Ctrl+Del"), this))
+                                       QStringLiteral("Excluir  Ctrl+Del"), this))
     , m_dm(dm)
 {
     setObjectName(QStringLiteral("PnItens"));

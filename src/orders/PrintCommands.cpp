@@ -110,7 +110,7 @@ void addPrintCommands(TFPesqOs &browser, TDmAssistencia &dm, TDmAuxiliar &aux)
 QPushButton *labelButton(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *editor)
 {
     QPushButton *button = ui::commandButton(QStringLiteral("BtnEtiqueta"),
-                                        QStringLiteral("Imprimir Etiqueta"), editor);
+                                            QStringLiteral("Imprimir Etiqueta"), editor);
     button->setIcon(printIcon(PrintIcon::Label, 24));
     QObject::connect(button, &QPushButton::clicked, editor,
                      [&dm, &aux, editor] { ImprimirEtiqueta(dm, aux, editor); });

@@ -67,13 +67,13 @@ TFOs::TFOs(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
     , m_order(new data::DataSource(dm.QOs, this))
     , m_description(new data::DataSource(dm.QDescricaoOs, this))
     , m_atualizaEstoque(ui::commandButton(QStringLiteral("BtnAtualizaEstoque"),
-                               QStringLiteral("Atualizar Estoque  F9"), this))
+                                          QStringLiteral("Atualizar Estoque  F9"), this))
     , m_faturar(ui::commandButton(QStringLiteral("BtnFaturar"), QStringLiteral("Faturar F8"),
-                                      this))
+                                  this))
     , m_gravar(ui::commandButton(QStringLiteral("BtnGravar"), QStringLiteral("Gravar   F6"),
-                                     this))
+                                 this))
     , m_cancelar(ui::commandButton(QStringLiteral("BtnCancelar"),
-                                       QStringLiteral("Cancelar  F7"), this))
+                                   QStringLiteral("Cancelar  F7"), this))
 {
     setObjectName(QStringLiteral("FOs"));
     setWindowTitle(QStringLiteral("Ordem de Serviço"));
@@ -233,7 +233,7 @@ QWidget *TFOs::createTotals()
         row->addSpacing(10);
     }
     m_recalcular = ui::commandButton(QStringLiteral("BtnRecalcular"),
-                                         QStringLiteral("Recalcular"), totals);
+                                     QStringLiteral("Recalcular"), totals);
     connect(m_recalcular, &QPushButton::clicked, this, &TFOs::BtnRecalcularClick);
     row->addWidget(m_recalcular);
     row->addStretch();

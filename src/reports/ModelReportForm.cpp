@@ -20,13 +20,13 @@ ModelReportForm::ModelReportForm(TDmAssistencia &dm, TDmAuxiliar &aux, const QSt
                                  QWidget *parent)
     : ui::FormBase(parent)
     , BtnVideo(ui::commandButton(QStringLiteral("BtnVideo"),
-                             QStringLiteral("Gerar Relatório em Vídeo"), this))
+                                 QStringLiteral("Gerar Relatório em Vídeo"), this))
     , BtnImpressora(ui::commandButton(QStringLiteral("BtnImpressora"),
                                   QStringLiteral("Gerar Relatório direto para impressora"), this))
     , BtnConfigurar(ui::commandButton(QStringLiteral("BtnConfigurar"),
-                                  QStringLiteral("Configurar Relatório"), this))
+                                      QStringLiteral("Configurar Relatório"), this))
     , BtnPdf(ui::commandButton(QStringLiteral("BtnPdf"), QStringLiteral("Gerar Relatório em PDF"),
-                           this))
+                               this))
     , BtnSair(ui::commandButton(QStringLiteral("BtnSair"), QStringLiteral("Sair"), this))
     , m_models(new ModelListPanel(dm, aux, tipo, this))
     , m_filters(new QVBoxLayout)

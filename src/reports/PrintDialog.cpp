@@ -24,9 +24,9 @@ PrintDialog::PrintDialog(TDmAssistencia &dm, TDmAuxiliar &aux, const QString &fo
     , RbOutros(new QRadioButton(QStringLiteral("Outros"), GbImpressora))
     , BtnVideo(ui::commandButton(QStringLiteral("BtnVideo"), QStringLiteral("Vídeo"), this))
     , BtnImpressora(ui::commandButton(QStringLiteral("BtnImpressora"), QStringLiteral("Impressora"),
-                                  this))
+                                      this))
     , BtnConfigurar(ui::commandButton(QStringLiteral("BtnConfigurar"), QStringLiteral("Configurar"),
-                                  this))
+                                      this))
     , BtnPdf(ui::commandButton(QStringLiteral("BtnPdf"), QStringLiteral("PDF"), this))
     , m_builder(std::make_unique<TFBuilder>(dm, aux))
     , m_templates(templates)

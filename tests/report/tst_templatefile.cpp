@@ -232,6 +232,73 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2); // no temporary file left
     }
 
+    void aSaveChangesOnlyTheLinesOfWhatChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("changedLines");
+        QTest::newRow("nada") << "nada" << QStringList();
+        QTest::newRow("altura de uma banda")
+                << "altura" << QStringList{R"(  <band kind="detail" height="8" name="Linha">)"};
+        QTest::newRow("de volta ao padrão")
+                << "negrito"
+                << QStringList{R"(    <label text="Total" name="Rotulo" x="1.50" font-size="9"/>)"};
+        QTest::newRow("atributo novo vai ao fim")
+                << "alinhamento"
+                << QStringList{R"(    <label text="Total" name="Rotulo" x="1.50" font-size="9")"
+                               R"( bold="true" align="right"/>)"};
+        QTest::newRow("elemento sem nome")
+                << "linha" << QStringList{R"(    <line y="3" width="60"/>)"};
+    }
+
+    void aSaveChangesOnlyTheLinesOfWhatChanged()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, changedLines);
+        // A file as a person writes it: attributes in an order of their own,
+        // defaults written out, numbers with trailing zeros, an unnamed element.
+        const QByteArray written = R"(<?xml version="1.0" encoding="UTF-8"?>
+<report format="1" name="Lista">
+  <page margin-top="10" paper="a4"/>
+  <band kind="page-header" height="12.0" name="Topo">
+    <label text="Total" name="Rotulo" x="1.50" font-size="9" bold="true"/>
+    <line y="2" width="60"/>
+  </band>
+  <band kind="detail" height="6" name="Linha">
+    <field expression="OS.CLIENTE" name="Cliente" width="80" height="5" align="left"/>
+  </band>
+</report>
+)";
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Lista.rtm"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(written);
+        file.close();
+        Template tpl = loadTemplate(path);
+        Element &total = tpl.bands[0].elements[0];
+        if (change == QLatin1String("altura"))
+            tpl.bands[1].height = 8;
+        else if (change == QLatin1String("negrito"))
+            total.font.bold = false;
+        else if (change == QLatin1String("alinhamento"))
+            total.align = HAlign::Right;
+        else if (change == QLatin1String("linha"))
+            tpl.bands[0].elements[1].geometry.moveTop(3);
+        saveTemplate(tpl, path);
+
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList after = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        const QStringList before = QString::fromUtf8(written).split(QLatin1Char('\n'));
+        QCOMPARE(after.size(), before.size());
+        QStringList changed;
+        for (int i = 0; i < after.size(); ++i) {
+            if (after[i] != before[i])
+                changed << after[i];
+        }
+        QCOMPARE(changed, changedLines);
+        QCOMPARE(loadTemplate(path), tpl);
+    }
+
     void saveToAnUnwritablePlaceFailsAndKeepsTheFile()
     {
         QTemporaryDir dir;

@@ -250,6 +250,138 @@ private Q_SLOTS:
         QVERIFY(dialogs.shown().isEmpty());
     }
 
+    void undoAndRedoWorkFromAPropertyBox()
+    {
+        ScriptedDialogs dialogs;
+        PipelineSet pipelines = sample::orderData(3);
+        ReportDesigner designer(m_path, pipelines);
+        showActive(&designer);
+        DesignerDocument &document = *designer.document();
+        const int order = bandIndex(document.tpl(), BandKind::Detail);
+        auto client = [&]() -> const Element & {
+            return document.tpl().bands[size_t(order)].elements[1];
+        };
+        const Element start = client();
+        QWidget *page = designer.view()->viewport();
+        QTest::mouseClick(page, Qt::LeftButton, {}, onPage(designer, order, start.geometry.center()));
+        QTest::keyClick(page, Qt::Key_Right);
+        const Template moved = document.tpl();
+
+        ElementProperties *properties = designer.propertyPanel()->elementProperties();
+        QLineEdit *edit = properties->expressionEdit()->lineEdit();
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("UPPER(OS.CLIENTE)"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(client().expression, QStringLiteral("UPPER(OS.CLIENTE)"));
+        const Template typed = document.tpl();
+
+        // The designer's history, from the box that made the change.
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(document.tpl(), moved);
+        QCOMPARE(edit->text(), QStringLiteral("OS.CLIENTE"));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(document.tpl(), sample::orderPrint());
+        QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(document.tpl(), typed);
+        QCOMPARE(edit->text(), QStringLiteral("UPPER(OS.CLIENTE)"));
+        QVERIFY(edit->hasFocus());
+
+        // Typing not yet taken is undone in the box first, then the history.
+        edit->end(false);
+        QTest::keyClicks(edit, QStringLiteral(" & 'x'"));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("UPPER(OS.CLIENTE)"));
+        QCOMPARE(document.tpl(), typed);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(document.tpl(), moved);
+
+        // A number box: a value typed and taken is one step, undone from the box.
+        QDoubleSpinBox *width = properties->geometryBox(2);
+        width->setFocus();
+        width->selectAll();
+        QTest::keyClicks(width, QStringLiteral("55"));
+        QTest::keyClick(width, Qt::Key_Return);
+        QCOMPARE(client().geometry.width(), 55.0);
+        QTest::keyClick(width, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(document.tpl(), moved);
+        QCOMPARE(width->value(), start.geometry.width());
+        QVERIFY(dialogs.shown().isEmpty());
+        document.undoStack()->setClean();
+    }
+
+    void severalElementsShowWhatTheyShareAndTakeOnlyWhatChanges()
+    {
+        ScriptedDialogs dialogs;
+        PipelineSet pipelines = sample::orderData(3);
+        ReportDesigner designer(m_path, pipelines);
+        showActive(&designer);
+        DesignerDocument &document = *designer.document();
+        const int order = bandIndex(document.tpl(), BandKind::Detail);
+        auto element = [&](int index) -> const Element & {
+            return document.tpl().bands[size_t(order)].elements[size_t(index)];
+        };
+        const ElementRef client{order, 1};
+        const ElementRef equipment{order, 5};
+        QCOMPARE(element(5).expression, QStringLiteral("OS.EQUIPAMENTO"));
+        QWidget *page = designer.view()->viewport();
+        ElementProperties *properties = designer.propertyPanel()->elementProperties();
+
+        // One of them wraps its text: click the box with only that one selected.
+        QTest::mouseClick(page, Qt::LeftButton, {},
+                          onPage(designer, order, element(1).geometry.center()));
+        QTest::mouseClick(properties->wordWrapBox(), Qt::LeftButton);
+        QVERIFY(element(1).wordWrap);
+        QTest::mouseClick(page, Qt::LeftButton, Qt::ControlModifier,
+                          onPage(designer, order, element(5).geometry.center()));
+        QCOMPARE(designer.scene()->selectedElements(),
+                 std::vector<ElementRef>({client, equipment}));
+        const Template before = document.tpl();
+        const int steps = document.undoStack()->count();
+
+        QLineEdit *expression = properties->expressionEdit()->lineEdit();
+        QCOMPARE(expression->text(), QString());
+        QCOMPARE(expression->placeholderText(), QStringLiteral("(vários valores)"));
+        QCOMPARE(properties->geometryBox(0)->text(), QStringLiteral("30,00 mm"));
+        QCOMPARE(properties->geometryBox(1)->text(), QString());
+        QCOMPARE(properties->geometryBox(2)->text(), QStringLiteral("100,00 mm"));
+        QCOMPARE(properties->wordWrapBox()->checkState(), Qt::PartiallyChecked);
+
+        // Passing through the boxes changes nothing.
+        const std::initializer_list<QWidget *> boxes{expression, properties->geometryBox(1),
+                                                    properties->geometryBox(0)};
+        for (QWidget *box : boxes) {
+            box->setFocus();
+            QTRY_VERIFY(box->hasFocus());
+            QTest::keyClick(box, Qt::Key_Tab);
+        }
+        QCOMPARE(document.tpl(), before);
+        QCOMPARE(document.undoStack()->count(), steps);
+
+        // A value typed goes to both, and only that value: typed equal to the
+        // first one's, it still reaches the other.
+        NumberBox *top = properties->geometryBox(1);
+        top->setFocus();
+        QTest::keyClicks(top, QStringLiteral("0"));
+        QTest::keyClick(top, Qt::Key_Return);
+        QCOMPARE(element(1).geometry.top(), 0.0);
+        QCOMPARE(element(5).geometry.top(), 0.0);
+        QCOMPARE(element(5).expression, QStringLiteral("OS.EQUIPAMENTO"));
+        QCOMPARE(element(1).geometry.left(),
+                 before.bands[size_t(order)].elements[1].geometry.left());
+        QCOMPARE(document.undoStack()->count(), steps + 1);
+        QCOMPARE(top->text(), QStringLiteral("0,00 mm"));
+
+        QTest::mouseClick(properties->wordWrapBox(), Qt::LeftButton);
+        QVERIFY(element(1).wordWrap && element(5).wordWrap);
+        QCOMPARE(properties->wordWrapBox()->checkState(), Qt::Checked);
+        QCOMPARE(document.undoStack()->count(), steps + 2);
+        QVERIFY(dialogs.shown().isEmpty());
+        document.undoStack()->setClean();
+    }
+
     void closingWithUnsavedWorkAsks_data()
     {
         QTest::addColumn<int>("answer");

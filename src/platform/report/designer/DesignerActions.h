@@ -30,6 +30,8 @@ public:
 
     void fillMenus(QMenuBar *menuBar, QAction *save, QAction *preview, QAction *close);
     void fillToolBar(QToolBar *bar, QAction *save, QAction *preview);
+    QAction *undoAction() const { return m_undo; }
+    QAction *redoAction() const { return m_redo; }
 
     void addBand(BandKind kind);
     /// Puts the element in the band at its geometry, with a name of its own.

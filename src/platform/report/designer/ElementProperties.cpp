@@ -173,7 +173,7 @@ void ElementProperties::buildText(QFormLayout *form)
     QHBoxLayout *fontRow = row(font);
     m_fontFamily = new QFontComboBox(font);
     fitNarrowPanel(m_fontFamily);
-    m_fontSize = new QDoubleSpinBox(font);
+    m_fontSize = new NumberBox(font);
     m_fontSize->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     m_fontSize->setRange(4, 96);
     m_fontSize->setDecimals(1);
@@ -267,16 +267,15 @@ void ElementProperties::buildPlace(QFormLayout *form)
 
 void ElementProperties::connectEditors()
 {
-    connect(m_name, &QLineEdit::editingFinished, this, [this] { rename(m_name->text()); });
-    connect(m_text, &QLineEdit::editingFinished, this, [this] {
-        change(QStringLiteral("texto"), [t = m_text->text()](Element &e) { e.text = t; });
+    onTextTaken(m_name, this, [this](const QString &name) { rename(name); });
+    onTextTaken(m_text, this, [this](const QString &text) {
+        change(QStringLiteral("texto"), [text](Element &e) { e.text = text; });
     });
     connect(m_expression, &ExpressionEdit::committed, this, [this](const QString &text) {
         change(QStringLiteral("campo"), [text](Element &e) { e.expression = text; });
     });
-    connect(m_format->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        change(QStringLiteral("formato"),
-               [t = m_format->currentText().trimmed()](Element &e) { e.format = t; });
+    onTextTaken(m_format->lineEdit(), this, [this](const QString &text) {
+        change(QStringLiteral("formato"), [t = text.trimmed()](Element &e) { e.format = t; });
     });
     connect(m_format, &QComboBox::activated, this, [this] {
         change(QStringLiteral("formato"),
@@ -312,12 +311,15 @@ void ElementProperties::connectEditors()
     connect(m_fontFamily, &QFontComboBox::currentFontChanged, this, [this](const QFont &font) {
         change(QStringLiteral("fonte"), [f = font.family()](Element &e) { e.font.family = f; });
     });
-    connect(m_fontSize, &QDoubleSpinBox::valueChanged, this, [this](double size) {
+    connect(m_fontSize, &NumberBox::chosen, this, [this](double size) {
         change(QStringLiteral("tamanho da fonte"), [size](Element &e) { e.font.size = size; });
     });
     auto flag = [this](QAbstractButton *box, const QString &what,
                        std::function<void(Element &, bool)> set) {
-        connect(box, &QAbstractButton::toggled, this, [this, what, set](bool on) {
+        // A click, so that a box showing differing values sets them all.
+        connect(box, &QAbstractButton::clicked, this, [this, box, what, set](bool on) {
+            if (auto *check = qobject_cast<QCheckBox *>(box))
+                check->setTristate(false);
             change(what, [set, on](Element &e) { set(e, on); });
         });
     };
@@ -350,15 +352,14 @@ void ElementProperties::connectEditors()
            [](Element &e, const QColor &c) { e.borderColor = c; });
     colour(m_highlightColor, QStringLiteral("cor do destaque"),
            [](Element &e, const QColor &c) { e.highlightColor = c; });
-    connect(m_lineWidth, &QDoubleSpinBox::valueChanged, this, [this](double width) {
+    connect(m_lineWidth, &NumberBox::chosen, this, [this](double width) {
         change(QStringLiteral("espessura"), [width](Element &e) { e.lineWidth = width; });
     });
-    connect(m_file, &QLineEdit::editingFinished, this, [this] {
-        change(QStringLiteral("arquivo"),
-               [t = m_file->text().trimmed()](Element &e) { e.file = t; });
+    onTextTaken(m_file, this, [this](const QString &text) {
+        change(QStringLiteral("arquivo"), [t = text.trimmed()](Element &e) { e.file = t; });
     });
     for (int i = 0; i < 4; ++i) {
-        connect(m_geometry[i], &QDoubleSpinBox::valueChanged, this, [this, i](double value) {
+        connect(m_geometry[i], &NumberBox::chosen, this, [this, i](double value) {
             const QString what = i < 2 ? QStringLiteral("posição") : QStringLiteral("tamanho");
             change(what, [i, value](Element &e) {
                 const double mm = edits::roundMm(value);
@@ -403,10 +404,11 @@ void ElementProperties::reload()
     });
     if (m_refs.empty())
         return;
-    const Element &first = tpl.bands[size_t(m_refs.front().band)].elements[size_t(
-            m_refs.front().index)];
-    showRows(first);
-    load(first);
+    std::vector<const Element *> elements;
+    for (const ElementRef &ref : m_refs)
+        elements.push_back(&tpl.bands[size_t(ref.band)].elements[size_t(ref.index)]);
+    showRows(*elements.front());
+    load(elements);
 }
 
 void ElementProperties::focusMainField()
@@ -443,55 +445,109 @@ void ElementProperties::showRows(const Element &element)
     m_form->setRowVisible(m_name, m_refs.size() == 1);
 }
 
-void ElementProperties::load(const Element &element)
+void ElementProperties::load(const std::vector<const Element *> &elements)
 {
+    const Element &first = *elements.front();
+    // True when every selected element has the first one's value of a property.
+    using E = Element;
+    auto shared = [&elements, &first](auto get) {
+        return std::all_of(elements.begin(), elements.end(),
+                           [&](const Element *e) { return get(*e) == get(first); });
+    };
     m_loading = true;
     const Template &tpl = m_document.tpl();
-    m_name->setText(element.name);
-    m_text->setText(element.text);
-    m_expression->setText(element.expression);
-    m_format->setCurrentText(element.format);
-    m_aggregate->setValue(int(element.aggregate));
-    m_scope->setValue(int(element.scope));
-    m_group->clear();
-    m_group->addItem(QString());
+    m_name->setText(first.name);
+    showText(m_text, first.text, shared([](const E &e) { return e.text; }));
+    if (shared([](const E &e) { return e.expression; }))
+        m_expression->setText(first.expression);
+    else
+        m_expression->showMixed();
+    showText(m_format->lineEdit(), first.format, shared([](const E &e) { return e.format; }));
+    auto choose = [](ChoiceBox *box, int value, bool same) {
+        if (same)
+            box->setValue(value);
+        else
+            box->showMixed();
+    };
+    choose(m_aggregate, int(first.aggregate), shared([](const E &e) { return e.aggregate; }));
+    choose(m_scope, int(first.scope), shared([](const E &e) { return e.scope; }));
+    auto fillNames = [](QComboBox *box, const QStringList &names, const QString &value,
+                        bool same) {
+        box->clear();
+        box->addItem(QString());
+        box->addItems(names);
+        if (same)
+            box->setCurrentText(value);
+        else
+            box->setCurrentIndex(-1);
+    };
+    QStringList groups;
     for (const Group &group : tpl.groups)
-        m_group->addItem(group.name);
-    m_group->setCurrentText(element.group);
-    m_calcPipeline->clear();
-    m_calcPipeline->addItem(QString());
-    m_calcPipeline->addItems(m_document.pipelines().names());
-    m_calcPipeline->setCurrentText(element.pipeline);
-    m_system->setValue(int(element.system));
-    m_fontFamily->setCurrentFont(QFont(element.font.family));
-    m_fontSize->setValue(element.font.size);
-    m_bold->setChecked(element.font.bold);
-    m_italic->setChecked(element.font.italic);
-    m_underline->setChecked(element.font.underline);
-    m_align->setValue(int(element.align));
-    m_valign->setValue(int(element.valign));
-    m_wordWrap->setChecked(element.wordWrap);
-    m_color->setColor(element.color);
-    m_background->setColor(element.background);
-    m_borders[0]->setChecked(element.borders.left);
-    m_borders[1]->setChecked(element.borders.top);
-    m_borders[2]->setChecked(element.borders.right);
-    m_borders[3]->setChecked(element.borders.bottom);
-    m_borderColor->setColor(element.borderColor);
-    m_lineWidth->setValue(element.lineWidth);
-    m_pen->setValue(int(element.pen));
-    m_direction->setValue(int(element.direction));
-    m_file->setText(element.file);
-    m_keepAspect->setChecked(element.keepAspect);
-    m_barcode->setValue(int(element.barcode));
-    m_showText->setChecked(element.showText);
-    m_geometry[0]->setValue(element.geometry.x());
-    m_geometry[1]->setValue(element.geometry.y());
-    m_geometry[2]->setValue(element.geometry.width());
-    m_geometry[3]->setValue(element.geometry.height());
-    m_visibleWhen->setText(element.visibleWhen);
-    m_highlightWhen->setText(element.highlightWhen);
-    m_highlightColor->setColor(element.highlightColor);
+        groups << group.name;
+    fillNames(m_group, groups, first.group, shared([](const E &e) { return e.group; }));
+    fillNames(m_calcPipeline, m_document.pipelines().names(), first.pipeline,
+              shared([](const E &e) { return e.pipeline; }));
+    choose(m_system, int(first.system), shared([](const E &e) { return e.system; }));
+    if (shared([](const E &e) { return e.font.family; })) {
+        m_fontFamily->setCurrentFont(QFont(first.font.family));
+    } else {
+        m_fontFamily->setCurrentIndex(-1);
+        m_fontFamily->lineEdit()->setPlaceholderText(mixedValuesText());
+    }
+    auto number = [](NumberBox *box, double value, bool same) {
+        if (same)
+            box->showValue(value);
+        else
+            box->showMixed(value);
+    };
+    number(m_fontSize, first.font.size, shared([](const E &e) { return e.font.size; }));
+    // A style several elements differ in shows as off: a click sets it on all.
+    m_bold->setChecked(first.font.bold && shared([](const E &e) { return e.font.bold; }));
+    m_italic->setChecked(first.font.italic && shared([](const E &e) { return e.font.italic; }));
+    m_underline->setChecked(first.font.underline
+                            && shared([](const E &e) { return e.font.underline; }));
+    choose(m_align, int(first.align), shared([](const E &e) { return e.align; }));
+    choose(m_valign, int(first.valign), shared([](const E &e) { return e.valign; }));
+    showCheck(m_wordWrap, first.wordWrap, shared([](const E &e) { return e.wordWrap; }));
+    auto colour = [](ColorButton *button, const QColor &color, bool same) {
+        if (same)
+            button->setColor(color);
+        else
+            button->showMixed();
+    };
+    colour(m_color, first.color, shared([](const E &e) { return e.color; }));
+    colour(m_background, first.background, shared([](const E &e) { return e.background; }));
+    showCheck(m_borders[0], first.borders.left, shared([](const E &e) { return e.borders.left; }));
+    showCheck(m_borders[1], first.borders.top, shared([](const E &e) { return e.borders.top; }));
+    showCheck(m_borders[2], first.borders.right,
+              shared([](const E &e) { return e.borders.right; }));
+    showCheck(m_borders[3], first.borders.bottom,
+              shared([](const E &e) { return e.borders.bottom; }));
+    colour(m_borderColor, first.borderColor, shared([](const E &e) { return e.borderColor; }));
+    number(m_lineWidth, first.lineWidth, shared([](const E &e) { return e.lineWidth; }));
+    choose(m_pen, int(first.pen), shared([](const E &e) { return e.pen; }));
+    choose(m_direction, int(first.direction), shared([](const E &e) { return e.direction; }));
+    showText(m_file, first.file, shared([](const E &e) { return e.file; }),
+             QStringLiteral("arquivo na pasta do modelo"));
+    showCheck(m_keepAspect, first.keepAspect, shared([](const E &e) { return e.keepAspect; }));
+    choose(m_barcode, int(first.barcode), shared([](const E &e) { return e.barcode; }));
+    showCheck(m_showText, first.showText, shared([](const E &e) { return e.showText; }));
+    number(m_geometry[0], first.geometry.x(), shared([](const E &e) { return e.geometry.x(); }));
+    number(m_geometry[1], first.geometry.y(), shared([](const E &e) { return e.geometry.y(); }));
+    number(m_geometry[2], first.geometry.width(),
+           shared([](const E &e) { return e.geometry.width(); }));
+    number(m_geometry[3], first.geometry.height(),
+           shared([](const E &e) { return e.geometry.height(); }));
+    if (shared([](const E &e) { return e.visibleWhen; }))
+        m_visibleWhen->setText(first.visibleWhen);
+    else
+        m_visibleWhen->showMixed();
+    if (shared([](const E &e) { return e.highlightWhen; }))
+        m_highlightWhen->setText(first.highlightWhen);
+    else
+        m_highlightWhen->showMixed();
+    colour(m_highlightColor, first.highlightColor,
+           shared([](const E &e) { return e.highlightColor; }));
     m_loading = false;
 }
 
@@ -508,8 +564,10 @@ void ElementProperties::change(const QString &what, const std::function<void(Ele
         changed = changed || !(element == before);
         values.push_back(element);
     }
-    if (!changed)
+    if (!changed) {
+        reload(); // a box may show what no element holds (a value typed back as it was)
         return;
+    }
     if (!m_document.push(new ChangeElements(m_document, QStringLiteral("Alterar %1").arg(what),
                                             m_refs, values)))
         reload();

@@ -10,7 +10,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QFontComboBox;
 class QFormLayout;
 class QLabel;
@@ -23,10 +22,12 @@ class ChoiceBox;
 class ColorButton;
 class DesignerDocument;
 class ExpressionEdit;
+class NumberBox;
 
 /// The properties of the selected elements: what each kind prints, font,
-/// alignment, borders, colours, place and size, conditions. It shows the
-/// first element's values; a change goes to every selected element as one
+/// alignment, borders, colours, place and size, conditions. A value the
+/// selected elements share is shown; one they differ in shows empty (a check
+/// box in its third state). A change goes to every selected element as one
 /// undo step, and only that property changes.
 class ElementProperties : public QWidget
 {
@@ -42,6 +43,9 @@ public:
     void focusMainField();
 
     ExpressionEdit *expressionEdit() const { return m_expression; }
+    /// X, Y, width and height (0 to 3).
+    NumberBox *geometryBox(int index) const { return m_geometry[index]; }
+    QCheckBox *wordWrapBox() const { return m_wordWrap; }
 
 private:
     void build();
@@ -51,7 +55,7 @@ private:
     void buildPlace(QFormLayout *form);
     void connectEditors();
     void showRows(const Element &element);
-    void load(const Element &element);
+    void load(const std::vector<const Element *> &elements);
     void change(const QString &what, const std::function<void(Element &)> &set);
     void rename(const QString &name);
     void choosePicture();
@@ -74,7 +78,7 @@ private:
     QComboBox *m_calcPipeline;
     ChoiceBox *m_system;
     QFontComboBox *m_fontFamily;
-    QDoubleSpinBox *m_fontSize;
+    NumberBox *m_fontSize;
     QToolButton *m_bold;
     QToolButton *m_italic;
     QToolButton *m_underline;
@@ -85,14 +89,14 @@ private:
     ColorButton *m_background;
     QCheckBox *m_borders[4];
     ColorButton *m_borderColor;
-    QDoubleSpinBox *m_lineWidth;
+    NumberBox *m_lineWidth;
     ChoiceBox *m_pen;
     ChoiceBox *m_direction;
     QLineEdit *m_file;
     QCheckBox *m_keepAspect;
     ChoiceBox *m_barcode;
     QCheckBox *m_showText;
-    QDoubleSpinBox *m_geometry[4]; ///< x, y, width, height
+    NumberBox *m_geometry[4]; ///< x, y, width, height
     ExpressionEdit *m_visibleWhen;
     ExpressionEdit *m_highlightWhen;
     ColorButton *m_highlightColor;

@@ -3,8 +3,8 @@
 #include "platform/report/expr/Expression.h"
 #include "platform/ui/FormKeys.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,17 +13,114 @@
 
 namespace report {
 
-QDoubleSpinBox *millimetreBox(QWidget *parent, double minimum, double maximum)
+QString mixedValuesText()
 {
-    auto *box = new QDoubleSpinBox(parent);
+    return QStringLiteral("(vários valores)");
+}
+
+NumberBox::NumberBox(QWidget *parent)
+    : QDoubleSpinBox(parent)
+{
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        if (!m_mixed)
+            return;
+        // From the first key on, the box shows what is typed.
+        m_mixed = false;
+        m_typedOverMixed = true;
+        lineEdit()->setPlaceholderText(QString());
+    });
+    connect(this, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+        if (m_showing)
+            return;
+        m_typedOverMixed = false;
+        Q_EMIT chosen(value);
+    });
+    // A typed value equal to the first element's is no change of the box's
+    // value, yet the clerk chose it for all of them.
+    connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
+        if (!m_typedOverMixed)
+            return;
+        m_typedOverMixed = false;
+        Q_EMIT chosen(value());
+    });
+}
+
+void NumberBox::setUnit(const QString &unit)
+{
+    m_unit = unit;
+    setSuffix(m_mixed ? QString() : unit);
+}
+
+void NumberBox::showValue(double value)
+{
+    show(value, false);
+}
+
+void NumberBox::showMixed(double hint)
+{
+    show(hint, true);
+}
+
+void NumberBox::show(double value, bool mixed)
+{
+    m_showing = true;
+    m_mixed = mixed;
+    m_typedOverMixed = false;
+    setSuffix(mixed ? QString() : m_unit);
+    setValue(value);
+    // The value may be the one shown already: the text follows the state anyway.
+    lineEdit()->setText(textFromValue(this->value()));
+    lineEdit()->setPlaceholderText(mixed ? mixedValuesText() : QString());
+    m_showing = false;
+}
+
+QString NumberBox::textFromValue(double value) const
+{
+    return m_mixed ? QString() : QDoubleSpinBox::textFromValue(value);
+}
+
+void NumberBox::stepBy(int steps)
+{
+    m_mixed = false;
+    m_typedOverMixed = false;
+    lineEdit()->setPlaceholderText(QString());
+    QDoubleSpinBox::stepBy(steps);
+}
+
+NumberBox *millimetreBox(QWidget *parent, double minimum, double maximum)
+{
+    auto *box = new NumberBox(parent);
     box->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     box->setDecimals(2);
     box->setRange(minimum, maximum);
     box->setSingleStep(0.5);
-    box->setSuffix(QStringLiteral(" mm"));
+    box->setUnit(QStringLiteral(" mm"));
     box->setKeyboardTracking(false);
     box->setAccelerated(true);
     return box;
+}
+
+void onTextTaken(QLineEdit *edit, QObject *context, const std::function<void(QString)> &take)
+{
+    QObject::connect(edit, &QLineEdit::editingFinished, context, [edit, take] {
+        if (!edit->isModified())
+            return;
+        edit->setModified(false);
+        take(edit->text());
+    });
+}
+
+void showText(QLineEdit *edit, const QString &value, bool shared, const QString &placeholder)
+{
+    edit->setText(shared ? value : QString());
+    edit->setCursorPosition(0);
+    edit->setPlaceholderText(shared ? placeholder : mixedValuesText());
+}
+
+void showCheck(QCheckBox *box, bool checked, bool shared)
+{
+    box->setTristate(!shared);
+    box->setCheckState(!shared ? Qt::PartiallyChecked : checked ? Qt::Checked : Qt::Unchecked);
 }
 
 void fitNarrowPanel(QComboBox *box)
@@ -84,6 +181,19 @@ void ColorButton::setColor(const QColor &color)
     setToolTip(color.isValid() ? color.name() : QStringLiteral("Sem cor"));
 }
 
+void ColorButton::showMixed()
+{
+    m_color = QColor();
+    QPixmap swatch(iconSize());
+    swatch.fill(Qt::transparent);
+    QPainter painter(&swatch);
+    painter.setPen(QPen(QColor(0x7F, 0x8C, 0x99), 1, Qt::DotLine));
+    painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+    painter.end();
+    setIcon(QIcon(swatch));
+    setToolTip(mixedValuesText());
+}
+
 void ColorButton::choose()
 {
     const QColor chosen = QColorDialog::getColor(m_color.isValid() ? m_color : Qt::black, this,
@@ -110,8 +220,7 @@ ExpressionEdit::ExpressionEdit(QWidget *parent)
     m_message->hide();
     m_edit->setProperty(ui::FormKeys::kTakesEnter, true);
     connect(m_edit, &QLineEdit::textEdited, this, &ExpressionEdit::check);
-    connect(m_edit, &QLineEdit::editingFinished, this,
-            [this] { Q_EMIT committed(m_edit->text().trimmed()); });
+    onTextTaken(m_edit, this, [this](const QString &text) { Q_EMIT committed(text.trimmed()); });
 }
 
 QString ExpressionEdit::text() const
@@ -121,8 +230,13 @@ QString ExpressionEdit::text() const
 
 void ExpressionEdit::setText(const QString &text)
 {
-    m_edit->setText(text);
-    m_edit->setCursorPosition(0);
+    showText(m_edit, text, true);
+    check();
+}
+
+void ExpressionEdit::showMixed()
+{
+    showText(m_edit, QString(), false);
     check();
 }
 

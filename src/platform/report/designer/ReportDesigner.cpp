@@ -11,6 +11,7 @@
 #include "platform/report/designer/ElementProperties.h"
 #include "platform/report/designer/ElementPalette.h"
 #include "platform/report/designer/FieldList.h"
+#include "platform/report/designer/HistoryKeys.h"
 #include "platform/report/designer/PlacementDrag.h"
 #include "platform/report/designer/PropertyPanel.h"
 #include "platform/report/designer/ReportCommands.h"
@@ -176,6 +177,8 @@ void ReportDesigner::buildDocks()
         widget->setObjectName(name);
         widget->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
         widget->setWidget(content);
+        // Floated, a dock is a window of its own: the history keys go with it.
+        widget->addActions({m_actions->undoAction(), m_actions->redoAction()});
         m_main->addDockWidget(area, widget);
         return widget;
     };
@@ -188,6 +191,7 @@ void ReportDesigner::buildDocks()
     QDockWidget *properties = dock(QStringLiteral("Propriedades"), QStringLiteral("Propriedades"),
                                    m_properties, Qt::RightDockWidgetArea);
     m_main->resizeDocks({components, properties}, {210, 330}, Qt::Horizontal);
+    routeHistoryKeys(m_properties, m_actions->undoAction(), m_actions->redoAction());
 
     connect(m_palette, &ElementPalette::bandWanted, m_actions, &DesignerActions::addBand);
     connect(m_palette, &ElementPalette::elementWanted, this, [this](ElementKind kind) {

@@ -44,6 +44,20 @@ void drag(QWidget *widget, const QPoint &from, const QPoint &to,
     QTest::mouseRelease(widget, Qt::LeftButton, modifiers, to);
 }
 
+/// Drags an entry of the palette or the field list onto a point of a band.
+void dropOnPage(ReportDesigner &designer, QTreeWidget *list, QTreeWidgetItem *entry, int band,
+                const QPointF &mm)
+{
+    list->scrollToItem(entry);
+    const QPoint grab = list->visualItemRect(entry).center();
+    const QPoint drop = list->viewport()->mapFromGlobal(
+            designer.view()->viewport()->mapToGlobal(onPage(designer, band, mm)));
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, grab);
+    QTest::mouseMove(list->viewport(), grab + QPoint(30, 0));
+    QTest::mouseMove(list->viewport(), drop);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, drop);
+}
+
 void doubleClick(QTreeWidget *tree, QTreeWidgetItem *item)
 {
     tree->scrollToItem(item);
@@ -130,16 +144,8 @@ private Q_SLOTS:
 
         // A field dragged from the field list lands where it is dropped, on the grid.
         FieldList *fields = designer.fieldList();
-        QTreeWidgetItem *client = fields->item(QStringLiteral("OS"), QStringLiteral("CLIENTE"));
-        fields->scrollToItem(client);
-        const QPoint grab = fields->visualItemRect(client).center();
-        const QPoint dropGlobal = designer.view()->viewport()->mapToGlobal(
-                onPage(designer, summary, QPointF(20.2, 2.1)));
-        const QPoint drop = fields->viewport()->mapFromGlobal(dropGlobal);
-        QTest::mousePress(fields->viewport(), Qt::LeftButton, {}, grab);
-        QTest::mouseMove(fields->viewport(), grab + QPoint(30, 0));
-        QTest::mouseMove(fields->viewport(), drop);
-        QTest::mouseRelease(fields->viewport(), Qt::LeftButton, {}, drop);
+        dropOnPage(designer, fields, fields->item(QStringLiteral("OS"), QStringLiteral("CLIENTE")),
+                   summary, QPointF(20.2, 2.1));
         QCOMPARE(document.tpl().bands[size_t(summary)].elements.size(), size_t(1));
         Element added = lastElement(document.tpl(), summary);
         QCOMPARE(added.kind, ElementKind::Field);
@@ -380,6 +386,50 @@ private Q_SLOTS:
         QCOMPARE(document.undoStack()->count(), steps + 2);
         QVERIFY(dialogs.shown().isEmpty());
         document.undoStack()->setClean();
+    }
+
+    void whatIsDroppedOrDraggedLiesWithinItsBand()
+    {
+        ScriptedDialogs dialogs;
+        PipelineSet pipelines = sample::orderData(3);
+        ReportDesigner designer(m_path, pipelines);
+        showActive(&designer);
+        DesignerDocument &document = *designer.document();
+        const int footer = bandIndex(document.tpl(), BandKind::PageFooter);
+        const Band &band = document.tpl().bands[size_t(footer)];
+        const double height = band.height;
+        const double width = designer.scene()->bandItem(footer)->width();
+        designer.view()->ensureVisible(designer.scene()->bandItem(footer)->sceneBoundingRect());
+
+        // Dropped at the band's bottom right corner: pulled in from the right,
+        // and the band grows under it, in one step.
+        FieldList *fields = designer.fieldList();
+        dropOnPage(designer, fields, fields->item(QStringLiteral("OS"), QStringLiteral("CLIENTE")),
+                   footer, QPointF(width - 2, height - 1));
+        const Element dropped = band.elements.back();
+        QCOMPARE(dropped.expression, QStringLiteral("OS.CLIENTE"));
+        QCOMPARE(dropped.geometry.right(), width);
+        QCOMPARE(dropped.geometry.top(), height - 1);
+        QCOMPARE(band.height, dropped.geometry.bottom());
+        QCOMPARE(designer.scene()->bandItem(footer)->height(), band.height);
+        QTest::keyClick(designer.view()->viewport(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(document.tpl(), sample::orderPrint());
+
+        // Dragged down past the band's bottom by the mouse: the band grows too.
+        const int order = bandIndex(document.tpl(), BandKind::Detail);
+        const Element client = document.tpl().bands[size_t(order)].elements[1];
+        const double orderHeight = document.tpl().bands[size_t(order)].height;
+        QWidget *page = designer.view()->viewport();
+        QTest::mouseClick(page, Qt::LeftButton, {},
+                          onPage(designer, order, client.geometry.center()));
+        const QPointF to(client.geometry.center().x(), orderHeight - 1);
+        drag(page, onPage(designer, order, client.geometry.center()), onPage(designer, order, to));
+        const Element moved = document.tpl().bands[size_t(order)].elements[1];
+        QVERIFY(moved.geometry.bottom() > orderHeight);
+        QCOMPARE(document.tpl().bands[size_t(order)].height, moved.geometry.bottom());
+        QTest::keyClick(page, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(document.tpl(), sample::orderPrint());
+        QVERIFY(dialogs.shown().isEmpty());
     }
 
     void closingWithUnsavedWorkAsks_data()
@@ -640,15 +690,7 @@ private Q_SLOTS:
         const size_t headerCount = document.tpl().bands[0].elements.size();
 
         ElementPalette *palette = designer.palette();
-        QTreeWidgetItem *lineEntry = palette->entry(ElementKind::Line);
-        palette->scrollToItem(lineEntry);
-        const QPoint grab = palette->visualItemRect(lineEntry).center();
-        const QPoint drop = palette->viewport()->mapFromGlobal(
-                designer.view()->viewport()->mapToGlobal(onPage(designer, 0, QPointF(10, 28))));
-        QTest::mousePress(palette->viewport(), Qt::LeftButton, {}, grab);
-        QTest::mouseMove(palette->viewport(), grab + QPoint(0, 20));
-        QTest::mouseMove(palette->viewport(), drop);
-        QTest::mouseRelease(palette->viewport(), Qt::LeftButton, {}, drop);
+        dropOnPage(designer, palette, palette->entry(ElementKind::Line), 0, QPointF(10, 28));
         QCOMPARE(document.tpl().bands[0].elements.size(), headerCount + 1);
         const Element line = lastElement(document.tpl(), 0);
         QCOMPARE(line.kind, ElementKind::Line);

@@ -1,5 +1,7 @@
 #include "platform/report/designer/BandCommands.h"
 
+#include <cmath>
+
 namespace report {
 
 namespace {
@@ -74,6 +76,25 @@ void ChangeBands::setValue(const int &index, const Band &value)
 Selection ChangeBands::selection() const
 {
     return bandSelection(targets().empty() ? -1 : targets().front());
+}
+
+void growBandsToHold(DesignerDocument &document, const std::map<int, double> &bottoms,
+                     QUndoCommand *parent)
+{
+    std::vector<int> bands;
+    std::vector<Band> grown;
+    for (const auto &[index, bottom] : bottoms) {
+        Band band = document.tpl().bands[size_t(index)];
+        // Up to the next hundredth, the finest a template keeps.
+        const double height = std::ceil(bottom * 100 - 1e-6) / 100;
+        if (height <= band.height)
+            continue;
+        band.height = height;
+        bands.push_back(index);
+        grown.push_back(band);
+    }
+    if (!bands.empty())
+        new ChangeBands(document, QStringLiteral("Altura da banda"), bands, grown, NoMerge, parent);
 }
 
 } // namespace report

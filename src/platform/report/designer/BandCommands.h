@@ -4,6 +4,8 @@
 
 #include <QUndoCommand>
 
+#include <map>
+
 namespace report {
 
 /// Inserts a band at its place in the band order.
@@ -46,5 +48,11 @@ protected:
     void setValue(const int &index, const Band &value) override;
     Selection selection() const override;
 };
+
+/// Makes each band of \a bottoms (band index: the lowest bottom it must
+/// hold) at least that tall, as a child of \a parent; nothing when all are.
+/// The parent runs it before the steps that put the elements there.
+void growBandsToHold(DesignerDocument &document, const std::map<int, double> &bottoms,
+                     QUndoCommand *parent);
 
 } // namespace report

@@ -273,9 +273,9 @@ void DesignerActions::addBand(BandKind kind)
 
 void DesignerActions::addElement(int band, Element element)
 {
-    element.geometry = edits::roundMm(element.geometry);
+    element.geometry = edits::placedInBand(m_document.tpl(), element.geometry);
     std::vector<Element> named = edits::withUniqueNames(m_document.tpl(), {element});
-    m_document.push(new AddElements(m_document, band, named));
+    m_document.push(edits::addElements(m_document, band, named));
     m_view.setFocus();
 }
 
@@ -352,8 +352,10 @@ void DesignerActions::paste()
             element.geometry = edits::roundMm(element.geometry.translated(kPasteOffset,
                                                                           kPasteOffset));
     }
-    auto *command = new AddElements(m_document, band,
-                                    edits::withUniqueNames(m_document.tpl(), elements));
+    for (Element &element : elements)
+        element.geometry = edits::placedInBand(m_document.tpl(), element.geometry);
+    QUndoCommand *command = edits::addElements(m_document, band,
+                                               edits::withUniqueNames(m_document.tpl(), elements));
     command->setText(QStringLiteral("Colar"));
     m_document.push(command);
 }

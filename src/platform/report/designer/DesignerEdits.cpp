@@ -275,6 +275,34 @@ Element fieldElement(const QString &pipeline, const PipelineField &field, const 
     return element;
 }
 
+QUndoCommand *addElements(DesignerDocument &document, int band, std::vector<Element> elements)
+{
+    double bottom = 0;
+    for (const Element &element : elements)
+        bottom = std::max(bottom, element.geometry.bottom());
+    auto *command = new QUndoCommand;
+    growBandsToHold(document, {{band, bottom}}, command);
+    command->setText((new AddElements(document, band, std::move(elements), command))->text());
+    return command;
+}
+
+double bandWidth(const Template &tpl)
+{
+    return tpl.page.paper == Paper::LabelSheet ? tpl.page.labels.width
+                                               : tpl.page.printableWidth();
+}
+
+QRectF placedInBand(const Template &tpl, const QRectF &geometry)
+{
+    const double width = bandWidth(tpl);
+    QRectF placed = geometry;
+    if (placed.width() > width)
+        placed.setWidth(width);
+    placed.moveLeft(std::clamp(placed.left(), 0.0, width - placed.width()));
+    placed.moveTop(std::max(placed.top(), 0.0));
+    return roundMm(placed);
+}
+
 std::vector<Element> withUniqueNames(const Template &tpl, std::vector<Element> elements)
 {
     Template names = tpl; // the names given so far count as used

@@ -32,6 +32,18 @@ Element newElement(ElementKind kind, const QPointF &at);
 /// The element that prints a pipeline's field: a field (a memo for long
 /// text, a picture for a binary blob) with the field's display format.
 Element fieldElement(const QString &pipeline, const PipelineField &field, const QPointF &at);
+/// Puts elements at the end of a band (dropped, pasted), the band growing to
+/// hold them; their geometry should be placedInBand() already.
+QUndoCommand *addElements(DesignerDocument &document, int band, std::vector<Element> elements);
+
+/// The width a band's elements stand in: the printable width, or one
+/// label's on a label sheet.
+double bandWidth(const Template &tpl);
+/// Where an element put into a band lies: moved inside the band's width
+/// (narrowed to it when wider) and not above its top. Its bottom may still
+/// pass the band's, which then grows.
+QRectF placedInBand(const Template &tpl, const QRectF &geometry);
+
 /// Gives each element without a name, or with a name already used, a new one.
 std::vector<Element> withUniqueNames(const Template &tpl, std::vector<Element> elements);
 

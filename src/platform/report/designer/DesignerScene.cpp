@@ -218,9 +218,7 @@ void DesignerScene::rebuild(const Selection &selection)
     m_bands.clear();
 
     const Template &tpl = m_document.tpl();
-    // On a label sheet the detail band is one label.
-    const double width = tpl.page.paper == Paper::LabelSheet ? tpl.page.labels.width
-                                                             : tpl.page.printableWidth();
+    const double width = edits::bandWidth(tpl);
     for (int b = 0; b < int(tpl.bands.size()); ++b) {
         const Band &band = tpl.bands[size_t(b)];
         auto *bandItem = new BandItem(b, band, width);
@@ -522,13 +520,15 @@ void DesignerScene::finishMove()
         const QRectF now = item->geometry();
         const QPointF sceneTopLeft = item->parentItem()->mapToScene(now.topLeft());
         int band = bandIndexAt(sceneTopLeft);
-        QRectF geometry = edits::roundMm(now);
+        QRectF geometry = now;
         if (band < 0 || band == ref.band) {
             band = ref.band;
         } else {
             const QPointF local = m_bands[size_t(band)]->mapFromScene(sceneTopLeft);
-            geometry = edits::roundMm(QRectF(snap(local), now.size()));
+            geometry = QRectF(snap(local), now.size());
         }
+        // What the mouse puts in a band lies within it; the band grows to hold it.
+        geometry = edits::placedInBand(m_document.tpl(), geometry);
         if (band == ref.band && geometry == start)
             continue;
         refs.push_back(ref);
@@ -544,10 +544,12 @@ void DesignerScene::finishResize()
 {
     const ElementRef ref = m_grabbed->ref();
     Element element = m_document.tpl().bands[size_t(ref.band)].elements[size_t(ref.index)];
-    element.geometry = edits::roundMm(m_grabbed->geometry());
+    element.geometry = edits::placedInBand(m_document.tpl(), m_grabbed->geometry());
     const Selection before{m_currentBand, selectedElements()};
-    if (!m_document.push(new ChangeElements(m_document, QStringLiteral("Redimensionar"), {ref},
-                                            {element})))
+    auto *command = new QUndoCommand(QStringLiteral("Redimensionar"));
+    growBandsToHold(m_document, {{ref.band, element.geometry.bottom()}}, command);
+    new ChangeElements(m_document, command->text(), {ref}, {element}, NoMerge, command);
+    if (!m_document.push(command))
         rebuild(before);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/report/designer/ElementCommands.h"
 
+#include "platform/report/designer/BandCommands.h"
+
 #include <algorithm>
 
 namespace report {
@@ -111,6 +113,10 @@ QUndoCommand *moveElementsCommand(DesignerDocument &document, const std::vector<
 {
     const Template &tpl = document.tpl();
     auto *command = new QUndoCommand(QStringLiteral("Mover"));
+    std::map<int, double> bottoms;
+    for (size_t i = 0; i < refs.size(); ++i)
+        bottoms[bands[i]] = std::max(bottoms[bands[i]], geometries[i].bottom());
+    growBandsToHold(document, bottoms, command);
     std::vector<ElementRef> staying;
     std::vector<Element> moved;
     std::vector<ElementRef> leaving;

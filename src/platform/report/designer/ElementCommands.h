@@ -54,7 +54,8 @@ protected:
 };
 
 /// Moves elements to other bands at new places: \a bands[i] and
-/// \a geometries[i] for \a refs[i]. Elements that stay in their band only move.
+/// \a geometries[i] for \a refs[i]. Elements that stay in their band only
+/// move; a band grows to hold the bottom of what it gets.
 QUndoCommand *moveElementsCommand(DesignerDocument &document, const std::vector<ElementRef> &refs,
                                   const std::vector<int> &bands,
                                   const std::vector<QRectF> &geometries);

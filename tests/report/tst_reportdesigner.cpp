@@ -7,6 +7,7 @@
 #include "platform/report/designer/BandItem.h"
 #include "platform/report/designer/BandProperties.h"
 #include "platform/report/designer/DesignerDocument.h"
+#include "platform/report/designer/DesignerOutline.h"
 #include "platform/report/designer/DesignerScene.h"
 #include "platform/report/designer/DesignerSettings.h"
 #include "platform/report/designer/DesignerView.h"
@@ -269,7 +270,8 @@ private Q_SLOTS:
         };
         const Element start = client();
         QWidget *page = designer.view()->viewport();
-        QTest::mouseClick(page, Qt::LeftButton, {}, onPage(designer, order, start.geometry.center()));
+        QTest::mouseClick(page, Qt::LeftButton, {},
+                          onPage(designer, order, start.geometry.center()));
         QTest::keyClick(page, Qt::Key_Right);
         const Template moved = document.tpl();
 
@@ -430,6 +432,117 @@ private Q_SLOTS:
         QTest::keyClick(page, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(document.tpl(), sample::orderPrint());
         QVERIFY(dialogs.shown().isEmpty());
+    }
+
+    void draggedEdgesComeToRestOnAlignmentGuides()
+    {
+        PipelineSet pipelines = sample::orderData(3);
+        ReportDesigner designer(m_path, pipelines);
+        showActive(&designer);
+        designer.scene()->setSnap(false); // the guides alone, off the grid
+        const int order = bandIndex(designer.document()->tpl(), BandKind::Detail);
+        auto situation = [&] {
+            return designer.document()->tpl().bands[size_t(order)].elements[6];
+        };
+        QCOMPARE(situation().text, QStringLiteral("Situação:"));
+        const QRectF start = situation().geometry;
+        // Its left edge dragged to 0,6 mm of the fields' left edge (30 mm).
+        const QPointF grab = start.center();
+        const QPointF to = grab + QPointF(30.6 - start.left(), 0.2);
+        QWidget *page = designer.view()->viewport();
+        QTest::mousePress(page, Qt::LeftButton, {}, onPage(designer, order, grab));
+        QTest::mouseMove(page, onPage(designer, order, (grab + to) / 2));
+        QTest::mouseMove(page, onPage(designer, order, to));
+        QCOMPARE(designer.scene()->verticalGuide(), std::optional<double>(30));
+        QCOMPARE(designer.scene()->horizontalGuide(),
+                 std::optional<double>(designer.scene()->bandItem(order)->scenePos().y() + 6));
+        QTest::mouseRelease(page, Qt::LeftButton, {}, onPage(designer, order, to));
+        QCOMPARE(situation().geometry, QRectF(QPointF(30, start.top()), start.size()));
+        QVERIFY(!designer.scene()->verticalGuide());
+        designer.document()->undoStack()->setClean();
+    }
+
+    void stackingAndLockByKeys()
+    {
+        PipelineSet pipelines = sample::orderData(3);
+        ReportDesigner designer(m_path, pipelines);
+        showActive(&designer);
+        DesignerDocument &document = *designer.document();
+        QWidget *page = designer.view()->viewport();
+        const std::vector<Element> &header = document.tpl().bands[0].elements;
+        QCOMPARE(header.front().kind, ElementKind::Box);
+        const Element frame = header.front();
+        designer.scene()->select(Selection{0, {{0, 0}}});
+        QTest::keyClick(page, Qt::Key_PageUp, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(header.back(), frame);
+        QCOMPARE(designer.scene()->selectedElements(),
+                 std::vector<ElementRef>({{0, int(header.size()) - 1}}));
+        // In front of the other boxes, but texts print over boxes: a click on
+        // the shop's name still finds the name.
+        ElementItem *name = designer.scene()->elementAt(
+                designer.scene()->bandItem(0)->mapToScene(QPointF(60, 5)));
+        QCOMPARE(name->ref(), ElementRef({0, 0}));
+        QTest::keyClick(page, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(header[header.size() - 2], frame);
+        QTest::keyClick(page, Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(document.tpl(), sample::orderPrint());
+        QCOMPARE(document.undoStack()->count(), 3);
+        QTest::keyClick(page, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(header[header.size() - 2], frame);
+
+        // A locked element stays where it is under the keys and the mouse.
+        document.undoStack()->setIndex(0);
+        const int order = bandIndex(document.tpl(), BandKind::Detail);
+        const QRectF client = document.tpl().bands[size_t(order)].elements[1].geometry;
+        QTest::mouseClick(page, Qt::LeftButton, {}, onPage(designer, order, client.center()));
+        QTest::keyClick(page, Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(document.tpl().bands[size_t(order)].elements[1].locked);
+        QTest::keyClick(page, Qt::Key_Right);
+        QTest::keyClick(page, Qt::Key_Right, Qt::ShiftModifier);
+        drag(page, onPage(designer, order, client.center()),
+             onPage(designer, order, client.center() + QPointF(20, 3)));
+        QCOMPARE(document.tpl().bands[size_t(order)].elements[1].geometry, client);
+        designer.save();
+        QVERIFY(loadTemplate(m_path).bands[size_t(order)].elements[1].locked);
+        QTest::keyClick(page, Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClick(page, Qt::Key_Right);
+        QCOMPARE(document.tpl().bands[size_t(order)].elements[1].geometry,
+                 client.translated(1, 0));
+        document.undoStack()->setClean();
+    }
+
+    void outlineAndPageSelectTogether()
+    {
+        PipelineSet pipelines = sample::orderData(3);
+        ReportDesigner designer(m_path, pipelines);
+        showActive(&designer);
+        DesignerDocument &document = *designer.document();
+        DesignerOutline *outline = designer.outline();
+        QCOMPARE(outline->topLevelItemCount(), int(document.tpl().bands.size()));
+        const int order = bandIndex(document.tpl(), BandKind::Detail);
+        QCOMPARE(outline->elementEntry({order, 1})->text(0),
+                 QStringLiteral("Campo Ordem_2: OS.CLIENTE"));
+
+        // Ctrl+2 goes to the outline; its selection is the page's.
+        QTest::keyClick(designer.view()->viewport(), Qt::Key_2, Qt::ControlModifier);
+        QTRY_VERIFY(outline->hasFocus());
+        outline->setCurrentItem(outline->elementEntry({order, 1}));
+        QCOMPARE(designer.scene()->selectedElements(), std::vector<ElementRef>({{order, 1}}));
+        outline->elementEntry({0, 1})->setSelected(true);
+        QCOMPARE(designer.scene()->selectedElements(),
+                 std::vector<ElementRef>({{0, 1}, {order, 1}}));
+        designer.scene()->select(Selection{order, {{order, 3}}});
+        QCOMPARE(outline->selectedItems(),
+                 QList<QTreeWidgetItem *>{outline->elementEntry({order, 3})});
+
+        // The keys of the selection work from the outline; the outline follows the change.
+        const size_t count = document.tpl().bands[size_t(order)].elements.size();
+        QTest::keyClick(outline, Qt::Key_Delete);
+        QCOMPARE(document.tpl().bands[size_t(order)].elements.size(), count - 1);
+        QCOMPARE(outline->bandEntry(order)->childCount(), int(count - 1));
+        QTest::keyClick(outline, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(document.tpl(), sample::orderPrint());
+        QCOMPARE(outline->bandEntry(order)->childCount(), int(count));
     }
 
     void closingWithUnsavedWorkAsks_data()
@@ -707,11 +820,11 @@ private Q_SLOTS:
 
         const int order = bandIndex(document.tpl(), BandKind::Detail);
         drag(page, onPage(designer, 0, QPointF(30, 28.5)),
-             onPage(designer, order, QPointF(20, 30.5)));
+             onPage(designer, order, QPointF(20, 31.5)));
         QCOMPARE(document.tpl().bands[0].elements.size(), headerCount);
         const Element moved = lastElement(document.tpl(), order);
         QCOMPARE(moved.kind, ElementKind::Line);
-        QCOMPARE(moved.geometry, QRectF(0, 30, 40, 1));
+        QCOMPARE(moved.geometry, QRectF(0, 31, 40, 1));
         QTest::keyClick(page, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(lastElement(document.tpl(), 0), line);
         QVERIFY(dialogs.shown().isEmpty());

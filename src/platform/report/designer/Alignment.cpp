@@ -1,6 +1,7 @@
 #include "platform/report/designer/Alignment.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace report {
@@ -98,6 +99,21 @@ std::vector<QRectF> arrange(const std::vector<QRectF> &boxes, Arrangement arrang
         }
     }
     return result;
+}
+
+std::optional<Guide> nearestGuide(const std::vector<double> &values,
+                                  const std::vector<double> &targets, double tolerance)
+{
+    std::optional<Guide> best;
+    for (double value : values) {
+        for (double target : targets) {
+            const double offset = target - value;
+            if (std::abs(offset) <= tolerance
+                && (!best || std::abs(offset) < std::abs(best->offset)))
+                best = Guide{offset, target};
+        }
+    }
+    return best;
 }
 
 } // namespace report

@@ -4,7 +4,11 @@
 
 #include <QGraphicsItem>
 
+#include <vector>
+
 namespace report {
+
+class ElementItem;
 
 /// A band as the designer draws it: a caption strip naming the band above
 /// its printable area, the grid inside that area and a bottom edge that the
@@ -20,6 +24,10 @@ public:
     BandItem(int index, const Band &band, double width, QGraphicsItem *parent = nullptr);
 
     int index() const { return m_index; }
+    /// The items of the band's elements, in the band's order (the children
+    /// themselves are in stacking order, which follows the print layers).
+    const std::vector<ElementItem *> &elements() const { return m_elements; }
+    void addElement(ElementItem *element) { m_elements.push_back(element); }
     double width() const { return m_width; }
     /// The band's height while the mouse drags its edge.
     double height() const { return m_height; }
@@ -46,6 +54,7 @@ private:
 
     int m_index;
     Band m_band;
+    std::vector<ElementItem *> m_elements;
     double m_width;
     double m_height;
     double m_gridStep = 0;

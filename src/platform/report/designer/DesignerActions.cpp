@@ -6,7 +6,6 @@
 #include "platform/report/designer/DesignerScene.h"
 #include "platform/report/designer/DesignerView.h"
 #include "platform/report/designer/ElementClipboard.h"
-#include "platform/report/designer/ElementCommands.h"
 #include "platform/report/designer/ElementPalette.h"
 #include "platform/ui/Dialogs.h"
 
@@ -91,6 +90,19 @@ DesignerActions::DesignerActions(DesignerDocument &document, DesignerScene &scen
                        [this] { m_scene.selectAll(); }, true);
     m_deleteBand = make(QStringLiteral("Excluir banda"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
                         [this] { deleteCurrentBand(); }, true);
+    m_toFront = make(QStringLiteral("Trazer para a frente"),
+                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp),
+                     [this] { restack(RestackElements::ToFront); }, true);
+    m_toBack = make(QStringLiteral("Enviar para trás"),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown),
+                    [this] { restack(RestackElements::ToBack); }, true);
+    m_forward = make(QStringLiteral("Avançar"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+                     [this] { restack(RestackElements::Forward); }, true);
+    m_backward = make(QStringLiteral("Recuar"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+                      [this] { restack(RestackElements::Backward); }, true);
+    m_lock = make(QStringLiteral("Bloquear posição e tamanho"),
+                  QKeySequence(Qt::CTRL | Qt::Key_L), [this] { toggleLock(); }, true);
+    m_lock->setCheckable(true);
     for (const ArrangementEntry &entry : kArrangements) {
         const Arrangement arrangement = entry.arrangement;
         m_arrangements.emplace_back(arrangement,
@@ -129,6 +141,7 @@ DesignerActions::DesignerActions(DesignerDocument &document, DesignerScene &scen
     makeArrowKeys();
     connect(&m_view, &DesignerView::contextMenuWanted, this, &DesignerActions::showContextMenu);
     connect(&m_scene, &DesignerScene::selectionChangedTo, this, &DesignerActions::updateEnabled);
+    connect(&m_document, &DesignerDocument::changed, this, &DesignerActions::updateEnabled);
     updateEnabled();
 }
 
@@ -187,11 +200,19 @@ void DesignerActions::updateEnabled()
     m_copy->setEnabled(any);
     m_delete->setEnabled(any);
     m_deleteBand->setEnabled(m_scene.currentBand() >= 0);
+    for (QAction *action : {m_toFront, m_toBack, m_forward, m_backward, m_lock})
+        action->setEnabled(any);
+    m_lock->setChecked(any && movableSelection().empty());
     for (const auto &[arrangement, action] : m_arrangements) {
         const bool distribute = arrangement == Arrangement::DistributeHorizontally
                                 || arrangement == Arrangement::DistributeVertically;
         action->setEnabled(m_scene.selectedElements().size() >= (distribute ? 3u : 2u));
     }
+}
+
+QList<QAction *> DesignerActions::selectionActions() const
+{
+    return {m_cut, m_copy, m_paste, m_delete, m_toFront, m_toBack, m_forward, m_backward, m_lock};
 }
 
 void DesignerActions::fillMenus(QMenuBar *menuBar, QAction *save, QAction *preview,
@@ -222,8 +243,12 @@ void DesignerActions::fillMenus(QMenuBar *menuBar, QAction *save, QAction *previ
             arrangeMenu->addSeparator();
         arrangeMenu->addAction(m_arrangements[i].second);
     }
+    arrangeMenu->addSeparator();
+    arrangeMenu->addActions({m_toFront, m_toBack, m_forward, m_backward});
+    arrangeMenu->addSeparator();
+    arrangeMenu->addAction(m_lock);
 
-    QMenu *show = menuBar->addMenu(QStringLiteral("E&xibir"));
+    QMenu *show = m_viewMenu = menuBar->addMenu(QStringLiteral("E&xibir"));
     show->addActions({m_grid, m_snap});
     QMenu *steps = show->addMenu(QStringLiteral("Tamanho da grade"));
     for (const auto &[step, action] : m_gridSteps)
@@ -240,6 +265,8 @@ void DesignerActions::showContextMenu(const QPoint &globalPos)
     QMenu *arrangeMenu = menu.addMenu(QStringLiteral("Organizar"));
     for (const auto &[arrangement, action] : m_arrangements)
         arrangeMenu->addAction(action);
+    menu.addActions({m_toFront, m_toBack});
+    menu.addAction(m_lock);
     menu.addSeparator();
     QMenu *insert = menu.addMenu(QStringLiteral("Inserir banda"));
     for (const BandKind kind : allBandKinds())
@@ -360,9 +387,18 @@ void DesignerActions::paste()
     m_document.push(command);
 }
 
+std::vector<ElementRef> DesignerActions::movableSelection() const
+{
+    std::vector<ElementRef> refs = m_scene.selectedElements();
+    std::erase_if(refs, [this](const ElementRef &ref) {
+        return m_document.tpl().bands[size_t(ref.band)].elements[size_t(ref.index)].locked;
+    });
+    return refs;
+}
+
 void DesignerActions::nudge(double dx, double dy)
 {
-    const std::vector<ElementRef> refs = m_scene.selectedElements();
+    const std::vector<ElementRef> refs = movableSelection();
     if (refs.empty())
         return;
     std::vector<Element> moved;
@@ -377,7 +413,7 @@ void DesignerActions::nudge(double dx, double dy)
 
 void DesignerActions::resizeBy(double dw, double dh)
 {
-    const std::vector<ElementRef> refs = m_scene.selectedElements();
+    const std::vector<ElementRef> refs = movableSelection();
     if (refs.empty())
         return;
     std::vector<Element> sized;
@@ -395,7 +431,7 @@ void DesignerActions::resizeBy(double dw, double dh)
 
 void DesignerActions::arrange(Arrangement arrangement)
 {
-    const std::vector<ElementRef> refs = m_scene.selectedElements();
+    const std::vector<ElementRef> refs = movableSelection();
     std::vector<QRectF> boxes;
     for (const ElementRef &ref : refs)
         boxes.push_back(m_document.tpl().bands[size_t(ref.band)].elements[size_t(ref.index)]
@@ -415,6 +451,32 @@ void DesignerActions::arrange(Arrangement arrangement)
     }
     if (!refs.empty())
         m_document.push(new ChangeElements(m_document, text, refs, changed));
+}
+
+void DesignerActions::restack(RestackElements::Move move)
+{
+    const std::vector<ElementRef> refs = m_scene.selectedElements();
+    if (refs.empty())
+        return;
+    auto command = std::make_unique<RestackElements>(m_document, refs, move);
+    if (command->changesOrder())
+        m_document.push(command.release());
+}
+
+void DesignerActions::toggleLock()
+{
+    const std::vector<ElementRef> refs = m_scene.selectedElements();
+    if (refs.empty())
+        return;
+    const bool lock = !movableSelection().empty();
+    std::vector<Element> values;
+    for (const ElementRef &ref : refs) {
+        Element element = m_document.tpl().bands[size_t(ref.band)].elements[size_t(ref.index)];
+        element.locked = lock;
+        values.push_back(element);
+    }
+    const QString text = lock ? QStringLiteral("Bloquear") : QStringLiteral("Desbloquear");
+    m_document.push(new ChangeElements(m_document, text, refs, values));
 }
 
 } // namespace report

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/report/designer/Alignment.h"
+#include "platform/report/designer/ElementCommands.h"
 #include "platform/report/model/Band.h"
 
 #include <QObject>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QToolBar;
 class QWidget;
@@ -29,9 +31,15 @@ public:
     DesignerActions(DesignerDocument &document, DesignerScene &scene, DesignerView &view);
 
     void fillMenus(QMenuBar *menuBar, QAction *save, QAction *preview, QAction *close);
+    /// The "Exibir" menu fillMenus made, for the window's own entries.
+    QMenu *viewMenu() const { return m_viewMenu; }
     void fillToolBar(QToolBar *bar, QAction *save, QAction *preview);
     QAction *undoAction() const { return m_undo; }
     QAction *redoAction() const { return m_redo; }
+    /// The verbs on the selected elements that a list of them (the outline)
+    /// offers on its keys as the page does: cut, copy, paste, delete,
+    /// stacking and lock.
+    QList<QAction *> selectionActions() const;
 
     void addBand(BandKind kind);
     /// Puts the element in the band at its geometry, with a name of its own.
@@ -48,6 +56,10 @@ public:
     /// Changes the size of the selected elements by millimetres.
     void resizeBy(double dw, double dh);
     void arrange(Arrangement arrangement);
+    /// Stacks the selected elements in front of or behind the others of their band.
+    void restack(RestackElements::Move move);
+    /// Locks the selected elements' place and size, or unlocks them when all are locked.
+    void toggleLock();
     /// The editing verbs at the mouse (a right click on the page).
     void showContextMenu(const QPoint &globalPos);
 
@@ -57,6 +69,8 @@ private:
     void makeArrowKeys();
     void updateEnabled();
     double keyStep() const;
+    /// The selected elements that the mouse and keys may move (the unlocked ones).
+    std::vector<ElementRef> movableSelection() const;
 
     DesignerDocument &m_document;
     DesignerScene &m_scene;
@@ -69,11 +83,17 @@ private:
     QAction *m_delete;
     QAction *m_selectAll;
     QAction *m_deleteBand;
+    QAction *m_toFront;
+    QAction *m_toBack;
+    QAction *m_forward;
+    QAction *m_backward;
+    QAction *m_lock;
     QAction *m_grid;
     QAction *m_snap;
     QAction *m_zoomIn;
     QAction *m_zoomOut;
     QAction *m_zoomActual;
+    QMenu *m_viewMenu = nullptr;
     std::vector<std::pair<Arrangement, QAction *>> m_arrangements;
     std::vector<std::pair<double, QAction *>> m_gridSteps;
 };

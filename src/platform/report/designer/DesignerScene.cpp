@@ -6,10 +6,12 @@
 #include "platform/report/designer/DesignerEdits.h"
 #include "platform/report/designer/ElementCommands.h"
 
+#include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace report {
@@ -21,9 +23,11 @@ constexpr double kHandlePixels = 7.0;
 constexpr double kEdgePixels = 4.0;
 constexpr double kDragStartPixels = 3.0;
 constexpr double kMinimumSize = 0.5;
+constexpr double kGuidePixels = 5.0;
 
 const QColor kDesk(0x8A, 0x94, 0xA0);
 const QColor kMarginArea(0xF4, 0xF6, 0xF8);
+const QColor kGuide(0xD0, 0x21, 0x8C);
 
 Qt::CursorShape handleCursor(ElementItem::Handle handle)
 {
@@ -69,10 +73,9 @@ ElementItem *DesignerScene::elementItem(const ElementRef &ref) const
     BandItem *band = bandItem(ref.band);
     if (!band)
         return nullptr;
-    const QList<QGraphicsItem *> children = band->childItems();
-    if (ref.index < 0 || ref.index >= children.size())
+    if (ref.index < 0 || ref.index >= int(band->elements().size()))
         return nullptr;
-    return qgraphicsitem_cast<ElementItem *>(children[ref.index]);
+    return band->elements()[size_t(ref.index)];
 }
 
 BandItem *DesignerScene::bandAt(const QPointF &scenePos) const
@@ -117,9 +120,9 @@ std::vector<ElementRef> DesignerScene::selectedElements() const
 {
     std::vector<ElementRef> refs;
     for (BandItem *band : m_bands) {
-        for (QGraphicsItem *child : band->childItems()) {
-            if (child->isSelected())
-                refs.push_back(qgraphicsitem_cast<ElementItem *>(child)->ref());
+        for (ElementItem *element : band->elements()) {
+            if (element->isSelected())
+                refs.push_back(element->ref());
         }
     }
     return refs;
@@ -142,8 +145,8 @@ void DesignerScene::select(const Selection &selection)
 void DesignerScene::selectAll()
 {
     for (BandItem *band : m_bands) {
-        for (QGraphicsItem *child : band->childItems())
-            child->setSelected(true);
+        for (ElementItem *element : band->elements())
+            element->setSelected(true);
     }
     announceSelection();
 }
@@ -196,8 +199,8 @@ void DesignerScene::setPixelsPerMm(double pixelsPerMm)
 {
     m_pixelsPerMm = pixelsPerMm;
     for (BandItem *band : m_bands) {
-        for (QGraphicsItem *child : band->childItems())
-            qgraphicsitem_cast<ElementItem *>(child)->setHandleSize(handleSize());
+        for (ElementItem *element : band->elements())
+            element->setHandleSize(handleSize());
     }
 }
 
@@ -213,6 +216,7 @@ void DesignerScene::rebuild(const Selection &selection)
     m_sizedBand = nullptr;
     m_rubber = nullptr;
     m_placement = nullptr;
+    m_guides[0] = m_guides[1] = nullptr;
     m_startGeometry.clear();
     clear();
     m_bands.clear();
@@ -228,6 +232,7 @@ void DesignerScene::rebuild(const Selection &selection)
         for (int e = 0; e < int(band.elements.size()); ++e) {
             auto *element = new ElementItem({b, e}, band.elements[size_t(e)], bandItem);
             element->setHandleSize(handleSize());
+            bandItem->addElement(element);
         }
     }
     layoutBands();
@@ -289,6 +294,7 @@ void DesignerScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
             m_grabbed = item;
             m_handle = handle;
             m_startGeometry.emplace_back(item, item->geometry());
+            collectGuideTargets();
             return;
         }
     }
@@ -301,7 +307,7 @@ void DesignerScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
             item->setSelected(true);
         }
         announceSelection();
-        if (!item->isSelected()) {
+        if (!item->isSelected() || item->isLocked()) {
             m_drag = Drag::None;
             return;
         }
@@ -309,8 +315,10 @@ void DesignerScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         m_grabbed = item;
         for (const ElementRef &ref : selectedElements()) {
             ElementItem *selected = elementItem(ref);
-            m_startGeometry.emplace_back(selected, selected->geometry());
+            if (!selected->isLocked())
+                m_startGeometry.emplace_back(selected, selected->geometry());
         }
+        collectGuideTargets();
         return;
     }
     const double edge = kEdgePixels / m_pixelsPerMm;
@@ -381,6 +389,7 @@ void DesignerScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     }
     const Drag drag = m_drag;
     m_drag = Drag::None;
+    hideGuides();
     if (drag == Drag::Rubber) {
         const QRectF area = m_rubber->rect();
         removeItem(m_rubber);
@@ -388,8 +397,7 @@ void DesignerScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         m_rubber = nullptr;
         if (m_dragged) {
             for (BandItem *band : m_bands) {
-                for (QGraphicsItem *child : band->childItems()) {
-                    auto *item = qgraphicsitem_cast<ElementItem *>(child);
+                for (ElementItem *item : band->elements()) {
                     const QRectF box = band->mapRectToScene(item->geometry());
                     if (box.intersects(area) || (box.isEmpty() && area.contains(box.center())))
                         item->setSelected(true);
@@ -433,8 +441,8 @@ void DesignerScene::hoverCursor(const QPointF &scenePos)
             return;
         }
     }
-    if (elementAt(scenePos)) {
-        Q_EMIT cursorWanted(Qt::SizeAllCursor);
+    if (ElementItem *element = elementAt(scenePos)) {
+        Q_EMIT cursorWanted(element->isLocked() ? Qt::ArrowCursor : Qt::SizeAllCursor);
         return;
     }
     const double edge = kEdgePixels / m_pixelsPerMm;
@@ -450,21 +458,118 @@ void DesignerScene::hoverCursor(const QPointF &scenePos)
 void DesignerScene::moveSelection(const QPointF &scenePos)
 {
     QRectF grabbedStart;
+    QRectF moving; // all that moves, in scene millimetres
     for (const auto &[item, start] : m_startGeometry) {
         if (item == m_grabbed)
             grabbedStart = start;
+        moving |= item->parentItem()->mapRectToScene(start);
     }
-    const QPointF wanted = grabbedStart.topLeft() + (scenePos - m_pressPos);
-    const QPointF delta = snap(wanted) - grabbedStart.topLeft();
+    const QPointF free = scenePos - m_pressPos;
+    QPointF delta = snap(grabbedStart.topLeft() + free) - grabbedStart.topLeft();
+    // A guide within reach wins over the grid.
+    const std::optional<Guide> vertical = guideFor(
+            {moving.left() + free.x(), moving.center().x() + free.x(), moving.right() + free.x()},
+            true);
+    const std::optional<Guide> horizontal = guideFor(
+            {moving.top() + free.y(), moving.center().y() + free.y(), moving.bottom() + free.y()},
+            false);
+    if (vertical)
+        delta.setX(free.x() + vertical->offset);
+    if (horizontal)
+        delta.setY(free.y() + horizontal->offset);
+    showGuide(true, vertical);
+    showGuide(false, horizontal);
     for (const auto &[item, start] : m_startGeometry)
         item->setGeometry(start.translated(delta));
     Q_EMIT dragging(m_grabbed->geometry());
 }
 
+void DesignerScene::collectGuideTargets()
+{
+    m_guideXs.clear();
+    m_guideYs.clear();
+    auto moving = [this](ElementItem *item) {
+        return std::any_of(m_startGeometry.begin(), m_startGeometry.end(),
+                           [item](const auto &entry) { return entry.first == item; });
+    };
+    for (BandItem *band : m_bands) {
+        const QRectF area = band->mapRectToScene(band->area());
+        m_guideXs.insert(m_guideXs.end(), {area.left(), area.right()});
+        m_guideYs.insert(m_guideYs.end(), {area.top(), area.bottom()});
+        for (ElementItem *item : band->elements()) {
+            if (moving(item))
+                continue;
+            const QRectF box = band->mapRectToScene(item->geometry());
+            m_guideXs.insert(m_guideXs.end(), {box.left(), box.center().x(), box.right()});
+            m_guideYs.insert(m_guideYs.end(), {box.top(), box.center().y(), box.bottom()});
+        }
+    }
+}
+
+std::optional<Guide> DesignerScene::guideFor(const std::vector<double> &values,
+                                             bool vertical) const
+{
+    return nearestGuide(values, vertical ? m_guideXs : m_guideYs, kGuidePixels / m_pixelsPerMm);
+}
+
+void DesignerScene::showGuide(bool vertical, const std::optional<Guide> &guide)
+{
+    QGraphicsLineItem *&line = m_guides[vertical ? 0 : 1];
+    if (!guide) {
+        if (line)
+            line->hide();
+        return;
+    }
+    if (!line) {
+        line = new QGraphicsLineItem;
+        line->setPen(QPen(kGuide, 0, Qt::DashLine));
+        line->setZValue(1000);
+        addItem(line);
+    }
+    const QRectF page = sceneRect();
+    line->setLine(vertical ? QLineF(guide->at, page.top(), guide->at, page.bottom())
+                           : QLineF(page.left(), guide->at, page.right(), guide->at));
+    line->show();
+}
+
+void DesignerScene::hideGuides()
+{
+    showGuide(true, std::nullopt);
+    showGuide(false, std::nullopt);
+}
+
+std::optional<double> DesignerScene::verticalGuide() const
+{
+    if (!m_guides[0] || !m_guides[0]->isVisible())
+        return std::nullopt;
+    return m_guides[0]->line().x1();
+}
+
+std::optional<double> DesignerScene::horizontalGuide() const
+{
+    if (!m_guides[1] || !m_guides[1]->isVisible())
+        return std::nullopt;
+    return m_guides[1]->line().y1();
+}
+
 void DesignerScene::resizeElement(const QPointF &scenePos)
 {
     const QRectF start = m_startGeometry.front().second;
-    const QPointF pos = snap(m_grabbed->parentItem()->mapFromScene(scenePos));
+    const QPointF free = m_grabbed->parentItem()->mapFromScene(scenePos);
+    QPointF pos = snap(free);
+    // The dragged edges find guides as a moved box does (scene and band share x).
+    const double bandTop = m_grabbed->parentItem()->scenePos().y();
+    const bool movesX = m_handle != ElementItem::Top && m_handle != ElementItem::Bottom;
+    const bool movesY = m_handle != ElementItem::Left && m_handle != ElementItem::Right;
+    const std::optional<Guide> vertical = movesX ? guideFor({free.x()}, true) : std::nullopt;
+    const std::optional<Guide> horizontal = movesY ? guideFor({free.y() + bandTop}, false)
+                                                   : std::nullopt;
+    if (vertical)
+        pos.setX(vertical->at);
+    if (horizontal)
+        pos.setY(horizontal->at - bandTop);
+    showGuide(true, vertical);
+    showGuide(false, horizontal);
     double left = start.left();
     double top = start.top();
     double right = start.right();

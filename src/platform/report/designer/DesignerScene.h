@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/report/designer/Alignment.h"
 #include "platform/report/designer/DesignerSelection.h"
 #include "platform/report/designer/ElementItem.h"
 
@@ -7,6 +8,7 @@
 
 #include <vector>
 
+class QGraphicsLineItem;
 class QGraphicsRectItem;
 
 namespace report {
@@ -56,6 +58,11 @@ public:
     /// of -1 hides the mark.
     void showPlacement(int band, const QRectF &rect);
 
+    /// The alignment guides shown while dragging: a vertical line at an x, a
+    /// horizontal one at a y (scene millimetres), nothing for none.
+    std::optional<double> verticalGuide() const;
+    std::optional<double> horizontalGuide() const;
+
     /// Handles and edges are this many pixels wide whatever the zoom.
     void setPixelsPerMm(double pixelsPerMm);
 
@@ -91,6 +98,12 @@ private:
     void finishMove();
     void finishResize();
     void finishBandHeight();
+    /// The edges and centres of every element the drag leaves where it is,
+    /// and the bands' sides: where a dragged edge finds a guide.
+    void collectGuideTargets();
+    std::optional<Guide> guideFor(const std::vector<double> &values, bool vertical) const;
+    void showGuide(bool vertical, const std::optional<Guide> &guide);
+    void hideGuides();
     double handleSize() const;
     /// The band a point belongs to for an element being dropped or moved there.
     int bandIndexAt(const QPointF &scenePos) const;
@@ -112,6 +125,9 @@ private:
     BandItem *m_sizedBand = nullptr;
     QGraphicsRectItem *m_rubber = nullptr;
     QGraphicsRectItem *m_placement = nullptr;
+    std::vector<double> m_guideXs;
+    std::vector<double> m_guideYs;
+    QGraphicsLineItem *m_guides[2] = {nullptr, nullptr}; ///< vertical, horizontal
 };
 
 } // namespace report

@@ -3,6 +3,7 @@
 #include "platform/report/designer/BandCommands.h"
 
 #include <algorithm>
+#include <map>
 
 namespace report {
 
@@ -105,6 +106,99 @@ void ChangeElements::setValue(const ElementRef &ref, const Element &value)
 Selection ChangeElements::selection() const
 {
     return selectionOf(targets());
+}
+
+RestackElements::RestackElements(DesignerDocument &document, const std::vector<ElementRef> &refs,
+                                 Move move, QUndoCommand *parent)
+    : QUndoCommand(parent)
+    , m_document(document)
+    , m_refs(refs)
+{
+    const QString texts[] = {QStringLiteral("Trazer para a frente"),
+                             QStringLiteral("Enviar para trás"), QStringLiteral("Avançar"),
+                             QStringLiteral("Recuar")};
+    setText(texts[move]);
+    std::map<int, std::vector<bool>> selected;
+    for (const ElementRef &ref : refs) {
+        std::vector<bool> &flags = selected[ref.band];
+        flags.resize(document.tpl().bands[size_t(ref.band)].elements.size(), false);
+        flags[size_t(ref.index)] = true;
+    }
+    for (const auto &[band, flags] : selected) {
+        const int count = int(flags.size());
+        std::vector<int> order;
+        for (int i = 0; i < count; ++i)
+            order.push_back(i);
+        auto isSelected = [&flags](int index) { return flags[size_t(index)]; };
+        switch (move) {
+        case ToFront:
+            std::stable_partition(order.begin(), order.end(),
+                                  [&](int index) { return !isSelected(index); });
+            break;
+        case ToBack:
+            std::stable_partition(order.begin(), order.end(), isSelected);
+            break;
+        case Forward:
+            for (int i = count - 2; i >= 0; --i) {
+                if (isSelected(order[size_t(i)]) && !isSelected(order[size_t(i + 1)]))
+                    std::swap(order[size_t(i)], order[size_t(i + 1)]);
+            }
+            break;
+        case Backward:
+            for (int i = 1; i < count; ++i) {
+                if (isSelected(order[size_t(i)]) && !isSelected(order[size_t(i - 1)]))
+                    std::swap(order[size_t(i)], order[size_t(i - 1)]);
+            }
+            break;
+        }
+        Order entry{band, order, {}};
+        for (int i = 0; i < count; ++i) {
+            if (isSelected(order[size_t(i)]))
+                entry.moved.push_back({band, i});
+        }
+        m_orders.push_back(std::move(entry));
+    }
+}
+
+bool RestackElements::changesOrder() const
+{
+    return std::any_of(m_orders.begin(), m_orders.end(), [](const Order &entry) {
+        return !std::is_sorted(entry.order.begin(), entry.order.end());
+    });
+}
+
+void RestackElements::apply(bool forward)
+{
+    Selection selection;
+    for (const Order &entry : m_orders) {
+        std::vector<Element> &elements = m_document.model().bands[size_t(entry.band)].elements;
+        std::vector<Element> reordered(elements.size());
+        for (size_t i = 0; i < entry.order.size(); ++i) {
+            if (forward)
+                reordered[i] = std::move(elements[size_t(entry.order[i])]);
+            else
+                reordered[size_t(entry.order[i])] = std::move(elements[i]);
+        }
+        elements = std::move(reordered);
+        if (forward)
+            selection.elements.insert(selection.elements.end(), entry.moved.begin(),
+                                      entry.moved.end());
+    }
+    if (!forward)
+        selection.elements = m_refs;
+    if (!selection.elements.empty())
+        selection.band = selection.elements.front().band;
+    m_document.notifyChanged(selection);
+}
+
+void RestackElements::redo()
+{
+    apply(true);
+}
+
+void RestackElements::undo()
+{
+    apply(false);
 }
 
 QUndoCommand *moveElementsCommand(DesignerDocument &document, const std::vector<ElementRef> &refs,

@@ -53,6 +53,33 @@ protected:
     Selection selection() const override;
 };
 
+/// Changes the order elements stack in within their bands: to the front or
+/// the back of all the others, or past the next one.
+class RestackElements : public QUndoCommand
+{
+public:
+    enum Move { ToFront, ToBack, Forward, Backward };
+    RestackElements(DesignerDocument &document, const std::vector<ElementRef> &refs, Move move,
+                    QUndoCommand *parent = nullptr);
+    /// False when the elements stand where the move would put them already.
+    bool changesOrder() const;
+    void undo() override;
+    void redo() override;
+
+private:
+    /// A band's new order: the old index of the element at each place.
+    struct Order
+    {
+        int band;
+        std::vector<int> order;
+        std::vector<ElementRef> moved; ///< where the selected elements end up
+    };
+    void apply(bool forward);
+    DesignerDocument &m_document;
+    std::vector<Order> m_orders;
+    std::vector<ElementRef> m_refs;
+};
+
 /// Moves elements to other bands at new places: \a bands[i] and
 /// \a geometries[i] for \a refs[i]. Elements that stay in their band only
 /// move; a band grows to hold the bottom of what it gets.

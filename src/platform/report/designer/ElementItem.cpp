@@ -135,12 +135,29 @@ QString designText(const Element &element)
     return {};
 }
 
+int printLayer(ElementKind kind)
+{
+    switch (kind) {
+    case ElementKind::Box:
+    case ElementKind::Barcode:
+        return 0;
+    case ElementKind::Image:
+        return 1;
+    case ElementKind::Line:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
 ElementItem::ElementItem(const ElementRef &ref, const Element &element, QGraphicsItem *parent)
     : QGraphicsItem(parent)
     , m_ref(ref)
     , m_element(element)
 {
     setFlag(ItemIsSelectable);
+    // Stacked as printed, so a click picks what stands on top on paper.
+    setZValue(printLayer(element.kind));
     setGeometry(element.geometry);
 }
 
@@ -195,7 +212,7 @@ bool ElementItem::hasHandle(Handle handle, double handleSize) const
 
 ElementItem::Handle ElementItem::handleAt(const QPointF &scenePos, double handleSize) const
 {
-    if (!isSelected())
+    if (!isSelected() || isLocked())
         return None;
     const QPointF local = mapFromScene(scenePos);
     const QRectF rect(QPointF(0, 0), m_size);
@@ -232,7 +249,8 @@ void ElementItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     if (isSelected()) {
         painter->setPen(QPen(kSelection, 0));
         painter->drawRect(rect);
-        painter->setBrush(kSelection);
+        // A locked element's handles are hollow: they do not size it.
+        painter->setBrush(isLocked() ? QBrush(Qt::white) : QBrush(kSelection));
         const double h = m_handleSize / 2;
         for (int handle = TopLeft; handle <= Left; ++handle) {
             if (!hasHandle(Handle(handle), m_handleSize))

@@ -30,6 +30,8 @@ public:
     ElementItem(const ElementRef &ref, const Element &element, QGraphicsItem *parent);
 
     ElementRef ref() const { return m_ref; }
+    /// The mouse neither moves nor sizes a locked element.
+    bool isLocked() const { return m_element.locked; }
     /// The element's box in the band while a drag moves or sizes it.
     QRectF geometry() const { return QRectF(pos(), m_size); }
     void setGeometry(const QRectF &geometry);
@@ -56,6 +58,11 @@ private:
     QSizeF m_size;
     double m_handleSize = 1.6;
 };
+
+/// The layer an element prints in: boxes and bar codes first, then pictures,
+/// lines and text, whatever their order in the band; within a layer the
+/// band's order stacks them.
+int printLayer(ElementKind kind);
 
 /// What the designer writes in an element's box: a label's text, a field's
 /// expression, a calculation's function ("Soma de Produtos.VALOR").

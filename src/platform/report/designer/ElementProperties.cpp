@@ -257,6 +257,9 @@ void ElementProperties::buildPlace(QFormLayout *form)
         m_geometry[i] = millimetreBox(this, i < 2 ? -1000 : 0, 2000);
         addRow(form, names[i], m_geometry[i], kAll);
     }
+    m_locked = new QCheckBox(QStringLiteral("Bloquear posição e tamanho"), this);
+    m_locked->setToolTip(QStringLiteral("O mouse e as setas não o movem (Ctrl+L)"));
+    addRow(form, QString(), m_locked, kAll);
     m_visibleWhen = new ExpressionEdit(this);
     addRow(form, QStringLiteral("Visível quando"), m_visibleWhen, kAll);
     m_highlightWhen = new ExpressionEdit(this);
@@ -333,6 +336,7 @@ void ElementProperties::connectEditors()
          [](Element &e, bool on) { e.keepAspect = on; });
     flag(m_showText, QStringLiteral("texto do código"),
          [](Element &e, bool on) { e.showText = on; });
+    flag(m_locked, QStringLiteral("bloqueio"), [](Element &e, bool on) { e.locked = on; });
     flag(m_borders[0], QStringLiteral("bordas"), [](Element &e, bool on) { e.borders.left = on; });
     flag(m_borders[1], QStringLiteral("bordas"), [](Element &e, bool on) { e.borders.top = on; });
     flag(m_borders[2], QStringLiteral("bordas"),
@@ -538,6 +542,7 @@ void ElementProperties::load(const std::vector<const Element *> &elements)
            shared([](const E &e) { return e.geometry.width(); }));
     number(m_geometry[3], first.geometry.height(),
            shared([](const E &e) { return e.geometry.height(); }));
+    showCheck(m_locked, first.locked, shared([](const E &e) { return e.locked; }));
     if (shared([](const E &e) { return e.visibleWhen; }))
         m_visibleWhen->setText(first.visibleWhen);
     else

@@ -97,6 +97,7 @@ private:
     ChoiceBox *m_barcode;
     QCheckBox *m_showText;
     NumberBox *m_geometry[4]; ///< x, y, width, height
+    QCheckBox *m_locked;
     ExpressionEdit *m_visibleWhen;
     ExpressionEdit *m_highlightWhen;
     ColorButton *m_highlightColor;

@@ -4,6 +4,7 @@
 #include "platform/report/designer/BandItem.h"
 #include "platform/report/designer/DesignerActions.h"
 #include "platform/report/designer/DesignerDocument.h"
+#include "platform/report/designer/DesignerOutline.h"
 #include "platform/report/designer/DesignerEdits.h"
 #include "platform/report/designer/DesignerScene.h"
 #include "platform/report/designer/DesignerSettings.h"
@@ -184,13 +185,30 @@ void ReportDesigner::buildDocks()
     };
     m_palette = new ElementPalette(m_main);
     m_fields = new FieldList(m_document->pipelines(), m_main);
+    m_outline = new DesignerOutline(*m_document, *m_scene, m_main);
     m_properties = new PropertyPanel(*m_document, m_main);
     QDockWidget *components = dock(QStringLiteral("Componentes"), QStringLiteral("Componentes"),
                                    m_palette, Qt::LeftDockWidgetArea);
-    dock(QStringLiteral("Campos"), QStringLiteral("Campos"), m_fields, Qt::LeftDockWidgetArea);
+    QDockWidget *fields = dock(QStringLiteral("Campos"), QStringLiteral("Campos"), m_fields,
+                               Qt::LeftDockWidgetArea);
+    QDockWidget *outline = dock(QStringLiteral("Estrutura"), QStringLiteral("Estrutura"),
+                                m_outline, Qt::LeftDockWidgetArea);
+    m_main->tabifyDockWidget(fields, outline);
+    fields->raise();
     QDockWidget *properties = dock(QStringLiteral("Propriedades"), QStringLiteral("Propriedades"),
                                    m_properties, Qt::RightDockWidgetArea);
     m_main->resizeDocks({components, properties}, {210, 330}, Qt::Horizontal);
+    // The outline's keys act on what it selects, as the page's do.
+    m_outline->addActions(m_actions->selectionActions());
+    connect(m_outline, &DesignerOutline::elementActivated, m_scene,
+            &DesignerScene::elementActivated);
+
+    m_goTo = m_actions->viewMenu()->addMenu(QStringLiteral("Ir para"));
+    addGoTo(QStringLiteral("Página"), QKeySequence(Qt::CTRL | Qt::Key_1), m_view);
+    addGoTo(QStringLiteral("Estrutura"), QKeySequence(Qt::CTRL | Qt::Key_2), m_outline);
+    addGoTo(QStringLiteral("Propriedades"), QKeySequence(Qt::CTRL | Qt::Key_3), m_properties);
+    addGoTo(QStringLiteral("Componentes"), QKeySequence(Qt::CTRL | Qt::Key_4), m_palette);
+    addGoTo(QStringLiteral("Campos"), QKeySequence(Qt::CTRL | Qt::Key_5), m_fields);
     routeHistoryKeys(m_properties, m_actions->undoAction(), m_actions->redoAction());
 
     connect(m_palette, &ElementPalette::bandWanted, m_actions, &DesignerActions::addBand);
@@ -218,6 +236,22 @@ void ReportDesigner::buildDocks()
                 return std::nullopt;
             },
             drop);
+}
+
+void ReportDesigner::addGoTo(const QString &text, const QKeySequence &key, QWidget *target)
+{
+    QAction *action = m_goTo->addAction(text, this, [this, target] {
+        // A dock behind another one's tab comes to the front first.
+        for (QWidget *parent = target->parentWidget(); parent; parent = parent->parentWidget()) {
+            if (auto *dock = qobject_cast<QDockWidget *>(parent)) {
+                dock->show();
+                dock->raise();
+            }
+        }
+        target->setFocus(Qt::ShortcutFocusReason);
+    });
+    action->setShortcut(key);
+    addAction(action);
 }
 
 void ReportDesigner::showEvent(QShowEvent *event)

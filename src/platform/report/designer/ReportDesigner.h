@@ -10,11 +10,13 @@
 class QComboBox;
 class QLabel;
 class QMainWindow;
+class QMenu;
 
 namespace report {
 
 class DesignerActions;
 class DesignerDocument;
+class DesignerOutline;
 class DesignerScene;
 class DesignerView;
 class ElementPalette;
@@ -45,6 +47,7 @@ public:
     DesignerActions *actions() const { return m_actions; }
     ElementPalette *palette() const { return m_palette; }
     FieldList *fieldList() const { return m_fields; }
+    DesignerOutline *outline() const { return m_outline; }
     PropertyPanel *propertyPanel() const { return m_properties; }
     const RecoveryCopy &recoveryCopy() const { return m_recovery; }
 
@@ -63,6 +66,8 @@ protected:
 private:
     void buildWindow();
     void buildDocks();
+    /// An entry of "Exibir > Ir para" that puts the focus in \a target on \a key.
+    void addGoTo(const QString &text, const QKeySequence &key, QWidget *target);
     void offerRecovery();
     void writeRecovery();
     void commitPendingEdit();
@@ -80,6 +85,8 @@ private:
     QMainWindow *m_main = nullptr;
     ElementPalette *m_palette = nullptr;
     FieldList *m_fields = nullptr;
+    DesignerOutline *m_outline = nullptr;
+    QMenu *m_goTo = nullptr;
     PropertyPanel *m_properties = nullptr;
     QComboBox *m_zoom = nullptr;
     QLabel *m_selectionStatus = nullptr;

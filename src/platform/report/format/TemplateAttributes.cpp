@@ -341,6 +341,7 @@ const std::vector<Attribute<Element>> &elementAttributes()
             boolean<E>("keep-aspect", &E::keepAspect),
             choice<E>("barcode", &E::barcode, barcodes),
             boolean<E>("show-text", &E::showText),
+            boolean<E>("locked", &E::locked),
     };
     return list;
 }

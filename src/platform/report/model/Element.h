@@ -89,6 +89,8 @@ struct Element
     BarcodeType barcode = BarcodeType::Code128;
     bool showText = true; ///< the human-readable line under a linear bar code
 
+    bool locked = false; ///< the designer's mouse and arrow keys leave its place and size
+
     bool isText() const;
     friend bool operator==(const Element &, const Element &) = default;
 };

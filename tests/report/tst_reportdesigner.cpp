@@ -6,6 +6,7 @@
 
 #include "platform/report/designer/BandItem.h"
 #include "platform/report/designer/BandProperties.h"
+#include "platform/report/designer/DataView.h"
 #include "platform/report/designer/DesignerDocument.h"
 #include "platform/report/designer/DesignerOutline.h"
 #include "platform/report/designer/DesignerScene.h"
@@ -18,6 +19,7 @@
 #include "platform/report/designer/PropertyEditors.h"
 #include "platform/report/designer/PropertyPanel.h"
 #include "platform/report/designer/ReportDesigner.h"
+#include "platform/report/designer/WarningList.h"
 #include "platform/report/format/TemplateFile.h"
 #include "platform/report/preview/ReportPreview.h"
 
@@ -543,6 +545,61 @@ private Q_SLOTS:
         QTest::keyClick(outline, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(document.tpl(), sample::orderPrint());
         QCOMPARE(outline->bandEntry(order)->childCount(), int(count));
+    }
+
+    void dataViewShowsTheFirstRecordsAndCutTextsAreListed()
+    {
+        PipelineSet pipelines = sample::orderData(3);
+        ReportDesigner designer(m_path, pipelines);
+        showActive(&designer);
+        DesignerDocument &document = *designer.document();
+        DesignerScene *scene = designer.scene();
+        QWidget *page = designer.view()->viewport();
+        const int order = bandIndex(document.tpl(), BandKind::Detail);
+        QVERIFY(!scene->showsData());
+        QTest::keyClick(page, Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(scene->showsData());
+        QVERIFY(designer.dataViewAction()->isChecked());
+        DataView data(pipelines, m_dir->path());
+        data.refresh();
+        const Template &tpl = document.tpl();
+        auto shown = [&](int band, int index) {
+            return data.shown(tpl.bands[size_t(band)].elements[size_t(index)],
+                              tpl.bands[size_t(band)], tpl);
+        };
+        QCOMPARE(shown(order, 1).text, QStringLiteral("Maria Aparecida dos Santos"));
+        QCOMPARE(shown(order, 3).text, QStringLiteral("28/12/2026 09:15"));
+        const int code = int(tpl.bands[0].elements.size()) - 1;
+        QCOMPARE(tpl.bands[0].elements[size_t(code)].kind, ElementKind::Barcode);
+        QVERIFY(shown(0, code).drawing.boxes.size() > 10); // the order's code drawn
+
+        // Narrowed, the customer's name no longer fits: marked and listed.
+        // The sample's signature lines reach past their band's bottom.
+        WarningList *list = designer.warningList();
+        const QStringList before = list->texts();
+        QCOMPARE(before.size(), 2);
+        QVERIFY(before.front().endsWith(QStringLiteral("sai da banda e imprime sobre a seguinte")));
+        const QRectF client = tpl.bands[size_t(order)].elements[1].geometry;
+        QTest::mouseClick(page, Qt::LeftButton, {}, onPage(designer, order, client.center()));
+        NumberBox *width = designer.propertyPanel()->elementProperties()->geometryBox(2);
+        width->setFocus();
+        width->selectAll();
+        QTest::keyClicks(width, QStringLiteral("25"));
+        QTest::keyClick(width, Qt::Key_Return);
+        const QStringList cut = list->texts().mid(0, 1);
+        QCOMPARE(list->texts().mid(1), before);
+        QVERIFY2(cut.front().startsWith(
+                         QStringLiteral("Campo Ordem_2 (banda Ordem): “Maria Aparecida dos "
+                                        "Santos” não cabe; imprime “Maria Apar")),
+                 qPrintable(cut.front()));
+        QCOMPARE(scene->elementItem({order, 1})->warning(), cut.front());
+        QTest::keyClick(width, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(list->texts(), before);
+        QVERIFY(scene->elementItem({order, 1})->warning().isEmpty());
+
+        QTest::keyClick(page, Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(!scene->showsData());
+        document.undoStack()->setClean();
     }
 
     void closingWithUnsavedWorkAsks_data()

@@ -72,26 +72,38 @@ QTreeWidgetItem *DesignerOutline::elementEntry(const ElementRef &ref) const
 void DesignerOutline::rebuild()
 {
     m_following = true;
-    clear();
     const Template &tpl = m_document.tpl();
-    QList<QTreeWidgetItem *> bands;
+    if (topLevelItemCount() != int(tpl.bands.size())) {
+        clear();
+        m_shown.clear();
+        for (size_t b = 0; b < tpl.bands.size(); ++b) {
+            auto *bandItem = new QTreeWidgetItem(this);
+            QFont bold = bandItem->font(0);
+            bold.setBold(true);
+            bandItem->setFont(0, bold);
+        }
+        m_shown.resize(tpl.bands.size());
+    }
+    // Only the bands that changed are listed again: a change is mostly in one.
     for (int b = 0; b < int(tpl.bands.size()); ++b) {
         const Band &band = tpl.bands[size_t(b)];
-        auto *bandItem = new QTreeWidgetItem({bandText(band)});
+        if (m_shown[size_t(b)] && *m_shown[size_t(b)] == band)
+            continue;
+        m_shown[size_t(b)] = band;
+        QTreeWidgetItem *bandItem = topLevelItem(b);
+        bandItem->setText(0, bandText(band));
         bandItem->setData(0, kBandRole, b);
-        QFont bold = bandItem->font(0);
-        bold.setBold(true);
-        bandItem->setFont(0, bold);
+        qDeleteAll(bandItem->takeChildren());
+        QList<QTreeWidgetItem *> elements;
         for (int e = 0; e < int(band.elements.size()); ++e) {
-            const Element &element = band.elements[size_t(e)];
-            auto *elementItem = new QTreeWidgetItem(bandItem, {elementText(element)});
+            auto *elementItem = new QTreeWidgetItem({elementText(band.elements[size_t(e)])});
             elementItem->setData(0, kBandRole, b);
             elementItem->setData(0, kElementRole, e);
+            elements << elementItem;
         }
-        bands << bandItem;
+        bandItem->addChildren(elements);
+        bandItem->setExpanded(true);
     }
-    addTopLevelItems(bands);
-    expandAll();
     m_following = false;
     showSelection(m_scene.selectedElements(), m_scene.currentBand());
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/report/designer/DesignerSelection.h"
+#include "platform/report/model/Band.h"
 
 #include <QTreeWidget>
 
+#include <optional>
 #include <vector>
 
 namespace report {
@@ -35,6 +37,7 @@ private:
 
     DesignerDocument &m_document;
     DesignerScene &m_scene;
+    std::vector<std::optional<Band>> m_shown; ///< each band as it is listed
     bool m_following = false; ///< showing the page's selection: not sent back to it
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/report/designer/BandCommands.h"
 #include "platform/report/designer/BandItem.h"
+#include "platform/report/designer/DesignChecks.h"
 #include "platform/report/designer/DesignerDocument.h"
 #include "platform/report/designer/DesignerEdits.h"
 #include "platform/report/designer/ElementCommands.h"
@@ -232,11 +233,43 @@ void DesignerScene::rebuild(const Selection &selection)
         for (int e = 0; e < int(band.elements.size()); ++e) {
             auto *element = new ElementItem({b, e}, band.elements[size_t(e)], bandItem);
             element->setHandleSize(handleSize());
+            if (m_data)
+                element->setShown(std::make_shared<const ShownData>(
+                        m_data->shown(band.elements[size_t(e)], band, tpl)));
             bandItem->addElement(element);
         }
     }
     layoutBands();
+    applyWarnings();
     select(selection);
+}
+
+void DesignerScene::setDataView(const DataView *data)
+{
+    m_data = data;
+    rebuild(Selection{m_currentBand, selectedElements()});
+}
+
+void DesignerScene::setWarnings(const std::vector<DesignWarning> &warnings)
+{
+    m_warnings.clear();
+    for (const DesignWarning &warning : warnings)
+        m_warnings.emplace_back(warning.element, warning.text);
+    applyWarnings();
+}
+
+void DesignerScene::applyWarnings()
+{
+    for (BandItem *band : m_bands) {
+        for (ElementItem *element : band->elements())
+            element->setWarning(QString());
+    }
+    for (const auto &[ref, text] : m_warnings) {
+        if (ElementItem *element = elementItem(ref))
+            element->setWarning(element->warning().isEmpty()
+                                        ? text
+                                        : element->warning() + QLatin1Char('\n') + text);
+    }
 }
 
 void DesignerScene::layoutBands()

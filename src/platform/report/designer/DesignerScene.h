@@ -14,7 +14,9 @@ class QGraphicsRectItem;
 namespace report {
 
 class BandItem;
+class DataView;
 class DesignerDocument;
+struct DesignWarning;
 
 /// The page of the template being designed, in millimetres: the bands one
 /// under the other, each under its caption strip, with their elements. It
@@ -53,6 +55,13 @@ public:
     /// The value on the grid nearest to \a mm when snapping is on.
     double snap(double mm) const;
     QPointF snap(const QPointF &mm) const;
+
+    /// Shows what the elements print for the first records (\a data), or
+    /// what they are (nullptr).
+    void setDataView(const DataView *data);
+    bool showsData() const { return m_data != nullptr; }
+    /// Marks the elements the warnings name (kept over rebuilds until the next call).
+    void setWarnings(const std::vector<DesignWarning> &warnings);
 
     /// Marks where a dropped element would land (in band coordinates); a band
     /// of -1 hides the mark.
@@ -108,7 +117,11 @@ private:
     /// The band a point belongs to for an element being dropped or moved there.
     int bandIndexAt(const QPointF &scenePos) const;
 
+    void applyWarnings();
+
     DesignerDocument &m_document;
+    const DataView *m_data = nullptr;
+    std::vector<std::pair<ElementRef, QString>> m_warnings;
     std::vector<BandItem *> m_bands;
     int m_currentBand = -1;
     double m_gridStep = 1.0;

@@ -13,6 +13,8 @@ namespace {
 const QColor kDataTint(0xED, 0xF4, 0xFC);
 const QColor kFrame(0x9A, 0xA8, 0xB8);
 const QColor kSelection(0x2E, 0x86, 0xC1);
+const QColor kWarning(0xE6, 0x7E, 0x22);
+const QColor kFailure(0xA0, 0x10, 0x10);
 
 QString aggregateCaption(Aggregate aggregate)
 {
@@ -69,7 +71,8 @@ int alignmentFlags(const Element &element)
     return flags;
 }
 
-void drawText(QPainter *painter, const QRectF &rect, const Element &element, const QString &text)
+void drawText(QPainter *painter, const QRectF &rect, const Element &element, const QString &text,
+              bool elide = true)
 {
     if (element.borders.any()) {
         QPen pen(element.borderColor, std::max(element.lineWidth, 0.05),
@@ -98,9 +101,9 @@ void drawText(QPainter *painter, const QRectF &rect, const Element &element, con
     const int flags = alignmentFlags(element) | (wraps ? Qt::TextWordWrap : Qt::TextSingleLine);
     // A long expression in a narrow box shows its start, whatever its alignment,
     // so the clerk can still read which field it is.
-    const QString shown = wraps ? text
-                                : painter->fontMetrics().elidedText(text, Qt::ElideRight,
-                                                                    int(box.width()));
+    const QString shown = wraps || !elide ? text
+                                          : painter->fontMetrics().elidedText(text, Qt::ElideRight,
+                                                                              int(box.width()));
     painter->setClipRect(box);
     painter->drawText(box, flags, shown);
     painter->restore();
@@ -159,6 +162,19 @@ ElementItem::ElementItem(const ElementRef &ref, const Element &element, QGraphic
     // Stacked as printed, so a click picks what stands on top on paper.
     setZValue(printLayer(element.kind));
     setGeometry(element.geometry);
+}
+
+void ElementItem::setShown(std::shared_ptr<const ShownData> shown)
+{
+    m_shown = std::move(shown);
+    update();
+}
+
+void ElementItem::setWarning(const QString &warning)
+{
+    m_warning = warning;
+    setToolTip(warning);
+    update();
 }
 
 void ElementItem::setGeometry(const QRectF &geometry)
@@ -232,7 +248,9 @@ void ElementItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     const QRectF rect(QPointF(0, 0), m_size);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
-    if (m_element.isText()) {
+    if (m_shown) {
+        paintShown(painter, rect);
+    } else if (m_element.isText()) {
         if (m_element.background.isValid())
             painter->fillRect(rect, m_element.background);
         else if (m_element.kind != ElementKind::Label)
@@ -246,6 +264,8 @@ void ElementItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     painter->setPen(frame);
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(rect);
+    if (!m_warning.isEmpty())
+        paintWarning(painter, rect);
     if (isSelected()) {
         painter->setPen(QPen(kSelection, 0));
         painter->drawRect(rect);
@@ -313,6 +333,71 @@ void ElementItem::paintGraphic(QPainter *painter, const QRectF &rect) const
     default:
         break;
     }
+}
+
+void ElementItem::paintShown(QPainter *painter, const QRectF &rect) const
+{
+    if (m_shown->failed) {
+        Element notice = m_element;
+        notice.font.size = std::min(notice.font.size, 7.0);
+        notice.font.italic = true;
+        notice.color = kFailure;
+        notice.wordWrap = true;
+        notice.borders = Borders();
+        drawText(painter, rect, notice, m_shown->text);
+        return;
+    }
+    switch (m_element.kind) {
+    case ElementKind::Image:
+        if (!m_shown->image.isNull()) {
+            QSizeF size = m_shown->image.size();
+            size.scale(rect.size(), m_element.keepAspect ? Qt::KeepAspectRatio
+                                                         : Qt::IgnoreAspectRatio);
+            QRectF target(QPointF(), size);
+            target.moveCenter(rect.center());
+            painter->drawImage(target, m_shown->image);
+        }
+        return;
+    case ElementKind::Barcode:
+        for (const BoxItem &module : m_shown->drawing.boxes)
+            painter->fillRect(module.rect, module.fill);
+        for (const TextRun &run : m_shown->drawing.texts) {
+            Element caption = m_element;
+            caption.align = HAlign::Center;
+            caption.borders = Borders();
+            drawText(painter, run.box, caption, run.text);
+        }
+        return;
+    case ElementKind::Line:
+    case ElementKind::Box:
+        paintGraphic(painter, rect);
+        return;
+    case ElementKind::Calc:
+        // A total is known only when the report runs: it shows what it sums.
+        if (m_element.background.isValid())
+            painter->fillRect(rect, m_element.background);
+        else
+            painter->fillRect(rect, kDataTint);
+        drawText(painter, rect, m_element, designText(m_element));
+        return;
+    default:
+        if (m_element.background.isValid())
+            painter->fillRect(rect, m_element.background);
+        // As printed: a text too long for its box is cut, not shortened with dots.
+        drawText(painter, rect, m_element, m_shown->text, false);
+        return;
+    }
+}
+
+void ElementItem::paintWarning(QPainter *painter, const QRectF &rect) const
+{
+    // A small triangle in the top right corner, the size of a handle whatever the zoom.
+    const double side = std::min({m_handleSize * 1.6, rect.width(), std::max(rect.height(), 1.0)});
+    const QPointF corner = rect.topRight();
+    const QPolygonF mark({corner, corner - QPointF(side, 0), corner + QPointF(0, side)});
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(kWarning);
+    painter->drawPolygon(mark);
 }
 
 } // namespace report

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/report/designer/DataView.h"
 #include "platform/report/designer/DesignerSelection.h"
 #include "platform/report/model/Element.h"
 
 #include <QGraphicsItem>
+
+#include <memory>
 
 namespace report {
 
@@ -36,6 +39,12 @@ public:
     QRectF geometry() const { return QRectF(pos(), m_size); }
     void setGeometry(const QRectF &geometry);
 
+    /// Shows what the element prints instead of what it is; nullptr goes back.
+    void setShown(std::shared_ptr<const ShownData> shown);
+    /// Marks the element as one that will not print whole, saying why; empty: no mark.
+    void setWarning(const QString &warning);
+    QString warning() const { return m_warning; }
+
     /// The handle under a point of the scene, None when there is none.
     Handle handleAt(const QPointF &scenePos, double handleSize) const;
     void setHandleSize(double mm) { m_handleSize = mm; }
@@ -52,11 +61,15 @@ public:
 private:
     bool hasHandle(Handle handle, double handleSize) const;
     void paintGraphic(QPainter *painter, const QRectF &rect) const;
+    void paintShown(QPainter *painter, const QRectF &rect) const;
+    void paintWarning(QPainter *painter, const QRectF &rect) const;
 
     ElementRef m_ref;
     Element m_element;
     QSizeF m_size;
     double m_handleSize = 1.6;
+    std::shared_ptr<const ShownData> m_shown;
+    QString m_warning;
 };
 
 /// The layer an element prints in: boxes and bar codes first, then pictures,

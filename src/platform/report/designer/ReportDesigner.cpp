@@ -2,6 +2,7 @@
 
 #include "platform/report/ReportError.h"
 #include "platform/report/designer/BandItem.h"
+#include "platform/report/designer/DataView.h"
 #include "platform/report/designer/DesignerActions.h"
 #include "platform/report/designer/DesignerDocument.h"
 #include "platform/report/designer/DesignerOutline.h"
@@ -16,6 +17,7 @@
 #include "platform/report/designer/PlacementDrag.h"
 #include "platform/report/designer/PropertyPanel.h"
 #include "platform/report/designer/ReportCommands.h"
+#include "platform/report/designer/WarningList.h"
 #include "platform/report/layout/ReportEngine.h"
 #include "platform/report/preview/ReportPreview.h"
 #include "platform/ui/BusyCursor.h"
@@ -85,6 +87,10 @@ void ReportDesigner::buildWindow()
     m_main->setWindowFlags(Qt::Widget); // its constructor makes it a window of its own
     layout()->addWidget(m_main);
 
+    m_data = std::make_unique<DataView>(m_document->pipelines(),
+                                        QFileInfo(m_document->path()).absolutePath());
+    m_data->refresh();
+    m_checker = std::make_unique<DesignChecker>(*m_data);
     m_scene = new DesignerScene(*m_document, this);
     m_scene->setGrid(settings.gridStep, settings.gridVisible);
     m_scene->setSnap(settings.snap);
@@ -100,6 +106,14 @@ void ReportDesigner::buildWindow()
     previewAction->setShortcut(QKeySequence(Qt::Key_F6));
     previewAction->setToolTip(QStringLiteral("Visualizar o relatório com os dados (F6)"));
     connect(previewAction, &QAction::triggered, this, &ReportDesigner::preview);
+    m_dataViewAction = new QAction(QStringLiteral("Mostrar dados"), this);
+    m_dataViewAction->setCheckable(true);
+    m_dataViewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    m_dataViewAction->setToolTip(QStringLiteral("Mostrar o que os elementos imprimem para o "
+                                                "primeiro registro (Ctrl+D)"));
+    connect(m_dataViewAction, &QAction::toggled, this,
+            [this](bool on) { m_scene->setDataView(on ? m_data.get() : nullptr); });
+    addAction(m_dataViewAction);
     auto *closeAction = new QAction(QStringLiteral("Fechar"), this);
     connect(closeAction, &QAction::triggered, this, &ReportDesigner::reject);
     addActions({saveAction, previewAction});
@@ -109,6 +123,7 @@ void ReportDesigner::buildWindow()
     bar->setObjectName(QStringLiteral("Ferramentas"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_actions->fillToolBar(bar, saveAction, previewAction);
+    bar->addAction(m_dataViewAction);
     bar->addSeparator();
     bar->addWidget(new QLabel(QStringLiteral(" Zoom "), bar));
     m_zoom = new QComboBox(bar);
@@ -164,7 +179,9 @@ void ReportDesigner::buildWindow()
     m_recoveryTimer.setInterval(kRecoveryInterval);
     connect(&m_recoveryTimer, &QTimer::timeout, this, &ReportDesigner::writeRecovery);
     m_recoveryTimer.start();
+    connect(m_document, &DesignerDocument::changed, this, &ReportDesigner::updateWarnings);
     m_properties->showSelection(m_scene->selectedElements(), m_scene->currentBand());
+    updateWarnings();
     updateStatus();
     updateSelectionStatus();
     m_view->setFocus();
@@ -197,6 +214,16 @@ void ReportDesigner::buildDocks()
     fields->raise();
     QDockWidget *properties = dock(QStringLiteral("Propriedades"), QStringLiteral("Propriedades"),
                                    m_properties, Qt::RightDockWidgetArea);
+    m_warnings = new WarningList(m_main);
+    QDockWidget *warnings = dock(QStringLiteral("Textos cortados"),
+                                 QStringLiteral("TextosCortados"), m_warnings,
+                                 Qt::BottomDockWidgetArea);
+    m_main->resizeDocks({warnings}, {90}, Qt::Vertical);
+    connect(m_warnings, &WarningList::elementWanted, this, [this](const ElementRef &ref) {
+        m_scene->select(Selection{ref.band, {ref}});
+        if (ElementItem *item = m_scene->elementItem(ref))
+            m_view->ensureVisible(item);
+    });
     m_main->resizeDocks({components, properties}, {210, 330}, Qt::Horizontal);
     // The outline's keys act on what it selects, as the page's do.
     m_outline->addActions(m_actions->selectionActions());
@@ -209,6 +236,8 @@ void ReportDesigner::buildDocks()
     addGoTo(QStringLiteral("Propriedades"), QKeySequence(Qt::CTRL | Qt::Key_3), m_properties);
     addGoTo(QStringLiteral("Componentes"), QKeySequence(Qt::CTRL | Qt::Key_4), m_palette);
     addGoTo(QStringLiteral("Campos"), QKeySequence(Qt::CTRL | Qt::Key_5), m_fields);
+    addGoTo(QStringLiteral("Textos cortados"), QKeySequence(Qt::CTRL | Qt::Key_6), m_warnings);
+    m_actions->viewMenu()->addAction(m_dataViewAction);
     routeHistoryKeys(m_properties, m_actions->undoAction(), m_actions->redoAction());
 
     connect(m_palette, &ElementPalette::bandWanted, m_actions, &DesignerActions::addBand);
@@ -395,6 +424,17 @@ void ReportDesigner::updateStatus()
     m_fileStatus->setText(m_document->isModified()
                                   ? QStringLiteral("%1 (alterado)").arg(m_document->path())
                                   : m_document->path());
+}
+
+void ReportDesigner::updateWarnings()
+{
+    std::vector<DesignWarning> warnings = m_checker->check(m_document->tpl());
+    // The page keeps its marks over a rebuild: only a change of them is shown.
+    if (warnings == m_shownWarnings)
+        return;
+    m_shownWarnings = std::move(warnings);
+    m_scene->setWarnings(m_shownWarnings);
+    m_warnings->showWarnings(m_shownWarnings);
 }
 
 void ReportDesigner::updateSelectionStatus()

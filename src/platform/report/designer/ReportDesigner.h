@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/report/designer/DesignChecks.h"
 #include "platform/report/designer/RecoveryCopy.h"
 
 #include <QDialog>
@@ -7,6 +8,7 @@
 
 #include <memory>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QMainWindow;
@@ -14,6 +16,7 @@ class QMenu;
 
 namespace report {
 
+class DataView;
 class DesignerActions;
 class DesignerDocument;
 class DesignerOutline;
@@ -23,6 +26,7 @@ class ElementPalette;
 class FieldList;
 class PipelineSet;
 class PropertyPanel;
+class WarningList;
 
 /// The end-user report designer (caption "Relatórios"): edits one template
 /// file over the pipelines a report offers and saves it back to the same
@@ -48,6 +52,9 @@ public:
     ElementPalette *palette() const { return m_palette; }
     FieldList *fieldList() const { return m_fields; }
     DesignerOutline *outline() const { return m_outline; }
+    WarningList *warningList() const { return m_warnings; }
+    /// The action that switches the page between what elements are and what they print.
+    QAction *dataViewAction() const { return m_dataViewAction; }
     PropertyPanel *propertyPanel() const { return m_properties; }
     const RecoveryCopy &recoveryCopy() const { return m_recovery; }
 
@@ -75,6 +82,7 @@ private:
     void saveSettings() const;
     void updateStatus();
     void updateSelectionStatus();
+    void updateWarnings();
 
     RecoveryCopy m_recovery;
     QString m_loadError;
@@ -86,6 +94,11 @@ private:
     ElementPalette *m_palette = nullptr;
     FieldList *m_fields = nullptr;
     DesignerOutline *m_outline = nullptr;
+    WarningList *m_warnings = nullptr;
+    std::unique_ptr<DataView> m_data;
+    std::unique_ptr<DesignChecker> m_checker;
+    std::vector<DesignWarning> m_shownWarnings;
+    QAction *m_dataViewAction = nullptr;
     QMenu *m_goTo = nullptr;
     PropertyPanel *m_properties = nullptr;
     QComboBox *m_zoom = nullptr;

@@ -1,0 +1,153 @@
+#include "platform/report/designer/DesignChecks.h"
+
+#include "platform/report/ReportError.h"
+#include "platform/report/designer/DataView.h"
+#include "platform/report/designer/DesignerEdits.h"
+#include "platform/report/layout/TextMeasure.h"
+
+namespace report {
+
+namespace {
+
+// As the report lays text out: half a millimetre of padding on each side
+// (none in a box too narrow for it), and a hundredth of slack.
+constexpr double kPadding = 0.5;
+constexpr double kEpsilon = 0.01;
+
+QString mm(double value)
+{
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(value, 'f', 1);
+}
+
+QString quoted(const QString &text)
+{
+    const QString line = text.simplified();
+    return QStringLiteral("\u201c%1\u201d").arg(line.size() > 40 ? line.left(39) + QChar(0x2026)
+                                                                  : line);
+}
+
+/// What of \a text fits in the element's box as the report lays it out; the
+/// whole text when it all fits. A memo grows with its text, except in the
+/// page footer, whose room is fixed.
+QString printedPart(const Element &element, const Band &band, const QString &text,
+                    TextMeasure &measure)
+{
+    const QRectF rect = element.geometry;
+    const double padding = rect.width() > 4 * kPadding ? kPadding : 0;
+    const double width = rect.width() - 2 * padding;
+    const QFont font = TextMeasure::toFont(element.font);
+    const bool memo = element.kind == ElementKind::Memo;
+    if (memo && band.kind != BandKind::PageFooter)
+        return text;
+    QStringList lines;
+    if (memo || element.wordWrap) {
+        lines = measure.wrap(font, text, width);
+    } else {
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            lines << measure.fit(font, line, width);
+    }
+    const int fitting = std::max(1, int((rect.height() + kEpsilon) / measure.lineHeight(font)));
+    while (lines.size() > fitting)
+        lines.removeLast();
+    const QString shown = lines.join(memo || element.wordWrap ? QLatin1Char(' ')
+                                                              : QLatin1Char('\n'));
+    return shown.simplified() == text.simplified() ? text : shown;
+}
+
+QString where(const Band &band, const Element &element)
+{
+    return QStringLiteral("%1 %2 (banda %3)")
+            .arg(elementCaption(element.kind), element.name, band.name);
+}
+
+/// The warnings of one element, whose band is the \a b th.
+void checkElement(const Template &tpl, int b, int e, const DataView &data,
+                  std::vector<DesignWarning> &warnings)
+{
+    const Band &band = tpl.bands[size_t(b)];
+    const Element &element = band.elements[size_t(e)];
+    auto warn = [&](DesignWarning::Kind kind, const QString &text) {
+        warnings.push_back(
+                {kind, {b, e}, QStringLiteral("%1: %2").arg(where(band, element), text)});
+    };
+    const double width = edits::bandWidth(tpl);
+    const double sheet = width + (tpl.page.paper == Paper::LabelSheet ? 0 : tpl.page.marginRight);
+    const QRectF box = element.geometry;
+    if (box.right() > sheet + kEpsilon)
+        warn(DesignWarning::Kind::OffPage,
+             QStringLiteral("sai da página (%1 mm além da borda do papel)")
+                     .arg(mm(box.right() - sheet)));
+    else if (box.right() > width + kEpsilon || box.left() < -kEpsilon)
+        warn(DesignWarning::Kind::OffPage, QStringLiteral("passa da margem"));
+    if (box.bottom() > band.height + kEpsilon || box.top() < -kEpsilon)
+        warn(DesignWarning::Kind::OutsideBand,
+             QStringLiteral("sai da banda e imprime sobre a seguinte"));
+
+    if (element.kind == ElementKind::Image || element.kind == ElementKind::Barcode) {
+        const ShownData shown = data.shown(element, band, tpl);
+        if (shown.failed)
+            warn(DesignWarning::Kind::Unprintable, shown.text);
+        return;
+    }
+    if (!element.isText() || (!data.isRead() && element.kind != ElementKind::Label))
+        return;
+    std::optional<QString> text;
+    try {
+        text = data.printedText(element, band, tpl);
+    } catch (const ReportError &) {
+        return; // the check of the template itself says why
+    }
+    if (!text || text->isEmpty())
+        return;
+    const QString printed = printedPart(element, band, *text, data.measure());
+    if (printed == *text)
+        return;
+    warn(DesignWarning::Kind::CutText,
+         printed.trimmed().isEmpty() ? QStringLiteral("%1 não cabe").arg(quoted(*text))
+                                     : QStringLiteral("%1 não cabe; imprime %2")
+                                               .arg(quoted(*text), quoted(printed)));
+}
+
+void checkBand(const Template &tpl, int b, const DataView &data,
+               std::vector<DesignWarning> &warnings)
+{
+    for (int e = 0; e < int(tpl.bands[size_t(b)].elements.size()); ++e)
+        checkElement(tpl, b, e, data, warnings);
+}
+
+} // namespace
+
+std::vector<DesignWarning> checkDesign(const Template &tpl, const DataView &data)
+{
+    std::vector<DesignWarning> warnings;
+    for (int b = 0; b < int(tpl.bands.size()); ++b)
+        checkBand(tpl, b, data, warnings);
+    return warnings;
+}
+
+DesignChecker::DesignChecker(const DataView &data)
+    : m_data(data)
+{}
+
+std::vector<DesignWarning> DesignChecker::check(const Template &tpl)
+{
+    // The report's name and page reach every band (its width, its name printed).
+    if (tpl.name != m_name || !(tpl.page == m_page))
+        m_bands.clear();
+    m_name = tpl.name;
+    m_page = tpl.page;
+    m_bands.resize(tpl.bands.size());
+    std::vector<DesignWarning> warnings;
+    for (int b = 0; b < int(tpl.bands.size()); ++b) {
+        Checked &checked = m_bands[size_t(b)];
+        if (!checked.band || !(*checked.band == tpl.bands[size_t(b)])) {
+            checked.band = tpl.bands[size_t(b)];
+            checked.warnings.clear();
+            checkBand(tpl, b, m_data, checked.warnings);
+        }
+        warnings.insert(warnings.end(), checked.warnings.begin(), checked.warnings.end());
+    }
+    return warnings;
+}
+
+} // namespace report

@@ -14,12 +14,15 @@
 #include "platform/report/designer/DesignerView.h"
 #include "platform/report/designer/ElementProperties.h"
 #include "platform/report/designer/ElementPalette.h"
+#include "platform/report/designer/ExpressionBuilder.h"
+#include "platform/report/designer/ExpressionHelp.h"
 #include "platform/report/designer/FieldList.h"
 #include "platform/report/designer/PageProperties.h"
 #include "platform/report/designer/PropertyEditors.h"
 #include "platform/report/designer/PropertyPanel.h"
 #include "platform/report/designer/ReportDesigner.h"
 #include "platform/report/designer/WarningList.h"
+#include "platform/report/expr/Expression.h"
 #include "platform/report/format/TemplateFile.h"
 #include "platform/report/preview/ReportPreview.h"
 
@@ -600,6 +603,77 @@ private Q_SLOTS:
         QTest::keyClick(page, Qt::Key_D, Qt::ControlModifier);
         QVERIFY(!scene->showsData());
         document.undoStack()->setClean();
+    }
+
+    void expressionBuilderPutsFieldsAndFunctionsAtTheCursor()
+    {
+        PipelineSet pipelines = sample::orderData(3);
+        DataView data(pipelines, m_dir->path());
+        data.refresh();
+        ExpressionBuilder builder(QString(), pipelines, &data, QStringLiteral("OS"));
+        showActive(&builder);
+        QTreeWidget *entries = builder.entries();
+        auto find = [entries](const QString &text) {
+            const QList<QTreeWidgetItem *> found
+                    = entries->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+            return found.isEmpty() ? nullptr : found.front();
+        };
+        entries->setFocus();
+        entries->setCurrentItem(find(QStringLiteral("UPPER(texto)")));
+        QVERIFY(builder.help().contains(QStringLiteral("maiúsculas")));
+        QTest::keyClick(entries, Qt::Key_Return);
+        QCOMPARE(builder.expression(), QStringLiteral("UPPER()"));
+        QVERIFY(builder.edit()->hasFocus());
+        QVERIFY(!Expression::check(builder.expression()).isEmpty());
+        entries->setCurrentItem(find(QStringLiteral("CLIENTE")));
+        QVERIFY(builder.help().contains(QStringLiteral("Campo do pipeline OS: texto")));
+        QTest::keyClick(entries, Qt::Key_Return);
+        QCOMPARE(builder.expression(), QStringLiteral("UPPER(OS.CLIENTE)"));
+        QCOMPARE(builder.verdict(),
+                 QStringLiteral("Para o primeiro registro: MARIA APARECIDA DOS SANTOS"));
+        QTest::keyClicks(builder.edit(), QStringLiteral(" & CIDADE"));
+        QVERIFY(builder.verdict().endsWith(
+                QStringLiteral("o pipeline \"OS\" não tem o campo \"CIDADE\"")));
+        entries->setCurrentItem(find(QStringLiteral("IIF(condição, se sim, se não)")));
+        QVERIFY(!saveScreenshot(&builder, QStringLiteral("report_expression_builder")).isEmpty());
+
+        // Every function the builder offers is one the language knows.
+        for (const LanguageEntry &function : expressionFunctions()) {
+            bool known = false;
+            for (const QString &arguments : {QString(), QStringLiteral("1"), QStringLiteral("1, 1"),
+                                             QStringLiteral("1, 1, 1")})
+                known = known || Expression::check(function.insert + arguments + ')').isEmpty();
+            QVERIFY2(known, qPrintable(function.name));
+        }
+    }
+
+    void expressionBuilderFromThePageIsOneStep()
+    {
+        PipelineSet pipelines = sample::orderData(3);
+        ReportDesigner designer(m_path, pipelines);
+        showActive(&designer);
+        DesignerDocument &document = *designer.document();
+        const int order = bandIndex(document.tpl(), BandKind::Detail);
+        QWidget *page = designer.view()->viewport();
+        const QRectF client = document.tpl().bands[size_t(order)].elements[1].geometry;
+        QTest::mouseClick(page, Qt::LeftButton, {}, onPage(designer, order, client.center()));
+        QString opened;
+        ModalDriver driver(closing([&](QWidget *modal) {
+            auto *builder = qobject_cast<ExpressionBuilder *>(modal);
+            QVERIFY(builder);
+            opened = builder->expression();
+            builder->edit()->setText(QStringLiteral("TRIM(OS.CLIENTE)"));
+            QTest::keyClick(builder->edit(), Qt::Key_Return);
+        }));
+        QTest::keyClick(page, Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(driver.ran());
+        QCOMPARE(opened, QStringLiteral("OS.CLIENTE"));
+        QCOMPARE(document.tpl().bands[size_t(order)].elements[1].expression,
+                 QStringLiteral("TRIM(OS.CLIENTE)"));
+        QCOMPARE(document.undoStack()->count(), 1);
+        showActive(&designer); // back from the dialog
+        QTest::keyClick(page, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(document.tpl(), sample::orderPrint());
     }
 
     void closingWithUnsavedWorkAsks_data()

@@ -224,7 +224,7 @@ void DesignerActions::fillMenus(QMenuBar *menuBar, QAction *save, QAction *previ
     file->addSeparator();
     file->addAction(close);
 
-    QMenu *edit = menuBar->addMenu(QStringLiteral("&Editar"));
+    QMenu *edit = m_editMenu = menuBar->addMenu(QStringLiteral("&Editar"));
     edit->addActions({m_undo, m_redo});
     edit->addSeparator();
     edit->addActions({m_cut, m_copy, m_paste, m_delete});

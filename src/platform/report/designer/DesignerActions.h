@@ -31,7 +31,8 @@ public:
     DesignerActions(DesignerDocument &document, DesignerScene &scene, DesignerView &view);
 
     void fillMenus(QMenuBar *menuBar, QAction *save, QAction *preview, QAction *close);
-    /// The "Exibir" menu fillMenus made, for the window's own entries.
+    /// The "Editar" and "Exibir" menus fillMenus made, for the window's own entries.
+    QMenu *editMenu() const { return m_editMenu; }
     QMenu *viewMenu() const { return m_viewMenu; }
     void fillToolBar(QToolBar *bar, QAction *save, QAction *preview);
     QAction *undoAction() const { return m_undo; }
@@ -93,6 +94,7 @@ private:
     QAction *m_zoomIn;
     QAction *m_zoomOut;
     QAction *m_zoomActual;
+    QMenu *m_editMenu = nullptr;
     QMenu *m_viewMenu = nullptr;
     std::vector<std::pair<Arrangement, QAction *>> m_arrangements;
     std::vector<std::pair<double, QAction *>> m_gridSteps;

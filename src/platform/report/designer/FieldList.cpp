@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kEntryRole = Qt::UserRole + 1;
 
-QString typeCaption(const PipelineField &field)
+} // namespace
+
+QString FieldList::typeCaption(const PipelineField &field)
 {
     switch (field.type) {
     case fb::ColumnType::Integer:
@@ -37,8 +39,6 @@ QString typeCaption(const PipelineField &field)
     }
     return {};
 }
-
-} // namespace
 
 FieldList::FieldList(PipelineSet &pipelines, QWidget *parent)
     : QTreeWidget(parent)

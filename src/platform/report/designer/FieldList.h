@@ -26,6 +26,9 @@ public:
 
     explicit FieldList(PipelineSet &pipelines, QWidget *parent = nullptr);
 
+    /// What kind of value a field holds, in words ("texto de 60 caracteres").
+    static QString typeCaption(const PipelineField &field);
+
     std::optional<Entry> entry(const QModelIndex &index) const;
     /// The item of a field (any case), nullptr when the report does not offer it.
     QTreeWidgetItem *item(const QString &pipeline, const QString &field) const;

@@ -3,8 +3,10 @@
 #include "platform/report/expr/Expression.h"
 #include "platform/ui/FormKeys.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -208,19 +210,54 @@ void ColorButton::choose()
 ExpressionEdit::ExpressionEdit(QWidget *parent)
     : QWidget(parent)
     , m_edit(new QLineEdit(this))
+    , m_build(new QToolButton(this))
     , m_message(new QLabel(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
-    layout->addWidget(m_edit);
+    auto *line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(2);
+    line->addWidget(m_edit, 1);
+    line->addWidget(m_build);
+    layout->addLayout(line);
     layout->addWidget(m_message);
+    m_build->setText(QStringLiteral("…"));
+    m_build->setToolTip(QStringLiteral("Editor de expressão (Ctrl+E)"));
+    m_build->setFocusPolicy(Qt::NoFocus);
+    m_build->hide();
+    connect(m_build, &QToolButton::clicked, this, &ExpressionEdit::openBuilder);
+    auto *build = new QAction(this);
+    build->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    build->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(build, &QAction::triggered, this, &ExpressionEdit::openBuilder);
+    addAction(build);
     m_message->setWordWrap(true);
     m_message->setStyleSheet(QStringLiteral("color: #a01010;"));
     m_message->hide();
     m_edit->setProperty(ui::FormKeys::kTakesEnter, true);
     connect(m_edit, &QLineEdit::textEdited, this, &ExpressionEdit::check);
     onTextTaken(m_edit, this, [this](const QString &text) { Q_EMIT committed(text.trimmed()); });
+}
+
+void ExpressionEdit::setBuilder(Builder builder)
+{
+    m_builder = std::move(builder);
+    m_build->setVisible(bool(m_builder));
+}
+
+void ExpressionEdit::openBuilder()
+{
+    if (!m_builder)
+        return;
+    const std::optional<QString> built = m_builder(m_edit->text().trimmed());
+    m_edit->setFocus();
+    if (!built || *built == m_edit->text().trimmed())
+        return;
+    m_edit->setText(*built);
+    check();
+    Q_EMIT committed(*built);
 }
 
 QString ExpressionEdit::text() const

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 class QCheckBox;
@@ -102,13 +103,20 @@ private:
 };
 
 /// An expression with the check's message under it as it is typed; the text
-/// is reported when the clerk presses Enter or leaves the field.
+/// is reported when the clerk presses Enter or leaves the field. A button
+/// (and Ctrl+E) opens the expression builder when one is given.
 class ExpressionEdit : public QWidget
 {
     Q_OBJECT
 
 public:
+    /// Edits an expression in a dialog: the new text, nullopt when cancelled.
+    using Builder = std::function<std::optional<QString>(const QString &expression)>;
+
     explicit ExpressionEdit(QWidget *parent);
+    void setBuilder(Builder builder);
+    /// Opens the builder on the text; what it gives is taken as if typed.
+    void openBuilder();
     QString text() const;
     void setText(const QString &text);
     /// Empty, with a hint: the elements differ in the expression.
@@ -124,7 +132,9 @@ Q_SIGNALS:
 private:
     void check();
     QLineEdit *m_edit;
+    QToolButton *m_build;
     QLabel *m_message;
+    Builder m_builder;
 };
 
 } // namespace report

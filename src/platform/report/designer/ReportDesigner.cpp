@@ -11,10 +11,12 @@
 #include "platform/report/designer/DesignerSettings.h"
 #include "platform/report/designer/DesignerView.h"
 #include "platform/report/designer/ElementProperties.h"
+#include "platform/report/designer/ExpressionBuilder.h"
 #include "platform/report/designer/ElementPalette.h"
 #include "platform/report/designer/FieldList.h"
 #include "platform/report/designer/HistoryKeys.h"
 #include "platform/report/designer/PlacementDrag.h"
+#include "platform/report/designer/PropertyEditors.h"
 #include "platform/report/designer/PropertyPanel.h"
 #include "platform/report/designer/ReportCommands.h"
 #include "platform/report/designer/WarningList.h"
@@ -239,6 +241,7 @@ void ReportDesigner::buildDocks()
     addGoTo(QStringLiteral("Textos cortados"), QKeySequence(Qt::CTRL | Qt::Key_6), m_warnings);
     m_actions->viewMenu()->addAction(m_dataViewAction);
     routeHistoryKeys(m_properties, m_actions->undoAction(), m_actions->redoAction());
+    offerExpressionBuilder();
 
     connect(m_palette, &ElementPalette::bandWanted, m_actions, &DesignerActions::addBand);
     connect(m_palette, &ElementPalette::elementWanted, this, [this](ElementKind kind) {
@@ -265,6 +268,36 @@ void ReportDesigner::buildDocks()
                 return std::nullopt;
             },
             drop);
+}
+
+void ReportDesigner::offerExpressionBuilder()
+{
+    const ExpressionEdit::Builder builder = [this](const QString &expression) {
+        const int band = m_scene->currentBand();
+        const QString pipeline = band >= 0 ? m_document->tpl().bands[size_t(band)].pipeline
+                                           : QString();
+        ExpressionBuilder dialog(expression, m_document->pipelines(), m_data.get(), pipeline,
+                                 this);
+        return dialog.exec() == QDialog::Accepted ? std::optional<QString>(dialog.expression())
+                                                  : std::nullopt;
+    };
+    for (ExpressionEdit *edit : m_properties->findChildren<ExpressionEdit *>())
+        edit->setBuilder(builder);
+    // From the page or the outline, on what the selected elements print.
+    auto *build = new QAction(QStringLiteral("Editor de expressão..."), this);
+    build->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    build->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(build, &QAction::triggered, this, [this] {
+        ElementProperties *properties = m_properties->elementProperties();
+        if (m_scene->selectedElements().empty()
+            || !properties->expressionEdit()->isVisibleTo(m_properties))
+            return;
+        properties->expressionEdit()->openBuilder();
+    });
+    m_view->addAction(build);
+    m_outline->addAction(build);
+    m_actions->editMenu()->addSeparator();
+    m_actions->editMenu()->addAction(build);
 }
 
 void ReportDesigner::addGoTo(const QString &text, const QKeySequence &key, QWidget *target)

@@ -83,6 +83,8 @@ private:
     void updateStatus();
     void updateSelectionStatus();
     void updateWarnings();
+    /// Gives the panel's expression boxes the expression builder.
+    void offerExpressionBuilder();
 
     RecoveryCopy m_recovery;
     QString m_loadError;

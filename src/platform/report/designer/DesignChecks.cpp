@@ -5,6 +5,9 @@
 #include "platform/report/designer/DesignerEdits.h"
 #include "platform/report/layout/TextMeasure.h"
 
+#include <QFontMetricsF>
+#include <QImage>
+
 namespace report {
 
 namespace {
@@ -54,6 +57,77 @@ QString printedPart(const Element &element, const Band &band, const QString &tex
     return shown.simplified() == text.simplified() ? text : shown;
 }
 
+/// The width of a line of text in millimetres, on the report's reference
+/// resolution (as TextMeasure measures).
+double textWidth(const QFont &font, const QString &text)
+{
+    static const QImage reference = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        image.setDotsPerMeterX(int(1200 / 0.0254 + 0.5));
+        image.setDotsPerMeterY(int(1200 / 0.0254 + 0.5));
+        return image;
+    }();
+    return QFontMetricsF(font, &reference).horizontalAdvance(text) * 25.4 / 1200;
+}
+
+/// Where the letters of \a text stand in the element's box, as the report
+/// lays them out (padding, alignment, lines).
+QRectF textExtent(const Element &element, const QString &text, TextMeasure &measure)
+{
+    const QRectF rect = element.geometry;
+    const double padding = rect.width() > 4 * kPadding ? kPadding : 0;
+    const QFont font = TextMeasure::toFont(element.font);
+    const bool wraps = element.kind == ElementKind::Memo || element.wordWrap;
+    const QStringList lines = wraps ? measure.wrap(font, text, rect.width() - 2 * padding)
+                                    : text.split(QLatin1Char('\n'));
+    double width = 0;
+    for (const QString &line : lines)
+        width = std::max(width, textWidth(font, line));
+    width = std::min(width, rect.width() - 2 * padding);
+    const double lineHeight = measure.lineHeight(font);
+    const int fitting = std::max(1, int((rect.height() + kEpsilon) / lineHeight));
+    const double height = std::min<qsizetype>(lines.size(), fitting) * lineHeight;
+    double left = rect.left() + padding;
+    if (element.align == HAlign::Right)
+        left = rect.right() - padding - width;
+    else if (element.align == HAlign::Center)
+        left = rect.center().x() - width / 2;
+    double top = rect.top();
+    if (element.valign == VAlign::Middle)
+        top += std::max(0.0, (rect.height() - height) / 2);
+    else if (element.valign == VAlign::Bottom)
+        top += std::max(0.0, rect.height() - height);
+    return QRectF(left, top, width, height);
+}
+
+/// The framed box of the band whose frame the letters touch, nullptr for none.
+const Element *touchedFrame(const Band &band, const QRectF &letters)
+{
+    // Closer than this to a frame's line, letters look as if they touched it.
+    constexpr double kClearance = 0.3;
+    for (const Element &box : band.elements) {
+        if (box.kind != ElementKind::Box || box.lineWidth <= 0)
+            continue;
+        const QRectF frame = box.geometry;
+        const double reach = box.lineWidth / 2 + kClearance;
+        const QRectF edges[] = {
+                QRectF(frame.left() - reach, frame.top() - reach, frame.width() + 2 * reach,
+                       2 * reach),
+                QRectF(frame.left() - reach, frame.bottom() - reach, frame.width() + 2 * reach,
+                       2 * reach),
+                QRectF(frame.left() - reach, frame.top() - reach, 2 * reach,
+                       frame.height() + 2 * reach),
+                QRectF(frame.right() - reach, frame.top() - reach, 2 * reach,
+                       frame.height() + 2 * reach),
+        };
+        for (const QRectF &edge : edges) {
+            if (edge.intersects(letters))
+                return &box;
+        }
+    }
+    return nullptr;
+}
+
 QString where(const Band &band, const Element &element)
 {
     return QStringLiteral("%1 %2 (banda %3)")
@@ -99,13 +173,21 @@ void checkElement(const Template &tpl, int b, int e, const DataView &data,
     }
     if (!text || text->isEmpty())
         return;
+    if (const Element *frame = touchedFrame(band, textExtent(element, *text, data.measure())))
+        warn(DesignWarning::Kind::TouchesFrame,
+             QStringLiteral("o texto encosta na moldura %1").arg(frame->name));
     const QString printed = printedPart(element, band, *text, data.measure());
     if (printed == *text)
         return;
+    // A long text cut near its end shows where the cut falls.
+    const QString shown = printed.simplified().size() > 40
+                                  ? QStringLiteral("\u201c\u2026%1\u201d")
+                                            .arg(printed.simplified().right(30))
+                                  : quoted(printed);
     warn(DesignWarning::Kind::CutText,
-         printed.trimmed().isEmpty() ? QStringLiteral("%1 não cabe").arg(quoted(*text))
-                                     : QStringLiteral("%1 não cabe; imprime %2")
-                                               .arg(quoted(*text), quoted(printed)));
+         printed.trimmed().isEmpty()
+                 ? QStringLiteral("%1 não cabe").arg(quoted(*text))
+                 : QStringLiteral("%1 não cabe; imprime %2").arg(quoted(*text), shown));
 }
 
 void checkBand(const Template &tpl, int b, const DataView &data,

@@ -19,6 +19,7 @@ struct DesignWarning
         CutText,     ///< a text longer than its box: part of it will not print
         OffPage,     ///< past the margins or the sheet
         OutsideBand, ///< standing out of its band, over the next one
+        TouchesFrame, ///< a text that touches the frame of a box around it
         Unprintable, ///< a bar code or picture that will print a notice instead
     };
     Kind kind = Kind::CutText;
@@ -30,8 +31,8 @@ struct DesignWarning
 
 /// The warnings of a template as the designer can tell them without running
 /// the report: texts cut in their boxes (a label's own text, a field's value
-/// for the first records), elements off the page or out of their band, bar
-/// codes and pictures that cannot print.
+/// for the first records), texts that touch a box's frame, elements off the
+/// page or out of their band, bar codes and pictures that cannot print.
 std::vector<DesignWarning> checkDesign(const Template &tpl, const DataView &data);
 
 /// checkDesign() as the designer runs it after every change: a band that did

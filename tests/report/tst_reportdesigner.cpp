@@ -676,6 +676,33 @@ private Q_SLOTS:
         QCOMPARE(document.tpl(), sample::orderPrint());
     }
 
+    void everyCommandIsInAMenuWithItsKey()
+    {
+        PipelineSet pipelines = sample::orderData(3);
+        ReportDesigner designer(m_path, pipelines);
+        QStringList keyless;
+        std::function<void(QMenu *)> walk = [&](QMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->isSeparator())
+                    continue;
+                // The choices of a kind of band or a grid step are picked from their list.
+                if (QMenu *sub = action->menu()) {
+                    if (sub->title() != QStringLiteral("Inserir banda")
+                        && sub->title() != QStringLiteral("Tamanho da grade"))
+                        walk(sub);
+                    continue;
+                }
+                if (action->shortcut().isEmpty() && !action->text().contains(QLatin1Char('\t')))
+                    keyless << action->text();
+            }
+        };
+        for (QMenuBar *bar : designer.findChildren<QMenuBar *>()) {
+            for (QAction *action : bar->actions())
+                walk(action->menu());
+        }
+        QCOMPARE(keyless, QStringList());
+    }
+
     void closingWithUnsavedWorkAsks_data()
     {
         QTest::addColumn<int>("answer");

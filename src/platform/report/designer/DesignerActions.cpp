@@ -32,19 +32,24 @@ struct ArrangementEntry
 {
     Arrangement arrangement;
     const char *text;
+    QKeyCombination key;
 };
 
-constexpr ArrangementEntry kArrangements[] = {
-        {Arrangement::AlignLeft, "Alinhar à esquerda"},
-        {Arrangement::AlignRight, "Alinhar à direita"},
-        {Arrangement::AlignTop, "Alinhar pelo topo"},
-        {Arrangement::AlignBottom, "Alinhar pela base"},
-        {Arrangement::CenterHorizontally, "Alinhar no centro"},
-        {Arrangement::CenterVertically, "Alinhar no meio"},
-        {Arrangement::DistributeHorizontally, "Distribuir na horizontal"},
-        {Arrangement::DistributeVertically, "Distribuir na vertical"},
-        {Arrangement::SameWidth, "Mesma largura"},
-        {Arrangement::SameHeight, "Mesma altura"},
+// Alt with the arrows aligns to that side; with Shift too, it centres (left,
+// up) or spreads (right, down); L and T give the same largura and alTura.
+const ArrangementEntry kArrangements[] = {
+        {Arrangement::AlignLeft, "Alinhar à esquerda", Qt::ALT | Qt::Key_Left},
+        {Arrangement::AlignRight, "Alinhar à direita", Qt::ALT | Qt::Key_Right},
+        {Arrangement::AlignTop, "Alinhar pelo topo", Qt::ALT | Qt::Key_Up},
+        {Arrangement::AlignBottom, "Alinhar pela base", Qt::ALT | Qt::Key_Down},
+        {Arrangement::CenterHorizontally, "Alinhar no centro", Qt::ALT | Qt::SHIFT | Qt::Key_Left},
+        {Arrangement::CenterVertically, "Alinhar no meio", Qt::ALT | Qt::SHIFT | Qt::Key_Up},
+        {Arrangement::DistributeHorizontally, "Distribuir na horizontal",
+         Qt::ALT | Qt::SHIFT | Qt::Key_Right},
+        {Arrangement::DistributeVertically, "Distribuir na vertical",
+         Qt::ALT | Qt::SHIFT | Qt::Key_Down},
+        {Arrangement::SameWidth, "Mesma largura", Qt::ALT | Qt::Key_L},
+        {Arrangement::SameHeight, "Mesma altura", Qt::ALT | Qt::Key_T},
 };
 
 constexpr double kGridSteps[] = {0.5, 1.0, 2.0, 2.5, 5.0};
@@ -106,16 +111,17 @@ DesignerActions::DesignerActions(DesignerDocument &document, DesignerScene &scen
     for (const ArrangementEntry &entry : kArrangements) {
         const Arrangement arrangement = entry.arrangement;
         m_arrangements.emplace_back(arrangement,
-                                    make(QString::fromUtf8(entry.text), QKeySequence(),
-                                         [this, arrangement] { arrange(arrangement); }));
+                                    make(QString::fromUtf8(entry.text), QKeySequence(entry.key),
+                                         [this, arrangement] { arrange(arrangement); }, true));
     }
 
-    m_grid = make(QStringLiteral("Mostrar grade"), QKeySequence(), [this] {
+    m_grid = make(QStringLiteral("Mostrar grade"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
         m_scene.setGrid(m_scene.gridStep(), m_grid->isChecked());
     });
     m_grid->setCheckable(true);
     m_grid->setChecked(m_scene.isGridVisible());
-    m_snap = make(QStringLiteral("Ajustar à grade"), QKeySequence(),
+    m_snap = make(QStringLiteral("Ajustar à grade"),
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
                   [this] { m_scene.setSnap(m_snap->isChecked()); });
     m_snap->setCheckable(true);
     m_snap->setChecked(m_scene.snaps());
@@ -212,7 +218,8 @@ void DesignerActions::updateEnabled()
 
 QList<QAction *> DesignerActions::selectionActions() const
 {
-    return {m_cut, m_copy, m_paste, m_delete, m_toFront, m_toBack, m_forward, m_backward, m_lock};
+    return {m_cut,     m_copy,    m_paste,    m_delete, m_toFront,
+            m_toBack,  m_forward, m_backward, m_lock,   m_deleteBand};
 }
 
 void DesignerActions::fillMenus(QMenuBar *menuBar, QAction *save, QAction *preview,

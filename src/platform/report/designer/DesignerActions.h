@@ -39,7 +39,7 @@ public:
     QAction *redoAction() const { return m_redo; }
     /// The verbs on the selected elements that a list of them (the outline)
     /// offers on its keys as the page does: cut, copy, paste, delete,
-    /// stacking and lock.
+    /// stacking, lock, and deleting the current band.
     QList<QAction *> selectionActions() const;
 
     void addBand(BandKind kind);

@@ -116,7 +116,8 @@ void ReportDesigner::buildWindow()
     connect(m_dataViewAction, &QAction::toggled, this,
             [this](bool on) { m_scene->setDataView(on ? m_data.get() : nullptr); });
     addAction(m_dataViewAction);
-    auto *closeAction = new QAction(QStringLiteral("Fechar"), this);
+    // Esc closes from the page once nothing is selected; the menu says so.
+    auto *closeAction = new QAction(QStringLiteral("Fechar\tEsc"), this);
     connect(closeAction, &QAction::triggered, this, &ReportDesigner::reject);
     addActions({saveAction, previewAction});
     m_actions->fillMenus(m_main->menuBar(), saveAction, previewAction, closeAction);

@@ -1,7 +1,14 @@
 #include "AnalysisFixture.h"
 
+#include "support/Screenshot.h"
+#include "support/WidgetSteps.h"
+
 #include "platform/report/designer/DataView.h"
 #include "platform/report/designer/DesignChecks.h"
+#include "platform/report/designer/DesignerDocument.h"
+#include "platform/report/designer/DesignerScene.h"
+#include "platform/report/designer/DesignerView.h"
+#include "platform/report/designer/ReportDesigner.h"
 #include "platform/report/output/ReportExport.h"
 #include "platform/report/pipeline/PipelineSet.h"
 #include "reports/AnalysisPreparation.h"
@@ -92,6 +99,7 @@ private Q_SLOTS:
     void printEveryValueWhole_data();
     void printEveryValueWhole();
     void theOrderIsSignedByItsTechnicians();
+    void theDesignerShowsTheOrderWithItsData();
     void listsAddUpTheirColumnsAndPrintFourDigitYears_data();
     void listsAddUpTheirColumnsAndPrintFourDigitYears();
 };
@@ -164,6 +172,38 @@ void TestShippedTemplates::theOrderIsSignedByItsTechnicians()
     QVERIFY2(text.contains(QStringLiteral("Carlos Eduardo Pereira Juliana Ferreira Lopes "
                                           "Assinatura do cliente Técnico responsável")),
              qPrintable(text));
+}
+
+void TestShippedTemplates::theDesignerShowsTheOrderWithItsData()
+{
+    Shipped shipped;
+    const QString path = shipped.file(QStringLiteral("Ordem de Serviço.rtm"));
+    shipped.prepare(Feed::Order, QStringLiteral("Ordem de Serviço.rtm"), AnalysisKind::PorCondicao,
+                    {});
+    report::PipelineSet pipelines = shipped.builder.pipelines();
+    report::ReportDesigner designer(path, pipelines);
+    designer.setWindowState(Qt::WindowNoState);
+    designer.resize(1440, 900);
+    showActive(&designer);
+    QTest::keyClick(designer.view()->viewport(), Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(designer.scene()->showsData());
+
+    report::DataView data(pipelines, shipped.folder());
+    data.refresh();
+    const report::Template &tpl = designer.document()->tpl();
+    const report::Band &header = tpl.bands.front();
+    auto shown = [&](const QString &name) {
+        for (const report::Element &element : header.elements) {
+            if (element.name == name)
+                return data.shown(element, header, tpl);
+        }
+        return report::ShownData();
+    };
+    QVERIFY(!shown(QStringLiteral("Cabecalho2")).image.isNull());             // the shop's logo
+    QVERIFY(shown(QStringLiteral("Cabecalho17")).drawing.boxes.size() > 10); // the order's bar code
+    QCOMPARE(shown(QStringLiteral("Cabecalho16")).text, QStringLiteral("Nº 000006"));
+    QVERIFY(!saveScreenshot(&designer, QStringLiteral("report_designer_data")).isEmpty());
+    designer.reject();
 }
 
 void TestShippedTemplates::listsAddUpTheirColumnsAndPrintFourDigitYears_data()

@@ -1,6 +1,7 @@
 #include "platform/report/designer/DataView.h"
 
 #include "platform/report/ReportError.h"
+#include "platform/report/expr/Expression.h"
 #include "platform/report/expr/ValueFormat.h"
 #include "platform/report/layout/Barcode.h"
 
@@ -89,9 +90,28 @@ std::optional<QString> DataView::printedText(const Element &element, const Band 
     }
 }
 
+bool DataView::prints(const Element &element, const Band &band) const
+{
+    if (!m_records.isRead())
+        return true;
+    if (!band.pipeline.isEmpty() && !m_records.hasRecord(band.pipeline))
+        return false;
+    if (element.visibleWhen.isEmpty())
+        return true;
+    try {
+        return truthy(m_records.value(element.visibleWhen, band.pipeline));
+    } catch (const ReportError &) {
+        return true;
+    }
+}
+
 ShownData DataView::shown(const Element &element, const Band &band, const Template &tpl) const
 {
     ShownData shown;
+    if (!prints(element, band)) {
+        shown.hidden = true;
+        return shown;
+    }
     try {
         if (element.kind == ElementKind::Image) {
             shown.image = picture(element, band);

@@ -19,6 +19,7 @@ struct ShownData
 {
     QString text;        ///< what it prints, or why it cannot print (failed)
     bool failed = false;
+    bool hidden = false; ///< it does not print for the first records
     QImage image;        ///< a picture's
     DisplayList drawing; ///< a bar code's modules and text, in the element's coordinates
 };
@@ -42,6 +43,10 @@ public:
     std::optional<QString> printedText(const Element &element, const Band &band,
                                        const Template &tpl) const;
     ShownData shown(const Element &element, const Band &band, const Template &tpl) const;
+    /// False when the element does not print for the first records: its
+    /// condition does not hold, or its band's pipeline has no record. True
+    /// before the records are read, and when the condition cannot be computed.
+    bool prints(const Element &element, const Band &band) const;
     TextMeasure &measure() const { return m_measure; }
 
 private:

@@ -157,6 +157,9 @@ void checkElement(const Template &tpl, int b, int e, const DataView &data,
         warn(DesignWarning::Kind::OutsideBand,
              QStringLiteral("sai da banda e imprime sobre a seguinte"));
 
+    // What does not print for the first records cannot be cut nor fail there.
+    if (!data.prints(element, band))
+        return;
     if (element.kind == ElementKind::Image || element.kind == ElementKind::Barcode) {
         const ShownData shown = data.shown(element, band, tpl);
         if (shown.failed)

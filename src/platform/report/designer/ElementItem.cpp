@@ -337,6 +337,8 @@ void ElementItem::paintGraphic(QPainter *painter, const QRectF &rect) const
 
 void ElementItem::paintShown(QPainter *painter, const QRectF &rect) const
 {
+    if (m_shown->hidden)
+        return; // only its frame says where it would stand
     if (m_shown->failed) {
         Element notice = m_element;
         notice.font.size = std::min(notice.font.size, 7.0);

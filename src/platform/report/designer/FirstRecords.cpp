@@ -67,6 +67,11 @@ const FirstRecords::Record &FirstRecords::record(const QString &pipeline) const
     return found == m_records.constEnd() ? none : *found;
 }
 
+bool FirstRecords::hasRecord(const QString &pipeline) const
+{
+    return !record(pipeline).values.isEmpty();
+}
+
 QVariant FirstRecords::value(const QString &expression, const QString &bandPipeline) const
 {
     const QString key = bandPipeline.toLower() + QLatin1Char('\n') + expression;

@@ -25,6 +25,8 @@ public:
     void read();
     bool isRead() const { return m_read; }
 
+    /// True when the pipeline has a first record (false for one that could not be read).
+    bool hasRecord(const QString &pipeline) const;
     /// The value of \a expression for the first records; a bare field is one
     /// of \a bandPipeline. Throws ReportError (a field the report does not
     /// offer, a pipeline that could not be read, an expression that fails).

@@ -86,6 +86,21 @@ const Element &lastElement(const Template &tpl, int band)
     return tpl.bands[size_t(band)].elements.back();
 }
 
+/// The sample order print open and shown in a designer, over three part
+/// lines, with the dialogs scripted.
+struct OpenDesigner
+{
+    ScriptedDialogs dialogs;
+    PipelineSet pipelines = sample::orderData(3);
+    ReportDesigner designer;
+
+    explicit OpenDesigner(const QString &path)
+        : designer(path, pipelines)
+    {
+        showActive(&designer);
+    }
+};
+
 } // namespace
 
 class TstReportDesigner : public QObject
@@ -264,10 +279,8 @@ private Q_SLOTS:
 
     void undoAndRedoWorkFromAPropertyBox()
     {
-        ScriptedDialogs dialogs;
-        PipelineSet pipelines = sample::orderData(3);
-        ReportDesigner designer(m_path, pipelines);
-        showActive(&designer);
+        OpenDesigner open(m_path);
+        ReportDesigner &designer = open.designer;
         DesignerDocument &document = *designer.document();
         const int order = bandIndex(document.tpl(), BandKind::Detail);
         auto client = [&]() -> const Element & {
@@ -321,16 +334,14 @@ private Q_SLOTS:
         QTest::keyClick(width, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(document.tpl(), moved);
         QCOMPARE(width->value(), start.geometry.width());
-        QVERIFY(dialogs.shown().isEmpty());
+        QVERIFY(open.dialogs.shown().isEmpty());
         document.undoStack()->setClean();
     }
 
     void severalElementsShowWhatTheyShareAndTakeOnlyWhatChanges()
     {
-        ScriptedDialogs dialogs;
-        PipelineSet pipelines = sample::orderData(3);
-        ReportDesigner designer(m_path, pipelines);
-        showActive(&designer);
+        OpenDesigner open(m_path);
+        ReportDesigner &designer = open.designer;
         DesignerDocument &document = *designer.document();
         const int order = bandIndex(document.tpl(), BandKind::Detail);
         auto element = [&](int index) -> const Element & {
@@ -391,16 +402,14 @@ private Q_SLOTS:
         QVERIFY(element(1).wordWrap && element(5).wordWrap);
         QCOMPARE(properties->wordWrapBox()->checkState(), Qt::Checked);
         QCOMPARE(document.undoStack()->count(), steps + 2);
-        QVERIFY(dialogs.shown().isEmpty());
+        QVERIFY(open.dialogs.shown().isEmpty());
         document.undoStack()->setClean();
     }
 
     void whatIsDroppedOrDraggedLiesWithinItsBand()
     {
-        ScriptedDialogs dialogs;
-        PipelineSet pipelines = sample::orderData(3);
-        ReportDesigner designer(m_path, pipelines);
-        showActive(&designer);
+        OpenDesigner open(m_path);
+        ReportDesigner &designer = open.designer;
         DesignerDocument &document = *designer.document();
         const int footer = bandIndex(document.tpl(), BandKind::PageFooter);
         const Band &band = document.tpl().bands[size_t(footer)];
@@ -436,14 +445,13 @@ private Q_SLOTS:
         QCOMPARE(document.tpl().bands[size_t(order)].height, moved.geometry.bottom());
         QTest::keyClick(page, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(document.tpl(), sample::orderPrint());
-        QVERIFY(dialogs.shown().isEmpty());
+        QVERIFY(open.dialogs.shown().isEmpty());
     }
 
     void draggedEdgesComeToRestOnAlignmentGuides()
     {
-        PipelineSet pipelines = sample::orderData(3);
-        ReportDesigner designer(m_path, pipelines);
-        showActive(&designer);
+        OpenDesigner open(m_path);
+        ReportDesigner &designer = open.designer;
         designer.scene()->setSnap(false); // the guides alone, off the grid
         const int order = bandIndex(designer.document()->tpl(), BandKind::Detail);
         auto situation = [&] {
@@ -469,9 +477,8 @@ private Q_SLOTS:
 
     void stackingAndLockByKeys()
     {
-        PipelineSet pipelines = sample::orderData(3);
-        ReportDesigner designer(m_path, pipelines);
-        showActive(&designer);
+        OpenDesigner open(m_path);
+        ReportDesigner &designer = open.designer;
         DesignerDocument &document = *designer.document();
         QWidget *page = designer.view()->viewport();
         const std::vector<Element> &header = document.tpl().bands[0].elements;
@@ -518,9 +525,8 @@ private Q_SLOTS:
 
     void outlineAndPageSelectTogether()
     {
-        PipelineSet pipelines = sample::orderData(3);
-        ReportDesigner designer(m_path, pipelines);
-        showActive(&designer);
+        OpenDesigner open(m_path);
+        ReportDesigner &designer = open.designer;
         DesignerDocument &document = *designer.document();
         DesignerOutline *outline = designer.outline();
         QCOMPARE(outline->topLevelItemCount(), int(document.tpl().bands.size()));
@@ -552,9 +558,8 @@ private Q_SLOTS:
 
     void dataViewShowsTheFirstRecordsAndCutTextsAreListed()
     {
-        PipelineSet pipelines = sample::orderData(3);
-        ReportDesigner designer(m_path, pipelines);
-        showActive(&designer);
+        OpenDesigner open(m_path);
+        ReportDesigner &designer = open.designer;
         DesignerDocument &document = *designer.document();
         DesignerScene *scene = designer.scene();
         QWidget *page = designer.view()->viewport();
@@ -563,7 +568,7 @@ private Q_SLOTS:
         QTest::keyClick(page, Qt::Key_D, Qt::ControlModifier);
         QVERIFY(scene->showsData());
         QVERIFY(designer.dataViewAction()->isChecked());
-        DataView data(pipelines, m_dir->path());
+        DataView data(open.pipelines, m_dir->path());
         data.refresh();
         const Template &tpl = document.tpl();
         auto shown = [&](int band, int index) {
@@ -649,9 +654,8 @@ private Q_SLOTS:
 
     void expressionBuilderFromThePageIsOneStep()
     {
-        PipelineSet pipelines = sample::orderData(3);
-        ReportDesigner designer(m_path, pipelines);
-        showActive(&designer);
+        OpenDesigner open(m_path);
+        ReportDesigner &designer = open.designer;
         DesignerDocument &document = *designer.document();
         const int order = bandIndex(document.tpl(), BandKind::Detail);
         QWidget *page = designer.view()->viewport();

@@ -124,7 +124,9 @@ RestackElements::RestackElements(DesignerDocument &document, const std::vector<E
         flags.resize(document.tpl().bands[size_t(ref.band)].elements.size(), false);
         flags[size_t(ref.index)] = true;
     }
-    for (const auto &[band, flags] : selected) {
+    for (const auto &entry : selected) {
+        const int band = entry.first;
+        const std::vector<bool> &flags = entry.second;
         const int count = int(flags.size());
         std::vector<int> order;
         for (int i = 0; i < count; ++i)
@@ -151,12 +153,12 @@ RestackElements::RestackElements(DesignerDocument &document, const std::vector<E
             }
             break;
         }
-        Order entry{band, order, {}};
+        Order restacked{band, order, {}};
         for (int i = 0; i < count; ++i) {
             if (isSelected(order[size_t(i)]))
-                entry.moved.push_back({band, i});
+                restacked.moved.push_back({band, i});
         }
-        m_orders.push_back(std::move(entry));
+        m_orders.push_back(std::move(restacked));
     }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/report/format/TemplateFile.h"
 #include "platform/report/layout/ReportEngine.h"
 #include "platform/report/output/ReportExport.h"
+#include "platform/report/output/SheetExport.h"
 #include "platform/report/pipeline/SqlPipeline.h"
 #include "platform/report/preview/ReportPreview.h"
 
@@ -122,6 +123,25 @@ void largeReport(const QTemporaryDir &dir, int rows)
     std::printf("%d grouped rows, %d pages, to PDF: best of 3 %.2f s; memory added %.1f MiB; "
                 "PDF %.1f MiB\n",
                 rows, pages, best, addedMiB, QFile(pdf).size() / 1048576.0);
+    const QString xlsx = dir.filePath(QStringLiteral("vendas.xlsx"));
+    best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        PipelineSet set;
+        set.add(std::make_unique<SqlPipeline>(
+                QStringLiteral("Vendas"), tx,
+                QStringLiteral("SELECT * FROM BENCHVENDAS ORDER BY CIDADE, CODVENDA")));
+        const double before = statusMiB("VmRSS:");
+        QElapsedTimer timer;
+        timer.start();
+        RunOptions options;
+        options.keepTable = true;
+        exportXlsx(ReportEngine(tpl, set).run(options), xlsx);
+        best = std::min(best, timer.nsecsElapsed() / 1e9);
+        if (run == 0)
+            addedMiB = statusMiB("VmHWM:") - before;
+    }
+    std::printf("the same to XLSX: best of 3 %.2f s; memory added %.1f MiB; XLSX %.1f MiB\n",
+                best, addedMiB, QFile(xlsx).size() / 1048576.0);
 }
 
 void orderPrintToFirstPage(const QTemporaryDir &dir)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/report/document/DisplayList.h"
+#include "platform/report/document/ReportTable.h"
 
 #include <QImage>
 #include <QString>
@@ -34,12 +35,23 @@ public:
     /// Every page's text, one line per run (for searching and tests).
     QString pageText(int index) const;
 
+    /// The values behind the pages, when the run kept them (for spreadsheets).
+    bool hasTable() const { return m_hasTable; }
+    const ReportTable &table() const { return m_table; }
+    ReportTable &keepTable()
+    {
+        m_hasTable = true;
+        return m_table;
+    }
+
 private:
     QString m_name;
     QString m_documentName;
     std::vector<Page> m_pages;
     std::vector<TextStyle> m_styles;
     std::vector<QImage> m_images;
+    bool m_hasTable = false;
+    ReportTable m_table;
 };
 
 } // namespace report

@@ -37,6 +37,8 @@ bool ReportRun::render(const CompiledBand &band, Block &block)
 {
     if (!band.visible.isEmpty() && !band.visible.isTrue(*this))
         return false;
+    if (m_table)
+        recordBand(band);
 
     struct Piece
     {

@@ -33,6 +33,8 @@ ReportRun::ReportRun(const Template &tpl, PipelineSet &pipelines, const RunOptio
 ReportDocument ReportRun::run()
 {
     compile();
+    if (m_options.keepTable)
+        prepareTable();
     m_document.setName(m_options.reportName.isEmpty() ? m_template.name : m_options.reportName);
     m_document.setDocumentName(m_options.documentName);
 
@@ -75,6 +77,7 @@ ReportDocument ReportRun::run()
     for (Cursor &cursor : m_cursors)
         cursor.pipeline->close();
     resolveDeferred();
+    resolveTable();
     return std::move(m_document);
 }
 

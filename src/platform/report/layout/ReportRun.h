@@ -123,6 +123,11 @@ private:
     int addDeferred(Deferred deferred);
     QString deferredText(const Deferred &deferred, double *number) const;
 
+    // the values behind the pages, for spreadsheets (RunTable.cpp)
+    void prepareTable();
+    void recordBand(const CompiledBand &band);
+    void resolveTable();
+
     const Template &m_template;
     PipelineSet &m_pipelines;
     RunOptions m_options;
@@ -143,6 +148,16 @@ private:
     std::unique_ptr<PageBuilder> m_pages;
     std::vector<PageFeed> m_rowFeeds;
     bool m_firstPage = true;
+
+    struct TableTotal
+    {
+        size_t record = 0;
+        size_t value = 0;
+        int aggregate = -1;
+        int instance = -1;
+    };
+    ReportTable *m_table = nullptr; ///< when the run keeps its values
+    std::vector<TableTotal> m_tableTotals;
 };
 
 } // namespace report

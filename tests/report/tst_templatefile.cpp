@@ -70,7 +70,21 @@ Template everything()
                     QStringLiteral("Produtos"));
     sub.master = QStringLiteral("OS");
     Element notes = label(QStringLiteral("Primeira linha\nsegunda\tcom tabulação"), 0, 0, 80);
-    tpl.bands = {band(BandKind::Title, QStringLiteral("Titulo"), 12, {notes}), header, sub};
+    Element chart = defaultElement(ElementKind::Chart);
+    chart.geometry = QRectF(0, 0, 90, 50);
+    chart.chart = ChartType::Pie;
+    chart.category = QStringLiteral("OS.DATAABERTURA");
+    chart.categoryFormat = QStringLiteral("mm/yyyy");
+    chart.text = QStringLiteral("O.S. por mês");
+    Element cross = defaultElement(ElementKind::CrossTab);
+    cross.geometry = QRectF(95, 0, 95, 20);
+    cross.aggregate = Aggregate::Count;
+    cross.rows = QStringLiteral("Tecnicos.NOME");
+    cross.rowFormat = QStringLiteral(">");
+    cross.columns = QStringLiteral("OS.DATAABERTURA");
+    cross.columnFormat = QStringLiteral("mm/yy");
+    tpl.bands = {band(BandKind::Title, QStringLiteral("Titulo"), 12, {notes}), header, sub,
+                 band(BandKind::Summary, QStringLiteral("Resumo"), 50, {chart, cross})};
     return tpl;
 }
 

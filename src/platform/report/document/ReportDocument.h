@@ -26,6 +26,9 @@ public:
     const Page &page(int index) const { return m_pages[size_t(index)]; }
     Page &page(int index) { return m_pages[size_t(index)]; }
     Page &addPage(const QSizeF &size);
+    /// Adds items to a page already laid out (charts, drawn once their
+    /// values are known), over what it holds.
+    void addLateItems(int page, const DisplayList &items);
 
     const std::vector<TextStyle> &styles() const { return m_styles; }
     int styleIndex(const QFont &font, const QColor &color);

@@ -148,6 +148,10 @@ double ReportRun::renderElement(const CompiledElement &compiled, DisplayList &ou
     case ElementKind::Barcode:
         renderBarcode(compiled, out);
         return 0;
+    case ElementKind::Chart:
+        return renderChart(compiled, out);
+    case ElementKind::CrossTab:
+        return renderCrossTab(compiled);
     }
     return 0;
 }

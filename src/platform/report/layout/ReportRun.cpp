@@ -105,7 +105,7 @@ void ReportRun::printBands(const std::vector<int> &bands)
             m_pages->newPage();
         Block block;
         if (render(band, block))
-            m_pages->place(std::move(block));
+            placeBand(std::move(block));
     }
 }
 
@@ -123,6 +123,7 @@ void ReportRun::pageStarted()
         header(BandKind::Title);
     m_firstPage = false;
     header(BandKind::ColumnHeader);
+    placeRepeatedHeading();
 }
 
 void ReportRun::pageEnding()
@@ -147,6 +148,7 @@ void ReportRun::feedRow(int cursor)
 {
     if (cursor < 0)
         return;
+    feedBreakdowns(cursor);
     for (const int index : m_aggregates.fedBy(cursor)) {
         const Aggregates::Definition &definition = m_aggregates.definition(index);
         const QVariant value = definition.value.isEmpty() ? QVariant()
@@ -358,6 +360,10 @@ void ReportRun::resolveDeferred()
     for (const Deferred &deferred : m_deferred) {
         if (deferred.page < 0)
             continue;
+        if (deferred.chart) {
+            drawChartAt(deferred);
+            continue;
+        }
         TextRun &run = m_document.page(deferred.page).items.texts[size_t(deferred.text)];
         run.text = deferredText(deferred, &run.number);
     }

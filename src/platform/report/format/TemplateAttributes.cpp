@@ -410,6 +410,18 @@ const std::vector<Attribute<PageSetup>> &pageAttributes()
     return list;
 }
 
+const std::vector<Attribute<PipelineSource>> &pipelineAttributes()
+{
+    using P = PipelineSource;
+    static const std::vector<Attribute<P>> list = {
+            text<P>("name", &P::name),
+            text<P>("file", &P::file),
+            text<P>("sql", &P::sql),
+            text<P>("master", &P::master),
+    };
+    return list;
+}
+
 const std::vector<Attribute<LabelGrid>> &labelAttributes()
 {
     using L = LabelGrid;

@@ -186,6 +186,14 @@ QString barcodeProblem(BarcodeType type, const QString &data)
     return encode(type, data, false).problem;
 }
 
+QString barcodeText(BarcodeType type, const QString &data)
+{
+    if (data.isEmpty() || type == BarcodeType::QrCode)
+        return data;
+    const Encoded encoded = encode(type, data, false);
+    return encoded.problem.isEmpty() ? humanReadable(type, *encoded.symbol) : data;
+}
+
 QString drawBarcode(BarcodeType type, const QString &data, const QRectF &rect, const QColor &color,
                     DisplayList &out, QString *text)
 {

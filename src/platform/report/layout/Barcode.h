@@ -12,6 +12,10 @@ namespace report {
 /// which prints nothing. The designer asks it before anything is printed.
 QString barcodeProblem(BarcodeType type, const QString &data);
 
+/// The data as a symbol of the type holds it, which its printed line shows:
+/// \a data itself when the symbology refuses it.
+QString barcodeText(BarcodeType type, const QString &data);
+
 /// Draws \a data as a bar code of the type into \a rect (millimetres) as
 /// filled modules, through Zint: vector output, so it stays sharp in PDF and
 /// on the printer. Linear codes stretch to the rect; QR codes stay square and

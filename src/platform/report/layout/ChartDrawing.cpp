@@ -123,7 +123,10 @@ void drawAxes(const BreakdownTable &values, const ChartLook &look, const QRectF 
     double high = std::max(0.0, *std::max_element(numbers.begin(), numbers.end()));
     if (high - low <= 0)
         high = low + 1;
-    const double step = niceStep(high - low);
+    // Counts and whole amounts step by whole numbers at least.
+    const bool whole = std::all_of(numbers.begin(), numbers.end(),
+                                   [](double n) { return n == std::round(n); });
+    const double step = whole ? std::max(1.0, niceStep(high - low)) : niceStep(high - low);
     low = std::floor(low / step + 1e-9) * step;
     high = std::ceil(high / step - 1e-9) * step;
 

@@ -1,6 +1,7 @@
 #include "platform/report/layout/ReportRun.h"
 
 #include "platform/report/expr/ValueFormat.h"
+#include "platform/report/layout/Barcode.h"
 
 #include <QRegularExpression>
 
@@ -170,7 +171,8 @@ void ReportRun::recordBand(const CompiledBand &band)
                                                  : compiled.value.evaluate(*this);
                 break;
             case ElementKind::Barcode:
-                value = formatValue(compiled.value.evaluate(*this), element.format);
+                value = barcodeText(element.barcode,
+                                    formatValue(compiled.value.evaluate(*this), element.format));
                 break;
             case ElementKind::Calc:
                 m_tableTotals.push_back({m_table->records.size(), record.values.size(),

@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 
 using namespace report;
@@ -100,46 +101,44 @@ void largeReport(const QTemporaryDir &dir, int rows)
     const Template tpl = groupedList();
     const QString pdf = dir.filePath(QStringLiteral("vendas.pdf"));
 
-    double best = 1e9;
-    double addedMiB = 0;
-    int pages = 0;
-    for (int run = 0; run < 3; ++run) {
-        PipelineSet set;
-        set.add(std::make_unique<SqlPipeline>(
-                QStringLiteral("Vendas"), tx,
-                QStringLiteral("SELECT * FROM BENCHVENDAS ORDER BY CIDADE, CODVENDA")));
-        const double before = statusMiB("VmRSS:");
-        QElapsedTimer timer;
-        timer.start();
-        {
-            const ReportDocument document = ReportEngine(tpl, set).run();
-            pages = document.pageCount();
-            exportPdf(document, pdf);
+    // Best of three runs, and the memory the first one added.
+    auto measure = [&tx](const std::function<void(PipelineSet &)> &work, double *addedMiB) {
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            PipelineSet set;
+            set.add(std::make_unique<SqlPipeline>(
+                    QStringLiteral("Vendas"), tx,
+                    QStringLiteral("SELECT * FROM BENCHVENDAS ORDER BY CIDADE, CODVENDA")));
+            const double before = statusMiB("VmRSS:");
+            QElapsedTimer timer;
+            timer.start();
+            work(set);
+            best = std::min(best, timer.nsecsElapsed() / 1e9);
+            if (run == 0)
+                *addedMiB = statusMiB("VmHWM:") - before;
         }
-        best = std::min(best, timer.nsecsElapsed() / 1e9);
-        if (run == 0)
-            addedMiB = statusMiB("VmHWM:") - before;
-    }
+        return best;
+    };
+    int pages = 0;
+    double addedMiB = 0;
+    double best = measure(
+            [&](PipelineSet &set) {
+                const ReportDocument document = ReportEngine(tpl, set).run();
+                pages = document.pageCount();
+                exportPdf(document, pdf);
+            },
+            &addedMiB);
     std::printf("%d grouped rows, %d pages, to PDF: best of 3 %.2f s; memory added %.1f MiB; "
                 "PDF %.1f MiB\n",
                 rows, pages, best, addedMiB, QFile(pdf).size() / 1048576.0);
     const QString xlsx = dir.filePath(QStringLiteral("vendas.xlsx"));
-    best = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        PipelineSet set;
-        set.add(std::make_unique<SqlPipeline>(
-                QStringLiteral("Vendas"), tx,
-                QStringLiteral("SELECT * FROM BENCHVENDAS ORDER BY CIDADE, CODVENDA")));
-        const double before = statusMiB("VmRSS:");
-        QElapsedTimer timer;
-        timer.start();
-        RunOptions options;
-        options.keepTable = true;
-        exportXlsx(ReportEngine(tpl, set).run(options), xlsx);
-        best = std::min(best, timer.nsecsElapsed() / 1e9);
-        if (run == 0)
-            addedMiB = statusMiB("VmHWM:") - before;
-    }
+    best = measure(
+            [&](PipelineSet &set) {
+                RunOptions options;
+                options.keepTable = true;
+                exportXlsx(ReportEngine(tpl, set).run(options), xlsx);
+            },
+            &addedMiB);
     std::printf("the same to XLSX: best of 3 %.2f s; memory added %.1f MiB; XLSX %.1f MiB\n",
                 best, addedMiB, QFile(xlsx).size() / 1048576.0);
 }

@@ -4,6 +4,7 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/layout/ReportEngine.h"
 #include "platform/report/output/SheetExport.h"
+#include "platform/report/output/SheetValues.h"
 #include "platform/report/pipeline/MemoryPipeline.h"
 #include "platform/report/pipeline/PipelineSet.h"
 #include "platform/report/preview/ReportPreview.h"
@@ -186,6 +187,46 @@ private Q_SLOTS:
         QCOMPARE(runs, 2);
         QCOMPARE(xlsxprobe::read(m_dir.filePath("previa.xlsx")).rows.size(), size_t(5));
         QVERIFY(QFileInfo(path).size() > 100);
+    }
+
+    void formatsAndTextsOfValues_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("excel");
+        QTest::addColumn<QString>("csv");
+        QTest::newRow("amount") << QVariant(1234.5) << "###,##0.00" << "###,##0.00" << "1234,50";
+        QTest::newRow("more decimals than shown")
+                << QVariant(2.675) << "0.00" << "0.00" << "2,675";
+        QTest::newRow("whole number, two decimals")
+                << QVariant(qint64(7)) << "0.00" << "0.00" << "7,00";
+        QTest::newRow("optional decimals, whole") << QVariant(12.0) << "##0.##" << "##0" << "12";
+        QTest::newRow("optional decimals") << QVariant(12.5) << "##0.##" << "##0.##" << "12,5";
+        QTest::newRow("a percent sign is text on paper")
+                << QVariant(15.0) << "###,##0.00%" << "###,##0.00\\%" << "15,00";
+        QTest::newRow("quoted text") << QVariant(-5.0) << "'R$ '###,##0.00"
+                                     << "\\R\\$\\ ###,##0.00" << "-5,00";
+        QTest::newRow("no format") << QVariant(0.1) << "" << "" << "0,1";
+        QTest::newRow("minutes")
+                << QVariant(QDateTime(QDate(2025, 3, 5), QTime(8, 5, 30))) << "dd/mm/yyyy hh:nn"
+                << "dd/mm/yyyy hh:mm" << "05/03/2025 08:05:30";
+        QTest::newRow("date of no format") << QVariant(QDate(2025, 3, 5)) << "" << "dd/mm/yyyy"
+                                           << "05/03/2025";
+        QTest::newRow("date under a number format")
+                << QVariant(QDate(2025, 3, 5)) << "###,##0" << "dd/mm/yyyy" << "05/03/2025";
+        QTest::newRow("time") << QVariant(QTime(8, 5)) << "" << "hh:mm" << "08:05";
+        QTest::newRow("text") << QVariant("000123") << "" << "" << "000123";
+        QTest::newRow("picture") << QVariant(QByteArray("\x89PNG")) << "" << "" << "";
+    }
+
+    void formatsAndTextsOfValues()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, format);
+        QFETCH(QString, excel);
+        QFETCH(QString, csv);
+        QCOMPARE(excelFormat(format, value), excel);
+        QCOMPARE(csvText(value, format), csv);
     }
 
     void rowsPastExcelsLastGoOnASecondSheet()

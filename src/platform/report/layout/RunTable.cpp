@@ -11,19 +11,12 @@ namespace report {
 
 namespace {
 
-bool inTable(ElementKind kind)
+/// The elements whose values a spreadsheet takes: the texts and what a bar
+/// code encodes; a cross-tab is a table of its own.
+bool inTable(const Element &element)
 {
-    switch (kind) {
-    case ElementKind::Label:
-    case ElementKind::Field:
-    case ElementKind::Memo:
-    case ElementKind::Calc:
-    case ElementKind::System:
-    case ElementKind::Barcode:
-        return true;
-    default:
-        return false;
-    }
+    return (element.isText() && element.kind != ElementKind::CrossTab)
+           || element.kind == ElementKind::Barcode;
 }
 
 QString cleanCaption(QString text)
@@ -129,7 +122,7 @@ void ReportRun::prepareTable()
     for (size_t b = 0; b < m_template.bands.size(); ++b) {
         const Band &band = m_template.bands[b];
         for (const Element &element : band.elements) {
-            if (!inTable(element.kind))
+            if (!inTable(element))
                 continue;
             TableField field;
             field.band = int(b);
@@ -158,7 +151,7 @@ void ReportRun::recordBand(const CompiledBand &band)
     record.values.reserve(m_table->bandFields[bandIndex].size());
     for (const CompiledElement &compiled : band.elements) {
         const Element &element = *compiled.element;
-        if (!inTable(element.kind))
+        if (!inTable(element))
             continue;
         QVariant value;
         if (compiled.visible.isEmpty() || compiled.visible.isTrue(*this)) {

@@ -39,10 +39,12 @@ bool looksLikeDateFormat(const QString &format)
     return false;
 }
 
-QString dateFormat(const QString &format, const QVariant &value)
+/// Rewrites a display format for Excel character by character: text quoted
+/// in the format is escaped as it stands, every other character goes through
+/// \a code, which appends its Excel form.
+template<typename Code>
+QString excelCodes(const QString &format, Code code)
 {
-    if (!looksLikeDateFormat(format))
-        return defaultDateFormat(value);
     QString out;
     QChar quote;
     for (const QChar c : format) {
@@ -51,18 +53,27 @@ QString dateFormat(const QString &format, const QVariant &value)
                 quote = QChar();
             else
                 out += QLatin1Char('\\') + c;
-            continue;
-        }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
             quote = c;
-        else if (c.toLower() == QLatin1Char('n'))
+        } else {
+            code(c, out);
+        }
+    }
+    return out;
+}
+
+QString dateFormat(const QString &format, const QVariant &value)
+{
+    if (!looksLikeDateFormat(format))
+        return defaultDateFormat(value);
+    return excelCodes(format, [](QChar c, QString &out) {
+        if (c.toLower() == QLatin1Char('n'))
             out += QLatin1Char('m');
         else if (c.toLower() == QLatin1Char('z'))
             out += QLatin1Char('0');
         else
             out += c;
-    }
-    return out;
+    });
 }
 
 /// Decimal places after the point of a number format's first section:
@@ -92,33 +103,18 @@ QString numberFormat(const QString &format, double value)
     const double scale = std::pow(10.0, most);
     const double shown = std::round(value * scale) / scale;
     const bool wholeOnPaper = least < most && shown == std::round(shown);
-    QString out;
-    QChar quote;
     bool skippingDecimals = false;
-    for (const QChar c : format) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            else
-                out += QLatin1Char('\\') + c;
-            continue;
-        }
-        if (skippingDecimals) {
-            if (c == QLatin1Char('0') || c == QLatin1Char('#'))
-                continue;
-            skippingDecimals = false;
-        }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            quote = c;
-        } else if (c == QLatin1Char('.') && wholeOnPaper) {
+    return excelCodes(format, [&](QChar c, QString &out) {
+        if (skippingDecimals && (c == QLatin1Char('0') || c == QLatin1Char('#')))
+            return;
+        skippingDecimals = false;
+        if (c == QLatin1Char('.') && wholeOnPaper)
             skippingDecimals = true;
-        } else if (QStringLiteral("0#.,;").contains(c)) {
+        else if (QStringLiteral("0#.,;").contains(c))
             out += c;
-        } else {
+        else
             out += QLatin1Char('\\') + c;
-        }
-    }
-    return out;
+    });
 }
 
 QString withDecimalComma(QString text, int leastDecimals)

@@ -237,6 +237,21 @@ private Q_SLOTS:
         QVERIFY2(lines.contains("Técnico 99 15"), qPrintable(lines.join('\n')));
     }
 
+    void unfinishedOnesSayWhatTheyLack()
+    {
+        // As the designer places them: no category, no rows and columns yet.
+        PipelineSet set = orders();
+        Element cross = crossTab();
+        cross.columns.clear();
+        Element pie = chart(ChartType::Pie, QString(), 0, 40);
+        Template tpl = withSummary({cross, pie}, 100);
+        const ReportDocument document = ReportEngine(tpl, set).run();
+        const QString text = document.pageText(document.pageCount() - 1).simplified();
+        QVERIFY2(text.contains("Tabela cruzada: diga o que dá as linhas e as colunas"),
+                 qPrintable(text));
+        QVERIFY2(text.contains("Gráfico: diga o que separa as barras"), qPrintable(text));
+    }
+
     void misplacedChartsAndCrossTabsAreRefused_data()
     {
         QTest::addColumn<QString>("kind");
@@ -244,8 +259,6 @@ private Q_SLOTS:
         QTest::newRow("cross-tab before its rows")
                 << "crosstab in detail" << "precisa de todas as suas linhas antes de imprimir";
         QTest::newRow("page scope") << "chart by page" << "não pode contar por página";
-        QTest::newRow("no category") << "chart without category" << "não diz o que separa";
-        QTest::newRow("no columns") << "crosstab without columns" << "as colunas (columns)";
         QTest::newRow("two in a band") << "two crosstabs" << "já tem uma tabela cruzada";
     }
 
@@ -262,11 +275,6 @@ private Q_SLOTS:
             tpl.bands[0].elements.push_back(cross);
         } else if (kind == "chart by page") {
             tpl.bands[2].elements.push_back(byPage);
-        } else if (kind == "chart without category") {
-            tpl.bands[2].elements.push_back(chart(ChartType::Pie, QString(), 0, 0));
-        } else if (kind == "crosstab without columns") {
-            cross.columns.clear();
-            tpl.bands[2].elements.push_back(cross);
         } else {
             tpl.bands[2].elements = {cross, cross};
         }

@@ -151,7 +151,7 @@ double ReportRun::renderElement(const CompiledElement &compiled, DisplayList &ou
     case ElementKind::Chart:
         return renderChart(compiled, out);
     case ElementKind::CrossTab:
-        return renderCrossTab(compiled);
+        return renderCrossTab(compiled, out);
     }
     return 0;
 }

@@ -135,7 +135,7 @@ private:
                           const QString &where);
     void feedBreakdowns(int cursor);
     double renderChart(const CompiledElement &compiled, DisplayList &out);
-    double renderCrossTab(const CompiledElement &compiled);
+    double renderCrossTab(const CompiledElement &compiled, DisplayList &out);
     void drawChartAt(const Deferred &deferred);
     /// Places a rendered band; one holding a cross-tab goes row by row.
     void placeBand(Block block);

@@ -111,29 +111,27 @@ void ReportRun::compileBreakdown(CompiledElement &compiled, const CompiledBand &
                                   .arg(what, at, element.group));
     }
 
+    QFont bold = compiled.font;
+    bold.setBold(true);
+    compiled.boldStyle = m_document.styleIndex(bold, element.color);
+    // Without a category of its own, a chart over a group shows the group's totals.
+    QString category = element.category;
+    if (chart && category.trimmed().isEmpty() && scope.group >= 0
+        && element.scope == AggregateScope::Report)
+        category = m_template.groups[size_t(scope.group)].key;
+    // One just placed in the designer says in its box what it still lacks.
+    if (chart ? category.trimmed().isEmpty()
+              : element.rows.trimmed().isEmpty() || element.columns.trimmed().isEmpty())
+        return;
+
     Breakdowns::Definition definition;
     definition.function = element.aggregate;
     definition.cursor = cursor;
     definition.value = compileExpression(element.expression, cursor, at);
     if (chart) {
-        // Without a category of its own, a chart over a group shows the group's totals.
-        QString category = element.category;
-        if (category.trimmed().isEmpty() && scope.group >= 0
-            && element.scope == AggregateScope::Report)
-            category = m_template.groups[size_t(scope.group)].key;
-        if (category.trimmed().isEmpty()) {
-            throw ReportError(QStringLiteral("O gráfico %1 não diz o que separa as barras "
-                                             "(category) nem de que grupo mostra os totais.")
-                                      .arg(at));
-        }
         definition.row = compileExpression(category, cursor, at);
         definition.rowFormat = element.categoryFormat;
     } else {
-        if (element.rows.trimmed().isEmpty() || element.columns.trimmed().isEmpty()) {
-            throw ReportError(QStringLiteral("A tabela cruzada %1 precisa dizer o que dá as "
-                                             "linhas (rows) e as colunas (columns).")
-                                      .arg(at));
-        }
         definition.row = compileExpression(element.rows, cursor, at);
         definition.rowFormat = element.rowFormat;
         definition.column = compileExpression(element.columns, cursor, at);
@@ -142,9 +140,6 @@ void ReportRun::compileBreakdown(CompiledElement &compiled, const CompiledBand &
     compiled.scopeOf = m_aggregates.add(std::move(scope));
     definition.scopeOf = compiled.scopeOf;
     compiled.breakdown = m_breakdowns.add(std::move(definition));
-    QFont bold = compiled.font;
-    bold.setBold(true);
-    compiled.boldStyle = m_document.styleIndex(bold, element.color);
 }
 
 void ReportRun::feedBreakdowns(int cursor)
@@ -157,6 +152,13 @@ void ReportRun::feedBreakdowns(int cursor)
 
 double ReportRun::renderChart(const CompiledElement &compiled, DisplayList &out)
 {
+    if (compiled.breakdown < 0) {
+        renderNotice(compiled,
+                     QStringLiteral("Gráfico: diga o que separa as barras (Categoria) ou de "
+                                    "que grupo mostra os totais"),
+                     out);
+        return 0;
+    }
     // Drawn once the run is over, when every value of its scope is known: for
     // now a place holder that learns the page and the place it lands on.
     Deferred deferred;
@@ -195,9 +197,14 @@ void ReportRun::drawChartAt(const Deferred &deferred)
     m_document.addLateItems(deferred.page, items);
 }
 
-double ReportRun::renderCrossTab(const CompiledElement &compiled)
+double ReportRun::renderCrossTab(const CompiledElement &compiled, DisplayList &out)
 {
     const Element &element = *compiled.element;
+    if (compiled.breakdown < 0) {
+        renderNotice(compiled,
+                     QStringLiteral("Tabela cruzada: diga o que dá as linhas e as colunas"), out);
+        return 0;
+    }
     CrossTabLook look;
     look.corner = element.text;
     look.format = element.format;

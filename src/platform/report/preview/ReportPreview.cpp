@@ -381,9 +381,9 @@ void ReportPreview::exportTo(const QString &path, SheetContent content) const
                                   .arg(path));
     } else {
         // The pages hold the printed texts; a sheet wants the values behind them.
-        const ReportDocument kept = m_document.hasTable() || !m_tableRun ? ReportDocument()
-                                                                          : m_tableRun();
-        const ReportDocument &values = m_document.hasTable() || !m_tableRun ? m_document : kept;
+        const bool again = !m_document.hasTable() && m_tableRun;
+        const ReportDocument kept = again ? m_tableRun() : ReportDocument();
+        const ReportDocument &values = again ? kept : m_document;
         if (lower.endsWith(QLatin1String(".csv")))
             exportCsv(values, path);
         else

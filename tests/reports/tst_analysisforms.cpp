@@ -465,6 +465,7 @@ void TestAnalysisForms::captionKeysClickTheirButtons()
              QStringLiteral("Gerar Relatório direto para impressora  F7"));
     QCOMPARE(modelList->BtnConfigurar->text(), QStringLiteral("Configurar Relatório  F8"));
     QCOMPARE(modelList->BtnPdf->text(), QStringLiteral("Gerar Relatório em PDF  F9"));
+    QCOMPARE(modelList->BtnPlanilha->text(), QStringLiteral("Gerar Planilha (XLSX ou CSV)  F10"));
     QCOMPARE(modelList->BtnSair->text(), QStringLiteral("Sair  Esc"));
     QCOMPARE(captionKeysNotClicking([&f] { return new TFRelOsPorCliente(f.dm, f.aux); }),
              QStringList());

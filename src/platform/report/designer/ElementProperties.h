@@ -52,6 +52,7 @@ private:
     void buildText(QFormLayout *form);
     void buildFrame(QFormLayout *form);
     void buildKindRows(QFormLayout *form);
+    void buildBreakdownRows(QFormLayout *form);
     void buildPlace(QFormLayout *form);
     void connectEditors();
     void showRows(const Element &element);
@@ -96,6 +97,13 @@ private:
     QCheckBox *m_keepAspect;
     ChoiceBox *m_barcode;
     QCheckBox *m_showText;
+    ChoiceBox *m_chart;
+    ExpressionEdit *m_category;
+    QLineEdit *m_categoryFormat;
+    ExpressionEdit *m_crossRows;
+    QLineEdit *m_rowFormat;
+    ExpressionEdit *m_crossColumns;
+    QLineEdit *m_columnFormat;
     NumberBox *m_geometry[4]; ///< x, y, width, height
     QCheckBox *m_locked;
     ExpressionEdit *m_visibleWhen;

@@ -44,6 +44,8 @@ public:
                 key = tag.toString();
             } else if (tag == QLatin1String("group")) {
                 key = groupKey(name);
+            } else if (tag == QLatin1String("pipeline") && band.isEmpty()) {
+                key = pipelineKey(name);
             } else if (tag == QLatin1String("band")) {
                 key = band = bandKey(name, bands++);
                 elements = 0;
@@ -62,6 +64,10 @@ public:
     }
 
     static QString groupKey(const QString &name) { return QStringLiteral("group:") + name.toLower(); }
+    static QString pipelineKey(const QString &name)
+    {
+        return QStringLiteral("pipeline:") + name.toLower();
+    }
     static QString bandKey(const QString &name, int index)
     {
         return name.isEmpty() ? QStringLiteral("band#%1").arg(index) : QStringLiteral("band:") + name.toLower();
@@ -141,6 +147,12 @@ QByteArray writeTemplate(const Template &tpl, const QByteArray &previous)
     }
     xml.writeEndElement();
 
+    for (const PipelineSource &source : tpl.pipelines) {
+        xml.writeStartElement(QStringLiteral("pipeline"));
+        writeAttributes(xml, pipelineAttributes(), source, PipelineSource(),
+                        before.attributes(PreviousFile::pipelineKey(source.name)));
+        xml.writeEndElement();
+    }
     for (const Group &group : tpl.groups) {
         xml.writeStartElement(QStringLiteral("group"));
         writeAttributes(xml, groupAttributes(), group, Group(),

@@ -610,6 +610,36 @@ private Q_SLOTS:
         document.undoStack()->setClean();
     }
 
+    void aBarCodeItsSymbologyRefusesIsListedBeforePrinting()
+    {
+        OpenDesigner open(m_path);
+        ReportDesigner &designer = open.designer;
+        const Band &header = designer.document()->tpl().bands.front();
+        const int code = int(header.elements.size()) - 1;
+        QCOMPARE(header.elements[size_t(code)].kind, ElementKind::Barcode);
+        designer.scene()->select(Selection{0, {{0, code}}});
+        const QStringList before = designer.warningList()->texts();
+        ElementProperties *properties = designer.propertyPanel()->elementProperties();
+        ExpressionEdit *data = properties->expressionEdit();
+        data->lineEdit()->setFocus();
+        data->lineEdit()->selectAll();
+        QTest::keyClicks(data->lineEdit(), QStringLiteral("OS.CLIENTE"));
+        QTest::keyClick(data->lineEdit(), Qt::Key_Return);
+        QCOMPARE(designer.warningList()->texts(), before); // Code 128 takes any text
+        ChoiceBox *type = properties->barcodeBox();
+        type->setFocus();
+        type->setCurrentIndex(type->findData(int(BarcodeType::Ean13)));
+        Q_EMIT type->activated(type->currentIndex());
+        QCOMPARE(header.elements[size_t(code)].barcode, BarcodeType::Ean13);
+        const QStringList after = designer.warningList()->texts();
+        QCOMPARE(after.size(), before.size() + 1);
+        QVERIFY2(after.front().contains(QStringLiteral("Código de barras inválido: "))
+                         && after.front().contains(QStringLiteral("(Maria Aparecida dos Santos)")),
+                 qPrintable(after.front()));
+        QCOMPARE(designer.scene()->elementItem({0, code})->warning(), after.front());
+        designer.document()->undoStack()->setClean();
+    }
+
     void expressionBuilderPutsFieldsAndFunctionsAtTheCursor()
     {
         PipelineSet pipelines = sample::orderData(3);
@@ -1019,8 +1049,10 @@ private Q_SLOTS:
         QCOMPARE(tpl.bands[0].pipeline, QStringLiteral("EMPRESA"));
         QCOMPARE(tpl.bands[0].elements.size(), size_t(2));
         QCOMPARE(tpl.bands[0].elements[0].expression, QStringLiteral("OS.CODOS"));
-        // The second goes under the first while the band has room, else at its top.
-        QCOMPARE(tpl.bands[0].elements[1].geometry.top(), 0.0);
+        // The second goes under the first, the band growing to hold it.
+        QCOMPARE(tpl.bands[0].elements[1].geometry.top(),
+                 tpl.bands[0].elements[0].geometry.bottom());
+        QCOMPARE(tpl.bands[0].height, tpl.bands[0].elements[1].geometry.bottom());
         QTest::keyClick(designer.view()->viewport(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(loadTemplate(path), tpl);
         QVERIFY(dialogs.shown().isEmpty());
@@ -1043,6 +1075,13 @@ private Q_SLOTS:
         QVERIFY2(dialogs.shown().isEmpty(), qPrintable(dialogs.lastText()));
         QCOMPARE(palette->entry(ElementKind::Chart)->text(0), QStringLiteral("Gráfico"));
         QCOMPARE(palette->entry(ElementKind::CrossTab)->text(0), QStringLiteral("Tabela cruzada"));
+        // Each draws a sample of its kind under its caption.
+        designer.resize(1440, 900);
+        const int chart
+                = int(designer.document()->tpl().bands[size_t(summary)].elements.size()) - 2;
+        designer.view()->ensureVisible(designer.scene()->elementItem({summary, chart}));
+        QVERIFY(!saveScreenshot(&designer, QStringLiteral("report_designer_chart")).isEmpty());
+        designer.document()->undoStack()->setClean();
     }
 
     void pagePaperChangesTheBandsWidth()

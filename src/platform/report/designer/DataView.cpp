@@ -165,17 +165,20 @@ void DataView::drawBarcode(const Element &element, const Band &band, ShownData &
     const double textHeight = m_measure.lineHeight(font);
     if (linear && element.showText && bars.height() > 2 * textHeight)
         bars.setBottom(bars.bottom() - textHeight);
+    QString encoded;
     const QString error = report::drawBarcode(element.barcode, data, bars, element.color,
-                                              shown.drawing);
+                                              shown.drawing, &encoded);
     if (!error.isEmpty()) {
+        // As the report prints it: the reason first, long data would push it out.
+        const QString data40 = data.size() > 40 ? data.left(39) + QChar(0x2026) : data;
         shown.failed = true;
-        shown.text = QStringLiteral("Código de barras inválido (%1): %2").arg(data, error);
+        shown.text = QStringLiteral("Código de barras inválido: %1 (%2)").arg(error, data40);
         return;
     }
     if (linear && element.showText && bars.bottom() < box.bottom()) {
         TextRun run;
         run.box = QRectF(bars.left(), bars.bottom(), bars.width(), textHeight);
-        run.text = data;
+        run.text = encoded;
         run.align = Qt::AlignHCenter;
         shown.drawing.texts.push_back(run);
     }

@@ -321,13 +321,11 @@ void DesignerActions::addElementToCurrentBand(Element element)
                                                  "relatório."));
         return;
     }
-    // Below the lowest element when there is room, else at the top.
+    // Below the lowest element, the band growing to hold it: never over another.
     double bottom = 0;
     for (const Element &other : m_document.tpl().bands[size_t(band)].elements)
         bottom = std::max(bottom, other.geometry.bottom());
-    const double y = m_scene.snap(bottom);
-    const double height = m_document.tpl().bands[size_t(band)].height;
-    element.geometry.moveTopLeft(QPointF(0, y + element.geometry.height() <= height ? y : 0));
+    element.geometry.moveTopLeft(QPointF(0, m_scene.snap(bottom)));
     addElement(band, element);
 }
 

@@ -45,7 +45,7 @@ public:
     void addBand(BandKind kind);
     /// Puts the element in the band at its geometry, with a name of its own.
     void addElement(int band, Element element);
-    /// Puts the element in the current band, below what is there when it fits.
+    /// Puts the element in the current band, below what is there (the band grows).
     void addElementToCurrentBand(Element element);
     void deleteSelection();
     void deleteCurrentBand();

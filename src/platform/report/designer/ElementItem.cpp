@@ -1,5 +1,6 @@
 #include "platform/report/designer/ElementItem.h"
 
+#include "platform/report/designer/SampleDrawings.h"
 #include "platform/report/layout/TextMeasure.h"
 
 #include <QPainter>
@@ -257,7 +258,7 @@ void ElementItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     painter->setRenderHint(QPainter::Antialiasing, true);
     if (m_shown) {
         paintShown(painter, rect);
-    } else if (m_element.isText()) {
+    } else if (m_element.isText() && m_element.kind != ElementKind::CrossTab) {
         if (m_element.background.isValid())
             painter->fillRect(rect, m_element.background);
         else if (m_element.kind != ElementKind::Label)
@@ -325,6 +326,17 @@ void ElementItem::paintGraphic(QPainter *painter, const QRectF &rect) const
     case ElementKind::Chart:
     case ElementKind::CrossTab: {
         painter->fillRect(rect, kDataTint);
+        if (m_element.kind == ElementKind::Chart || m_element.kind == ElementKind::CrossTab) {
+            // How it will look, faint under what it shows: its values come with the run.
+            if (!m_sample) {
+                static TextMeasure measure;
+                m_sample = sampleDrawing(m_element, measure);
+            }
+            painter->save();
+            painter->setOpacity(0.35);
+            paintDrawing(painter, *m_sample);
+            painter->restore();
+        }
         Element caption = m_element;
         caption.font.size = 7;
         caption.align = HAlign::Center;
@@ -370,17 +382,12 @@ void ElementItem::paintShown(QPainter *painter, const QRectF &rect) const
         }
         return;
     case ElementKind::Barcode:
-        for (const BoxItem &module : m_shown->drawing.boxes)
-            painter->fillRect(module.rect, module.fill);
-        for (const TextRun &run : m_shown->drawing.texts) {
-            Element caption = m_element;
-            caption.align = HAlign::Center;
-            caption.borders = Borders();
-            drawText(painter, run.box, caption, run.text);
-        }
+        paintDrawing(painter, m_shown->drawing);
         return;
     case ElementKind::Line:
     case ElementKind::Box:
+    case ElementKind::Chart:
+    case ElementKind::CrossTab:
         paintGraphic(painter, rect);
         return;
     case ElementKind::Calc:
@@ -409,6 +416,39 @@ void ElementItem::paintWarning(QPainter *painter, const QRectF &rect) const
     painter->setPen(Qt::NoPen);
     painter->setBrush(kWarning);
     painter->drawPolygon(mark);
+}
+
+void ElementItem::paintDrawing(QPainter *painter, const DisplayList &drawing) const
+{
+    painter->save();
+    for (const BoxItem &box : drawing.boxes) {
+        painter->setBrush(box.fill.isValid() ? QBrush(box.fill) : QBrush(Qt::NoBrush));
+        painter->setPen(box.border.isValid() ? QPen(box.border, box.width, box.pen)
+                                             : QPen(Qt::NoPen));
+        painter->drawRect(box.rect);
+    }
+    for (const PolygonItem &shape : drawing.polygons) {
+        painter->setBrush(shape.fill);
+        painter->setPen(shape.border.isValid() ? QPen(shape.border, shape.width) : QPen(Qt::NoPen));
+        painter->drawPolygon(shape.points);
+    }
+    for (const LineItem &line : drawing.lines) {
+        painter->setPen(QPen(line.color, line.width, line.pen, Qt::FlatCap));
+        painter->drawLine(line.line);
+    }
+    painter->restore();
+    for (const TextRun &run : drawing.texts) {
+        Element text = m_element;
+        text.align = run.align == Qt::AlignRight    ? HAlign::Right
+                     : run.align == Qt::AlignHCenter ? HAlign::Center
+                                                     : HAlign::Left;
+        text.valign = VAlign::Top;
+        text.borders = Borders();
+        text.wordWrap = false;
+        if (run.style == 1)
+            text.font.bold = true;
+        drawText(painter, run.box, text, run.text, false);
+    }
 }
 
 } // namespace report

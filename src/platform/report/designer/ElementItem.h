@@ -7,6 +7,7 @@
 #include <QGraphicsItem>
 
 #include <memory>
+#include <optional>
 
 namespace report {
 
@@ -62,6 +63,8 @@ private:
     bool hasHandle(Handle handle, double handleSize) const;
     void paintGraphic(QPainter *painter, const QRectF &rect) const;
     void paintShown(QPainter *painter, const QRectF &rect) const;
+    /// Items drawn in the element's coordinates: a bar code's, a sample chart's.
+    void paintDrawing(QPainter *painter, const DisplayList &drawing) const;
     void paintWarning(QPainter *painter, const QRectF &rect) const;
 
     ElementRef m_ref;
@@ -69,6 +72,7 @@ private:
     QSizeF m_size;
     double m_handleSize = 1.6;
     std::shared_ptr<const ShownData> m_shown;
+    mutable std::optional<DisplayList> m_sample; ///< a chart's or cross-tab's, once drawn
     QString m_warning;
 };
 

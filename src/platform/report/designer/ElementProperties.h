@@ -46,6 +46,7 @@ public:
     /// X, Y, width and height (0 to 3).
     NumberBox *geometryBox(int index) const { return m_geometry[index]; }
     QCheckBox *wordWrapBox() const { return m_wordWrap; }
+    ChoiceBox *barcodeBox() const { return m_barcode; }
 
 private:
     void build();

@@ -235,7 +235,9 @@ ExpressionEdit::ExpressionEdit(QWidget *parent)
     addAction(build);
     m_message->setWordWrap(true);
     m_message->setStyleSheet(QStringLiteral("color: #a01010;"));
-    m_message->hide();
+    // Always shown, of no height while the expression compiles: a wrapping
+    // label that comes and goes makes Qt 6.4's QFormLayout write past its rows.
+    m_message->setMaximumHeight(0);
     m_edit->setProperty(ui::FormKeys::kTakesEnter, true);
     connect(m_edit, &QLineEdit::textEdited, this, &ExpressionEdit::check);
     onTextTaken(m_edit, this, [this](const QString &text) { Q_EMIT committed(text.trimmed()); });
@@ -279,14 +281,14 @@ void ExpressionEdit::showMixed()
 
 QString ExpressionEdit::message() const
 {
-    return m_message->isHidden() ? QString() : m_message->text();
+    return m_message->text();
 }
 
 void ExpressionEdit::check()
 {
     const QString reason = Expression::check(m_edit->text().trimmed());
     m_message->setText(reason);
-    m_message->setVisible(!reason.isEmpty());
+    m_message->setMaximumHeight(reason.isEmpty() ? 0 : QWIDGETSIZE_MAX);
 }
 
 } // namespace report

@@ -63,14 +63,18 @@ public:
         }
     }
 
-    static QString groupKey(const QString &name) { return QStringLiteral("group:") + name.toLower(); }
+    static QString groupKey(const QString &name)
+    {
+        return QStringLiteral("group:") + name.toLower();
+    }
     static QString pipelineKey(const QString &name)
     {
         return QStringLiteral("pipeline:") + name.toLower();
     }
     static QString bandKey(const QString &name, int index)
     {
-        return name.isEmpty() ? QStringLiteral("band#%1").arg(index) : QStringLiteral("band:") + name.toLower();
+        return name.isEmpty() ? QStringLiteral("band#%1").arg(index)
+                              : QStringLiteral("band:") + name.toLower();
     }
     static QString elementKey(const QString &band, const QString &name, int index)
     {

@@ -202,13 +202,9 @@ bool BillingPayment::replaceInstallments(Currency due)
 
 QString BillingPayment::Grava()
 {
-    runClosingStep(m_dm, [this] {
-        for (Dataset *dataset : {m_dm.QContasPagarReceber, m_dm.QDinheiroMov}) {
-            if (dataset->isEditing())
-                dataset->post();
-        }
-        rereadMovementTotals(m_dm);
-    });
+    // Judged before anything is posted, so a refused save leaves the dialog
+    // as it was, its rows still in edit.
+    rereadMovementTotals(m_dm);
     const Currency due = amountDue();
     const Currency paid = movementTotal("SOMAPAGAMENTOS").roundedToCents();
     if (paid < due)
@@ -219,5 +215,11 @@ QString BillingPayment::Grava()
         return QString::fromUtf8("Os pagamentos (%1) passam do total da venda (%2) em %3: gere "
                                  "as parcelas de novo (F8) ou corrija os valores.")
             .arg(paid.toString(), due.toString(), (paid - due).toString());
+    runClosingStep(m_dm, [this] {
+        for (Dataset *dataset : {m_dm.QContasPagarReceber, m_dm.QDinheiroMov}) {
+            if (dataset->isEditing())
+                dataset->post();
+        }
+    });
     return {};
 }

@@ -33,14 +33,6 @@ namespace {
 
 using Kind = ScriptedDialogs::Kind;
 
-/// Sends a key where the person's typing goes: the focus widget of the window.
-void press(QWidget *window, QKeyCombination key)
-{
-    QWidget *focus = QApplication::focusWidget();
-    QWidget *target = focus && focus->window() == window ? focus : window;
-    QTest::keyClick(target, key.key(), key.keyboardModifiers());
-}
-
 /// The editor shown on an order as the browser's "Alterar" leaves it.
 struct OpenOrder
 {
@@ -142,7 +134,7 @@ void TestOsCounter::billedOrderKeepsItsLines()
     requester->setFocus();
     requester->selectAll();
     QTest::keyClicks(requester, QStringLiteral("Jose Carlos"));
-    press(o.editor.get(), Qt::Key_F6);
+    pressKey(o.editor.get(), Qt::Key_F6);
     QVERIFY(!o.editor->isVisible());
     QCOMPARE(o.committed(QStringLiteral("SELECT SOLICITANTE || '/' || FINALIZADA FROM OS "
                                         "WHERE CODOS = :CODOS"), 20).toString(),
@@ -162,7 +154,7 @@ void TestOsCounter::billedAtAnotherDeskMeanwhile()
     f.db.run(QStringLiteral("UPDATE OS SET FINALIZADA = 'S', CODCONDICAO = 2 "
                             "WHERE CODOS = 10;"));
     tryEveryLineCommand(o.editor.get(), f);
-    press(o.editor.get(), Qt::Key_F6);
+    pressKey(o.editor.get(), Qt::Key_F6);
     QCOMPARE(f.dialogs.texts(Kind::Information), QStringList(4, orderClosedElsewhereText()));
     QVERIFY(o.editor->isVisible());
     QCOMPARE(requester->text(), QStringLiteral("Joana"));
@@ -197,9 +189,9 @@ void TestOsCounter::closingTakesItsTimeAndOffersTheStock()
         QVERIFY(form);
         QTRY_VERIFY(form->isActiveWindow());
         QTest::keyClicks(form->EdDinheiro, QStringLiteral("425"));
-        press(form, Qt::Key_F6);
+        pressKey(form, Qt::Key_F6);
     }));
-    press(o.editor.get(), Qt::Key_F8);
+    pressKey(o.editor.get(), Qt::Key_F8);
     QVERIFY(billing.ran());
     QVERIFY(!o.editor->isVisible());
     QCOMPARE(f.dialogs.texts(Kind::Question),
@@ -257,13 +249,13 @@ void TestOsCounter::partWindowKeepsTheTyping()
         QCOMPARE(QApplication::focusWidget(), form->edQtd());
         QCOMPARE(form->edComissao()->text(), QStringLiteral("3,50"));
         QTest::keyClicks(form->edQtd(), QStringLiteral("2"));
-        press(form, Qt::Key_F6);
+        pressKey(form, Qt::Key_F6);
     }));
     QTest::keyClick(o.editor->gridItens(), Qt::Key_Insert);
     QVERIFY(part.ran());
     ui::Dialogs::setInstance(&f.dialogs);
     QCOMPARE(boxes, 1);
-    press(o.editor.get(), Qt::Key_F6);
+    pressKey(o.editor.get(), Qt::Key_F6);
     QCOMPARE(o.committed(QStringLiteral("SELECT CODPRODUTO || '/' || QTD || '/' || COMISSAO "
                                         "FROM ITENSOS WHERE CODOS = :CODOS"), 10).toString(),
              QStringLiteral("102/2.000000000000000/3.500000000000000"));
@@ -306,9 +298,9 @@ void TestOsCounter::pickerKeysAndTheClipboard()
         auto *form = qobject_cast<TFMarcas *>(modal);
         QVERIFY(form);
         QCOMPARE(form->descricao()->text(), QString());
-        press(form, Qt::Key_Escape);
+        pressKey(form, Qt::Key_Escape);
     }));
-    press(o.editor.get(), Qt::CTRL | Qt::Key_A);
+    pressKey(o.editor.get(), Qt::CTRL | Qt::Key_A);
     QVERIFY(brand.ran());
     QCOMPARE(serial->text(), QStringLiteral("SN-777"));
     showActive(o.editor.get());
@@ -318,21 +310,21 @@ void TestOsCounter::pickerKeysAndTheClipboard()
         WindowsShown conditions("TFCondicao");
         serial->setFocus();
         serial->setSelection(0, 2);
-        press(o.editor.get(), Qt::CTRL | Qt::Key_C);
+        pressKey(o.editor.get(), Qt::CTRL | Qt::Key_C);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("SN"));
         QLineEdit *requester = o.editor->header()->edSolicitante;
         requester->setFocus();
         requester->end(false);
-        press(o.editor.get(), Qt::CTRL | Qt::Key_V);
+        pressKey(o.editor.get(), Qt::CTRL | Qt::Key_V);
         QCOMPARE(requester->text(), QStringLiteral("MariaSN"));
         QCOMPARE(conditions.count(), 0);
     }
     // With nothing selected, Ctrl+C is the condition's picker.
     ModalDriver condition(closing([](QWidget *modal) {
         QVERIFY(qobject_cast<TFCondicao *>(modal));
-        press(modal, Qt::Key_Escape);
+        pressKey(modal, Qt::Key_Escape);
     }));
-    press(o.editor.get(), Qt::CTRL | Qt::Key_C);
+    pressKey(o.editor.get(), Qt::CTRL | Qt::Key_C);
     QVERIFY(condition.ran());
     QCOMPARE(f.dialogs.texts(Kind::Error), QStringList());
 }

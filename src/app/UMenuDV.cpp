@@ -18,12 +18,12 @@
 #include "reports/AnalysisMenu.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QEvent>
 #include <QToolButton>
 
 namespace {
@@ -236,12 +236,6 @@ void TFMenuDV::changeEvent(QEvent *event)
         AplicaTermos();
 }
 
-void TFMenuDV::closeEvent(QCloseEvent *event)
-{
-    ui::MainFormBase::closeEvent(event);
-    if (event->isAccepted() && m_monitoring)
-        m_monitoring->close();
-}
 
 void TFMenuDV::MostraPesqOs()
 {
@@ -257,7 +251,8 @@ void TFMenuDV::MostraMonitoracao()
     if (!m_monitoring) {
         if (!m_dm.isConnected())
             return;
-        m_monitoring = std::make_unique<TFMonitoracao>(m_aux, this);
+        // Beside the main window, never above the windows opened over it.
+        m_monitoring = new TFMonitoracao(m_aux, this, m_mainWindow ? m_mainWindow.data() : this);
     }
     m_monitoring->show();
     m_monitoring->raise();

@@ -108,7 +108,7 @@ TFFinalizaOs::TFFinalizaOs(TDmAssistencia &dm, QWidget *parent)
             return;
         m_typeChanged = true;
         QTimer::singleShot(0, this, [this] {
-            if (m_typeChanged)
+            if (m_typeChanged && isVisible())
                 settleDiscount(true);
         });
     });

@@ -200,7 +200,8 @@ void TestBadInputFinance::installmentCells()
     f.newOrder(200);
     f.close([&] {
         f.choosePlan(2);
-        QCOMPARE(BillingPayment(f.dm).GeraParcelas(money::Currency::fromDouble(0)), BillingPayment::Installments::Generated);
+        QCOMPARE(BillingPayment(f.dm).GeraParcelas(money::Currency()),
+                 BillingPayment::Installments::Generated);
         data::Dataset &rows = *f.dm.QParcelas;
         rows.first();
         const QVariant before = rows[box].value();

@@ -152,7 +152,7 @@ void TestBillingPayment::planOfThreeDates()
     f.close([&] {
         f.choosePlan(2);
         BillingPayment payment(f.dm);
-        QCOMPARE(payment.GeraParcelas(money::Currency::fromDouble(0)), BillingPayment::Installments::Generated);
+        QCOMPARE(payment.GeraParcelas(money::Currency()), BillingPayment::Installments::Generated);
         const QStringList expected{QStringLiteral("1 33.3300 +30"),
                                    QStringLiteral("2 33.3300 +60"),
                                    QStringLiteral("3 33.3400 +90")};
@@ -161,7 +161,7 @@ void TestBillingPayment::planOfThreeDates()
         QCOMPARE(documents(f), (QStringList{QStringLiteral("42"), QStringLiteral("43"),
                                             QStringLiteral("44")}));
         // F8 again replaces them.
-        QCOMPARE(payment.GeraParcelas(money::Currency::fromDouble(0)), BillingPayment::Installments::Generated);
+        QCOMPARE(payment.GeraParcelas(money::Currency()), BillingPayment::Installments::Generated);
         QCOMPARE(installments(f), expected);
         QCOMPARE(count(f, "PARCELASCONTAS"), 4);
         QCOMPARE(value(f.dm.QtotalMov, "PARCELAS").toDouble(), 100.0);

@@ -100,7 +100,6 @@ OrderClosing::Result OrderClosing::Faturar()
         m_windows.tell(orderClosedElsewhereText());
         return Result::Refused;
     }
-    m_dm.AtualizaItensOs();
     const QStringList inStock = partsNotWrittenOff();
     const bool writeOff = !inStock.isEmpty() && m_windows.ask(writeOffQuestion(inStock));
     // What the person typed before the closing is the order's own work: it
@@ -141,7 +140,10 @@ QString OrderClosing::writeOffQuestion(const QStringList &parts)
 
 QStringList OrderClosing::partsNotWrittenOff() const
 {
+    // The line list follows the order: read only when nothing showed it yet.
     Dataset &lines = *m_dm.QSpitensOs;
+    if (!lines.isOpen())
+        m_dm.AtualizaItensOs();
     lines.fetchAll();
     const data::Field *kind = lines.findField(S("TIPO"));
     const data::Field *taken = lines.findField(S("BAIXADO"));

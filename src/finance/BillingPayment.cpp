@@ -68,50 +68,61 @@ void BillingPayment::EditaDinheiro()
     editOpen(m_dm.QDinheiroMov);
 }
 
-QString BillingPayment::AplicaDesconto()
+const std::optional<DiscountLimit> &BillingPayment::discountLimit()
+{
+    // The employee's limit does not change while the dialog is open.
+    if (!m_limitRead) {
+        m_limit = discountLimitOf(m_dm.TsAssistencia(), m_dm.loggedEmployee());
+        m_limitRead = true;
+    }
+    return m_limit;
+}
+
+QString BillingPayment::settleFinalTotal()
 {
     Dataset &dados = *m_dm.QDadosMov;
     editOpen(&dados);
     const SaleDiscount discount{dados[S("TIPODESCONTO")].asString(),
                                 dados[S("DESCONTO")].asDouble()};
     const double total = orderTotal();
-    const QString refusal = discountRefusal(
-        discount, total, discountLimitOf(m_dm.TsAssistencia(), m_dm.loggedEmployee()));
+    const QString refusal = discountRefusal(discount, total, discountLimit());
+    if (refusal.isEmpty())
+        dados[S("TOTALFINAL")].setValue(discount.finalTotal(total).toDouble());
+    return refusal;
+}
+
+QString BillingPayment::AplicaDesconto()
+{
+    const QString refusal = settleFinalTotal();
     if (!refusal.isEmpty())
         return refusal;
-    dados[S("TOTALFINAL")].setValue(discount.finalTotal(total).toDouble());
-    dados.post();
-    dados.edit();
+    m_dm.QDadosMov->post();
+    m_dm.QDadosMov->edit();
     rereadMovementTotals(m_dm);
     return {};
 }
 
 BillingPayment::Cash BillingPayment::TomaDinheiro(Currency tendered)
 {
-    // The amount due comes from the discount, which the cash row's post
-    // writes with it: a discount that cannot be given stops the cash too.
-    const QString refusal = AplicaDesconto();
+    // The amount due comes from the discount, which the sale's row writes
+    // with the cash: a discount that cannot be given stops the cash too.
+    const QString refusal = settleFinalTotal();
     if (!refusal.isEmpty())
         throw fb::Error(refusal);
-    const Currency open = std::max(amountDue() - otherPayments(), Currency());
+    Dataset &dados = *m_dm.QDadosMov;
+    const Currency due = Currency::fromDouble(dados[S("TOTALFINAL")].asDouble());
+    const Currency open = std::max(due - otherPayments(), Currency());
     const Currency booked = std::clamp(tendered, Currency(), open);
     const Cash cash{tendered, booked, tendered - booked};
-    postCash(cash);
-    rereadMovementTotals(m_dm);
-    return cash;
-}
-
-void BillingPayment::postCash(const Cash &cash)
-{
     EditaDinheiro();
     (*m_dm.QDinheiroMov)[S("VALOR")].setValue(cash.booked.toDouble());
     m_dm.QDinheiroMov->post();
-    Dataset &dados = *m_dm.QDadosMov;
-    editOpen(&dados);
     dados[S("DINHEIRO")].setValue(cash.tendered.toDouble());
     dados[S("TROCO")].setValue(cash.change.toDouble());
     dados.post();
     dados.edit();
+    rereadMovementTotals(m_dm);
+    return cash;
 }
 
 Currency BillingPayment::dinheiroDaVenda() const

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "data/SaleDiscount.h"
 #include "platform/money/Currency.h"
 
 #include <QString>
+
+#include <optional>
 
 class TDmAssistencia;
 
@@ -82,10 +85,14 @@ private:
     money::Currency movementTotal(const char *column) const;
     /// What the cheques and cards paid.
     money::Currency otherPayments() const;
-    void postCash(const Cash &cash);
+    const std::optional<DiscountLimit> &discountLimit();
+    /// TOTALFINAL set from the discount, not posted; the refusal, or empty.
+    QString settleFinalTotal();
     /// Deletes the account's installments and makes the plan's; false when
     /// nothing is left to split.
     bool replaceInstallments(money::Currency due);
 
     TDmAssistencia &m_dm;
+    std::optional<DiscountLimit> m_limit;
+    bool m_limitRead = false;
 };

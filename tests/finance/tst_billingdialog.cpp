@@ -82,6 +82,21 @@ std::function<void(QWidget *)> on(const std::function<void(Form *)> &steps)
     });
 }
 
+/// F11, then F2 in the cheque list: \a typing in "Cheque", then Esc in the
+/// list; the billing dialog is the active window again.
+void chequeThroughTheList(TFFinalizaOs *form, const std::function<void(TFCheque *)> &typing)
+{
+    ModalDriver list(on<TFChequeMov>([&typing](TFChequeMov *cheques) {
+        ModalDriver cheque(on<TFCheque>(typing));
+        pressKey(cheques, Qt::Key_F2);
+        QVERIFY(cheque.ran());
+        pressKey(cheques, Qt::Key_Escape);
+    }));
+    pressKey(form, Qt::Key_F11);
+    QVERIFY(list.ran());
+    showActive(form);
+}
+
 /// What a second connection reads of the sale: final total, cash, cheques,
 /// installments (the seed's account left out) and the register entries.
 QString saleAsStored(BillingFixture &f)
@@ -207,24 +222,16 @@ void TestBillingDialog::commandsTakeWhatIsTyped()
             if (command == QLatin1String("F11") || command == QLatin1String("Cheques"))
                 QCOMPARE(totalWhileListed, QStringLiteral("180,00"));
         } else {
-            ModalDriver list(on<TFChequeMov>([&](TFChequeMov *cheques) {
-                ModalDriver cheque(on<TFCheque>([&](TFCheque *form) {
-                    QTest::keyClicks(form->EdBanco, QStringLiteral("237"));
-                    typeOver(form->EdValor, typed);
-                    if (command == QLatin1String("F6"))
-                        pressKey(form, Qt::Key_F6);
-                    else if (command == QLatin1String("Gravar"))
-                        form->BtnGravar->click();
-                    else
-                        pressKey(form, Qt::Key_Escape);
-                }));
-                pressKey(cheques, Qt::Key_F2);
-                QVERIFY(cheque.ran());
-                pressKey(cheques, Qt::Key_Escape);
-            }));
-            pressKey(form, Qt::Key_F11);
-            QVERIFY(list.ran());
-            showActive(form);
+            chequeThroughTheList(form, [&](TFCheque *cheque) {
+                QTest::keyClicks(cheque->EdBanco, QStringLiteral("237"));
+                typeOver(cheque->EdValor, typed);
+                if (command == QLatin1String("F6"))
+                    pressKey(cheque, Qt::Key_F6);
+                else if (command == QLatin1String("Gravar"))
+                    cheque->BtnGravar->click();
+                else
+                    pressKey(cheque, Qt::Key_Escape);
+            });
             pressKey(form, closed ? Qt::Key_F6 : Qt::Key_F7);
         }
         // Commands that leave the dialog open: the payment is then saved.
@@ -401,18 +408,10 @@ void TestBillingDialog::newRowsAreComplete()
     f.newOrder(300);
     bill(f, dialogs, [&](TFFinalizaOs *form) {
         chooseInCombo(form->CbFormaPgto, QStringLiteral("30/60/90"));
-        ModalDriver list(on<TFChequeMov>([](TFChequeMov *cheques) {
-            ModalDriver cheque(on<TFCheque>([](TFCheque *form) {
-                typeOver(form->EdValor, QStringLiteral("60"));
-                pressKey(form, Qt::Key_F6);
-            }));
-            pressKey(cheques, Qt::Key_F2);
-            QVERIFY(cheque.ran());
-            pressKey(cheques, Qt::Key_Escape);
-        }));
-        pressKey(form, Qt::Key_F11);
-        QVERIFY(list.ran());
-        showActive(form);
+        chequeThroughTheList(form, [](TFCheque *cheque) {
+            typeOver(cheque->EdValor, QStringLiteral("60"));
+            pressKey(cheque, Qt::Key_F6);
+        });
         ModalDriver installments([](QWidget *modal) { pressKey(modal, Qt::Key_Escape); });
         pressKey(form, Qt::Key_F8);
         QVERIFY(installments.ran());

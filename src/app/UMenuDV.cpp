@@ -18,12 +18,12 @@
 #include "reports/AnalysisMenu.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QEvent>
 #include <QToolButton>
 
 namespace {
@@ -235,7 +235,6 @@ void TFMenuDV::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         AplicaTermos();
 }
-
 
 void TFMenuDV::MostraPesqOs()
 {

@@ -20,8 +20,8 @@ enum class FinalizarLiberarResult {
 /// it is until the next closing. It is committed (retaining) when it
 /// completes; when it does not complete or the database refuses a step,
 /// nothing of it stays and the datasets show what the database holds. QOs is
-/// left on the single order. Throws fb::Error with the database's text, or when the order
-/// does not exist.
+/// left on the single order. Throws fb::Error with the database's text, or
+/// when the order does not exist.
 FinalizarLiberarResult FinalizarLiberarOs(TDmAssistencia &dm, int codOs,
                                           const ClosingWindows &windows);
 

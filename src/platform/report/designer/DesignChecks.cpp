@@ -8,6 +8,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 
+#include <algorithm>
+
 namespace report {
 
 namespace {
@@ -176,7 +178,13 @@ void checkElement(const Template &tpl, int b, int e, const DataView &data,
     }
     if (!text || text->isEmpty())
         return;
-    if (const Element *frame = touchedFrame(band, textExtent(element, *text, data.measure())))
+    const bool framed = std::any_of(band.elements.begin(), band.elements.end(),
+                                    [](const Element &e) {
+                                        return e.kind == ElementKind::Box && e.lineWidth > 0;
+                                    });
+    if (const Element *frame = framed ? touchedFrame(band, textExtent(element, *text,
+                                                                      data.measure()))
+                                      : nullptr)
         warn(DesignWarning::Kind::TouchesFrame,
              QStringLiteral("o texto encosta na moldura %1").arg(frame->name));
     const QString printed = printedPart(element, band, *text, data.measure());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "upgrade/SqlScript.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,10 +11,6 @@ namespace fb { class Attachment; struct ConnectParams; }
 
 namespace dbscript {
 
-/// Splits an isql-style script into statements: ";" ends a statement, "SET TERM"
-/// changes the terminator for procedure bodies, comments are dropped, COMMIT is
-/// kept as a statement of its own.
-QStringList splitStatements(const QString &script);
 /// Runs every statement of the script, committing at each COMMIT and at the end.
 void runScript(fb::Attachment &attachment, const QString &script);
 /// Text of db/schema.sql (or db/demo.sql).

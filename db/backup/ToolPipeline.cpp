@@ -13,7 +13,11 @@ constexpr int kPollMs = 200;
 
 QString failure(QProcess &process, const QString &program)
 {
-    const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    // A progress line overwritten with carriage returns keeps only its last form.
+    QStringList lines = QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n');
+    for (QString &line : lines)
+        line = line.section(QLatin1Char('\r'), -1);
+    const QString said = lines.join(QLatin1Char('\n')).trimmed();
     if (process.error() == QProcess::FailedToStart)
         return QStringLiteral("Não foi possível executar %1: %2").arg(program, process.errorString());
     if (process.exitStatus() == QProcess::CrashExit)

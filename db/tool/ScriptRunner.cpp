@@ -73,6 +73,7 @@ fb::ConnectParams localParams(const QString &path)
 {
     fb::ConnectParams params;
     params.database = path;
+    params.user = qEnvironmentVariable("ISC_USER", QStringLiteral("SYSDBA"));
     params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
     return params;
 }

@@ -81,13 +81,13 @@ QStringList SchemaUpgrade::lacking()
         if (step.number <= current)
             continue;
         QStringList lacks;
+        QString fillsTable;
         for (const QString &sql : step.statements) {
             if (isCommit(sql) || isToolCommand(sql))
                 continue;
             const StepStatement statement(sql);
             if (statement.kind() == StepStatement::Kind::Fill) {
-                lacks << QStringLiteral("a tabela %1 não foi preenchida por inteiro")
-                             .arg(statement.table());
+                fillsTable = statement.table();
                 continue;
             }
             // Objects of earlier statements of the step may be missing too:
@@ -99,6 +99,12 @@ QStringList SchemaUpgrade::lacking()
                 lacks << QStringLiteral("falta %1").arg(statement.objectName());
             }
         }
+        const bool fillStarted = hasVersionTable(transaction)
+                                 && !fb::selectValue(transaction, QStringLiteral(
+                                         "SELECT 1 FROM VERSAODORVANE WHERE PASSO = :P"),
+                                         {{QStringLiteral("P"), step.number}}).isNull();
+        if (!fillsTable.isEmpty() && (fillStarted || !lacks.isEmpty()))
+            lacks << QStringLiteral("falta preencher o que deriva da tabela %1").arg(fillsTable);
         if (lacks.isEmpty())
             lacks << QStringLiteral("não registrado como feito");
         lines << stepLabel(step) + QStringLiteral(": ") + lacks.join(QStringLiteral("; "));
@@ -127,6 +133,13 @@ SchemaUpgrade::Outcome SchemaUpgrade::runStep(int index, const UpgradeObserver &
     transaction.start();
     QString running;
     try {
+        const bool fills = std::any_of(step.statements.cbegin(), step.statements.cend(),
+                                       [](const QString &sql) {
+                                           return StepStatement(sql).kind()
+                                                  == StepStatement::Kind::Fill;
+                                       });
+        if (fills)
+            prepareFill(transaction, step);
         for (int i = 0; i < step.statements.size(); ++i) {
             if (stopRequested(observer))
                 return Outcome::Stopped;
@@ -142,7 +155,8 @@ SchemaUpgrade::Outcome SchemaUpgrade::runStep(int index, const UpgradeObserver &
                 continue;
             const StepStatement statement(sql);
             if (statement.kind() == StepStatement::Kind::Fill) {
-                if (runFill(step.number, statement, observer, transaction) == Outcome::Stopped)
+                if (m_fillNeeded
+                    && runFill(step.number, statement, observer, transaction) == Outcome::Stopped)
                     return Outcome::Stopped;
                 continue;
             }
@@ -177,15 +191,6 @@ SchemaUpgrade::Outcome SchemaUpgrade::runFill(int step, const StepStatement &fil
                                               fb::Transaction &transaction)
 {
     const QVariantMap stepParam{{QStringLiteral("P"), step}};
-    // The step's row carries the last key filled: it must exist before the first part.
-    fb::execute(transaction, QStringLiteral(
-        "INSERT INTO VERSAODORVANE (PASSO, NOME, INICIO) "
-        "SELECT :P, :N, CURRENT_TIMESTAMP FROM RDB$DATABASE "
-        "WHERE NOT EXISTS (SELECT 1 FROM VERSAODORVANE WHERE PASSO = :P)"),
-        {{QStringLiteral("P"), step},
-         {QStringLiteral("N"), upgradeSteps().at(step - 1).name}});
-    transaction.commit();
-    transaction.start();
     const QVariant filled = fb::selectValue(
         transaction, QStringLiteral("SELECT PREENCHIDOATE FROM VERSAODORVANE WHERE PASSO = :P"),
         stepParam);
@@ -222,6 +227,41 @@ SchemaUpgrade::Outcome SchemaUpgrade::runFill(int step, const StepStatement &fil
     }
     report(observer, text, total, total);
     return Outcome::Finished;
+}
+
+void SchemaUpgrade::prepareFill(fb::Transaction &transaction, const UpgradeStep &step)
+{
+    // A database that has every object of the step already got them from the
+    // schema or a later program, whose triggers kept the derived table whole
+    // from its first row: nothing to fill. Otherwise the step's row, which
+    // carries the last key filled, is written before anything else, so that a
+    // run killed after the objects are made still knows the fill is owed.
+    const QVariantMap stepParam{{QStringLiteral("P"), step.number}};
+    if (!fb::selectValue(transaction,
+                         QStringLiteral("SELECT 1 FROM VERSAODORVANE WHERE PASSO = :P"), stepParam)
+             .isNull()) {
+        m_fillNeeded = true;
+        return;
+    }
+    m_fillNeeded = false;
+    for (const QString &sql : step.statements) {
+        if (isCommit(sql) || isToolCommand(sql))
+            continue;
+        const StepStatement statement(sql);
+        if (statement.kind() != StepStatement::Kind::Other
+            && statement.kind() != StepStatement::Kind::Fill
+            && !statement.lack(transaction).isEmpty()) {
+            m_fillNeeded = true;
+            break;
+        }
+    }
+    if (!m_fillNeeded)
+        return;
+    fb::execute(transaction, QStringLiteral(
+        "INSERT INTO VERSAODORVANE (PASSO, NOME, INICIO) VALUES (:P, :N, CURRENT_TIMESTAMP)"),
+        {{QStringLiteral("P"), step.number}, {QStringLiteral("N"), step.name}});
+    transaction.commit();
+    transaction.start();
 }
 
 void SchemaUpgrade::recordFinished(fb::Transaction &transaction, int step, const QString &name)

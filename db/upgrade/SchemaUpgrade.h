@@ -9,6 +9,8 @@ namespace fb { class Attachment; class Transaction; }
 
 namespace dbupgrade {
 
+struct UpgradeStep;
+
 /// What an upgrade tells while it runs, and how it is asked to stop.
 struct UpgradeObserver
 {
@@ -28,7 +30,9 @@ struct UpgradeObserver
 /// finished in the same transaction as its last statement. Every statement
 /// is judged first (StepStatement), so a step that was stopped or killed half
 /// way runs again from its start and does only what is still missing, and a
-/// fill resumes after the last part it committed.
+/// fill resumes after the last part it committed. A step that finds all its
+/// objects in place fills nothing: they came with the schema, or with a later
+/// program, and their triggers have kept the derived table from its start.
 class SchemaUpgrade
 {
 public:
@@ -59,10 +63,12 @@ private:
     Outcome runStep(int index, const UpgradeObserver &observer);
     Outcome runFill(int step, const class StepStatement &fill, const UpgradeObserver &observer,
                     fb::Transaction &transaction);
+    void prepareFill(fb::Transaction &transaction, const UpgradeStep &step);
     void recordFinished(fb::Transaction &transaction, int step, const QString &name);
 
     fb::Attachment &m_attachment;
     QString m_program;
+    bool m_fillNeeded = false;
 };
 
 /// "O banco de dados está na versão N, mais nova que a deste programa (M)...":

@@ -3,6 +3,7 @@
 // is refused untouched, one in use waits for the others; the day's backup
 // comes when it is due, and its age shows how old it is.
 
+#include "support/DescriptionTrigrams.h"
 #include "support/ScriptedDialogs.h"
 #include "support/UpgradedDatabase.h"
 
@@ -21,8 +22,11 @@
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
 #include "platform/system/IniFile.h"
+#include "platform/ui/UProgresso.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,6 +54,7 @@ private Q_SLOTS:
     void olderDatabaseLeftAsItIsWhenRefused();
     void newerDatabaseIsRefused();
     void upgradeWaitsForTheOthers();
+    void upgradeInterruptedFromItsWindowResumes();
     void backupDue_data();
     void backupDue();
     void backupAge_data();
@@ -167,6 +172,54 @@ void TstDatabaseGate::upgradeWaitsForTheOthers()
     otherDesk.reset();
     QVERIFY(app::passDatabaseVersionGate(dm));
     QCOMPARE(versionOf(path), dbupgrade::latestVersion());
+}
+
+void TstDatabaseGate::upgradeInterruptedFromItsWindowResumes()
+{
+    const QString path = makeDatabase(upgraded::Origin::FirstVersion);
+    {
+        auto attachment = fb::Attachment::connect(dbscript::localParams(path));
+        fb::Transaction transaction(*attachment);
+        transaction.start();
+        fb::execute(transaction, QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 12000) DO BEGIN "
+            "INSERT INTO DESCRICAOOS (CODOS, DESCRICAO) VALUES (:I, 'Troca da placa ' || :I); "
+            "I = I + 1; END END"));
+        transaction.commit();
+    }
+    TDmAssistencia dm;
+    dm.connectTo(dbscript::localParams(path));
+    ScriptedDialogs dialogs;
+    dialogs.answerYes();
+    // "Interromper" once the fill of the trigrams shows in the window.
+    QTimer clicker;
+    connect(&clicker, &QTimer::timeout, this, [] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *progress = qobject_cast<TFProgresso *>(window);
+            if (progress && progress->isVisible()
+                && progress->text().startsWith(QLatin1String("Preenchendo")))
+                progress->findChild<QPushButton *>(QStringLiteral("BtnInterromper"))->click();
+        }
+    });
+    clicker.start(1);
+    QVERIFY(!app::passDatabaseVersionGate(dm));
+    clicker.stop();
+    QCOMPARE(dialogs.lastText(), QStringLiteral("A atualização foi interrompida na versão 2 e "
+                                                "continua quando o programa for aberto de novo."));
+    QCOMPARE(versionOf(path), 2);
+
+    dm.connectTo(dbscript::localParams(path));
+    dialogs.clear();
+    dialogs.answerYes();
+    QVERIFY(app::passDatabaseVersionGate(dm));
+    QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Question).value(0),
+             QStringLiteral("O banco de dados precisa ser atualizado da versão 2 para a %1. "
+                            "Fazer uma cópia de segurança e atualizar agora?")
+                 .arg(dbupgrade::latestVersion()));
+    QCOMPARE(versionOf(path), dbupgrade::latestVersion());
+    fb::Transaction transaction(dm.DbAssistencia());
+    transaction.start();
+    QCOMPARE(trigramsOutOfStep(transaction), 0);
 }
 
 void TstDatabaseGate::backupDue_data()

@@ -103,6 +103,7 @@ private Q_SLOTS:
     void checkSaysWhatIsMissingAndChangesNothing();
     void everyStepFillsWhatWasThere();
     void stoppedFillResumes();
+    void nothingToFillWhereTheTriggerWasAlways();
     void equivalentIndexIsNotMadeTwice();
     void newerDatabaseIsRefusedUntouched();
     void otherConnectionsAreNamed();
@@ -155,7 +156,8 @@ void TstUpgrade::checkSaysWhatIsMissingAndChangesNothing()
     for (const char *missing : {"passo 1 (versao): falta a tabela VERSAODORVANE",
                                 "falta o índice IX_CLIENTES_INICIALNOME da tabela CLIENTES",
                                 "falta o procedimento SPPESQDESCRICAOOS",
-                                "falta o gatilho DESCRICAOOS_TRIGRAMAS"})
+                                "falta o gatilho DESCRICAOOS_TRIGRAMAS",
+                                "falta preencher o que deriva da tabela DESCRICAOOS"})
         QVERIFY2(check.out.contains(QString::fromUtf8(missing)), qPrintable(check.out));
     QVERIFY2(!check.out.contains(QLatin1String("IX_OS_CODCLIENTE")), qPrintable(check.out));
     QCOMPARE(objectsOf(path), before);
@@ -210,6 +212,31 @@ void TstUpgrade::stoppedFillResumes()
     transaction.start();
     QCOMPARE(trigramsOutOfStep(transaction), 0);
     QCOMPARE(dbupgrade::SchemaUpgrade(*attachment).version(), dbupgrade::latestVersion());
+}
+
+void TstUpgrade::nothingToFillWhereTheTriggerWasAlways()
+{
+    // Every database made from the schema before it had a version table: its
+    // trigger kept the trigrams from the first description on.
+    const QString path = m_dir.filePath(QStringLiteral("unversioned.fdb"));
+    upgraded::createAt(path, Origin::Fresh);
+    describeOrders(path, 3000);
+    execute(path, QStringLiteral("DROP TABLE VERSAODORVANE;"));
+    const ToolRun check = tool({QStringLiteral("check"), path});
+    QVERIFY2(!check.out.contains(QStringLiteral("falta preencher")), qPrintable(check.out));
+    auto attachment = open(path);
+    dbupgrade::SchemaUpgrade upgrade(*attachment);
+    bool filled = false;
+    dbupgrade::UpgradeObserver observer;
+    observer.progress = [&filled](const QString &text, qint64, qint64) {
+        filled = filled || text.startsWith(QLatin1String("Preenchendo"));
+    };
+    QCOMPARE(upgrade.run(observer), dbupgrade::SchemaUpgrade::Outcome::Finished);
+    QVERIFY(!filled);
+    QCOMPARE(upgrade.version(), dbupgrade::latestVersion());
+    fb::Transaction transaction(*attachment);
+    transaction.start();
+    QCOMPARE(trigramsOutOfStep(transaction), 0);
 }
 
 void TstUpgrade::equivalentIndexIsNotMadeTwice()

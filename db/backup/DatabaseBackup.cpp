@@ -53,14 +53,6 @@ QString gbakFailure(const fb::Error &error, const QString &logPath)
                             : error.message() + QLatin1Char('\n') + errors.join(u'\n');
 }
 
-fb::ConnectParams localParams(const QString &path)
-{
-    fb::ConnectParams params;
-    params.database = path;
-    params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
-    return params;
-}
-
 QString differences(const TableCounts &expected, const TableCounts &found)
 {
     QStringList lines;
@@ -81,6 +73,15 @@ QString differences(const TableCounts &expected, const TableCounts &found)
 }
 
 } // namespace
+
+fb::ConnectParams localDatabase(const QString &path)
+{
+    fb::ConnectParams params;
+    params.database = path;
+    params.user = qEnvironmentVariable("ISC_USER", QStringLiteral("SYSDBA"));
+    params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
+    return params;
+}
 
 TableCounts countRows(const fb::ConnectParams &database)
 {
@@ -114,7 +115,7 @@ TableCounts restoreAndVerify(const QString &backupFile, const QString &target,
         throw fb::Error(QStringLiteral("O arquivo já existe: %1").arg(target));
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/dorvane-restauracao-XXXXXX"));
     const QString logPath = work.filePath(QStringLiteral("gbak.log"));
-    const fb::ConnectParams restored = localParams(target);
+    const fb::ConnectParams restored = localDatabase(target);
     try {
         runPipeline({QStringLiteral("zstd"),
                      {QStringLiteral("-d"), QStringLiteral("-c"), QStringLiteral("-q"),

@@ -25,10 +25,7 @@ QString refusal(const QStringList &connected)
 
 QStringList connectionsTo(const QString &path)
 {
-    fb::ConnectParams params;
-    params.database = path;
-    params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
-    std::unique_ptr<fb::Attachment> attachment = fb::Attachment::connect(params);
+    std::unique_ptr<fb::Attachment> attachment = fb::Attachment::connect(localDatabase(path));
     return dbupgrade::SchemaUpgrade(*attachment).otherConnections();
 }
 

@@ -1,5 +1,7 @@
 #include "MaintenanceCommands.h"
 
+#include "ScriptRunner.h"
+
 #include "backup/BackupLedger.h"
 #include "backup/DatabaseBackup.h"
 #include "backup/DatabaseRestore.h"
@@ -44,17 +46,6 @@ void stopOnSignals()
     sigaction(SIGTERM, &action, nullptr);
 }
 
-/// A local file or a server's "host:path", logged in as ISC_USER (SYSDBA) with
-/// ISC_PASSWORD (masterkey, which the embedded engine does not check).
-fb::ConnectParams paramsFor(const QString &database)
-{
-    fb::ConnectParams params;
-    params.database = database;
-    params.user = qEnvironmentVariable("ISC_USER", QStringLiteral("SYSDBA"));
-    params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
-    return params;
-}
-
 QString megabytes(qint64 bytes)
 {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(bytes / 1048576.0, 'f', 1)
@@ -92,7 +83,7 @@ dbbackup::BackupObserver printingObserver(QTextStream &out)
 dbbackup::BackupRecord backUp(const QString &database, const QString &folder,
                               const dbbackup::Rotation &rotation, QTextStream &out)
 {
-    const fb::ConnectParams params = paramsFor(database);
+    const fb::ConnectParams params = localParams(database);
     const dbbackup::BackupRecord record = dbbackup::backupDatabase(params, folder, rotation,
                                                                    printingObserver(out));
     out << "Cópia verificada: " << record.file << " (" << megabytes(record.size) << ", "
@@ -106,7 +97,7 @@ void recordInDatabase(const QString &database, const dbbackup::BackupRecord &rec
                       QTextStream &err)
 {
     try {
-        std::unique_ptr<fb::Attachment> attachment = fb::Attachment::connect(paramsFor(database));
+        std::unique_ptr<fb::Attachment> attachment = fb::Attachment::connect(localParams(database));
         dbbackup::recordBackup(*attachment, record, sys::hostName());
     } catch (const fb::Error &error) {
         err << "A cópia está guardada, mas não foi registrada no banco: " << error.message()
@@ -138,7 +129,7 @@ int upgrade(const QStringList &args, QTextStream &out, QTextStream &err)
         return kWrongArguments;
     const QString database = args.at(0);
     {
-        std::unique_ptr<fb::Attachment> attachment = fb::Attachment::connect(paramsFor(database));
+        std::unique_ptr<fb::Attachment> attachment = fb::Attachment::connect(localParams(database));
         dbupgrade::SchemaUpgrade upgrade(*attachment);
         const int version = upgrade.version();
         if (version > dbupgrade::latestVersion()) {
@@ -161,7 +152,7 @@ int upgrade(const QStringList &args, QTextStream &out, QTextStream &err)
     std::optional<dbbackup::BackupRecord> backup;
     if (backupFirst)
         backup = backUp(database, args.at(2), {}, out);
-    std::unique_ptr<fb::Attachment> attachment = fb::Attachment::connect(paramsFor(database));
+    std::unique_ptr<fb::Attachment> attachment = fb::Attachment::connect(localParams(database));
     dbupgrade::SchemaUpgrade upgrade(*attachment, QStringLiteral("dorvane-db upgrade"));
     if (upgrade.run(printingUpgradeObserver(out)) == dbupgrade::SchemaUpgrade::Outcome::Stopped) {
         err << "Atualização interrompida na versão " << upgrade.version()
@@ -178,7 +169,7 @@ int check(const QStringList &args, QTextStream &out)
 {
     if (args.size() != 1)
         return kWrongArguments;
-    std::unique_ptr<fb::Attachment> attachment = fb::Attachment::connect(paramsFor(args.at(0)));
+    std::unique_ptr<fb::Attachment> attachment = fb::Attachment::connect(localParams(args.at(0)));
     dbupgrade::SchemaUpgrade upgrade(*attachment);
     const int version = upgrade.version();
     out << "Versão do banco de dados: " << version << "; deste programa: "

@@ -18,7 +18,7 @@ struct ConnectionSettings
     QString user;              ///< "USUARIO": the database login, SYSDBA when empty
 };
 
-/// Reads the six keys, each with an empty default.
+/// Reads the seven keys, each with an empty default.
 ConnectionSettings readConnectionSettings(const sys::IniFile &ini);
 
 /// The path the connection takes when the server type is neither "W" nor "L":

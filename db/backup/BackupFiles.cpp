@@ -57,18 +57,17 @@ void writeManifest(const BackupRecord &record)
     QJsonObject tables;
     for (auto it = record.counts.cbegin(); it != record.counts.cend(); ++it)
         tables.insert(it.key(), it.value());
-    const QJsonObject json{
-        {QStringLiteral("arquivo"), QFileInfo(record.file).fileName()},
-        {QStringLiteral("banco"), record.database},
-        {QStringLiteral("momento"), record.moment.toString(Qt::ISODate)},
-        {QStringLiteral("tamanho"), record.size},
-        {QStringLiteral("copiaMs"), record.backupMs},
-        {QStringLiteral("verificacaoMs"), record.verifyMs},
-        {QStringLiteral("verificada"), true},
-        {QStringLiteral("tabelas"), tables}};
+    const QJsonObject json{{QStringLiteral("arquivo"), QFileInfo(record.file).fileName()},
+                           {QStringLiteral("banco"), record.database},
+                           {QStringLiteral("momento"), record.moment.toString(Qt::ISODate)},
+                           {QStringLiteral("tamanho"), record.size},
+                           {QStringLiteral("copiaMs"), record.backupMs},
+                           {QStringLiteral("verificacaoMs"), record.verifyMs},
+                           {QStringLiteral("verificada"), true},
+                           {QStringLiteral("tabelas"), tables}};
     QSaveFile file(manifestPathFor(record.file));
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(QJsonDocument(json).toJson()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(json).toJson()) < 0
+        || !file.commit())
         throw fb::Error(QStringLiteral("Não foi possível gravar %1: %2")
                             .arg(file.fileName(), file.errorString()));
 }
@@ -84,8 +83,8 @@ std::optional<BackupRecord> readManifest(const QString &backupFile)
     BackupRecord record;
     record.file = backupFile;
     record.database = json.value(QStringLiteral("banco")).toString();
-    record.moment = QDateTime::fromString(json.value(QStringLiteral("momento")).toString(),
-                                          Qt::ISODate);
+    record.moment
+        = QDateTime::fromString(json.value(QStringLiteral("momento")).toString(), Qt::ISODate);
     record.size = qint64(json.value(QStringLiteral("tamanho")).toDouble());
     record.backupMs = qint64(json.value(QStringLiteral("copiaMs")).toDouble());
     record.verifyMs = qint64(json.value(QStringLiteral("verificacaoMs")).toDouble());
@@ -101,14 +100,13 @@ QList<BackupRecord> backupsIn(const QString &folder, const QString &prefix)
 {
     QList<BackupRecord> records;
     const QDir dir(folder);
-    for (const QString &name : dir.entryList({prefix + QStringLiteral("-*") + kSuffix},
-                                             QDir::Files)) {
+    for (const QString &name :
+         dir.entryList({prefix + QStringLiteral("-*") + kSuffix}, QDir::Files)) {
         if (std::optional<BackupRecord> record = readManifest(dir.filePath(name)))
             records.append(*record);
     }
-    std::sort(records.begin(), records.end(), [](const BackupRecord &a, const BackupRecord &b) {
-        return a.moment > b.moment;
-    });
+    std::sort(records.begin(), records.end(),
+              [](const BackupRecord &a, const BackupRecord &b) { return a.moment > b.moment; });
     return records;
 }
 

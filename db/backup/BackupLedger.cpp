@@ -9,9 +9,10 @@ namespace {
 
 bool hasLedger(fb::Transaction &transaction)
 {
-    return !fb::selectValue(transaction, QStringLiteral(
-                                "SELECT 1 FROM RDB$RELATIONS "
-                                "WHERE RDB$RELATION_NAME = 'COPIASSEGURANCA'")).isNull();
+    return !fb::selectValue(transaction,
+                            QStringLiteral("SELECT 1 FROM RDB$RELATIONS "
+                                           "WHERE RDB$RELATION_NAME = 'COPIASSEGURANCA'"))
+                .isNull();
 }
 
 } // namespace
@@ -22,10 +23,12 @@ bool recordBackup(fb::Attachment &attachment, const BackupRecord &record, const 
     transaction.start();
     if (!hasLedger(transaction))
         return false;
-    fb::execute(transaction, QStringLiteral(
-        "INSERT INTO COPIASSEGURANCA (DATAHORA, ARQUIVO, COMPUTADOR, TAMANHO, TABELAS, "
-        "REGISTROS, DURACAO) VALUES (:DATAHORA, :ARQUIVO, :COMPUTADOR, :TAMANHO, :TABELAS, "
-        ":REGISTROS, :DURACAO)"),
+    fb::execute(
+        transaction,
+        QStringLiteral(
+            "INSERT INTO COPIASSEGURANCA (DATAHORA, ARQUIVO, COMPUTADOR, TAMANHO, TABELAS, "
+            "REGISTROS, DURACAO) VALUES (:DATAHORA, :ARQUIVO, :COMPUTADOR, :TAMANHO, :TABELAS, "
+            ":REGISTROS, :DURACAO)"),
         {{QStringLiteral("DATAHORA"), record.moment},
          {QStringLiteral("ARQUIVO"), record.file.left(500)},
          {QStringLiteral("COMPUTADOR"), computer.left(60)},
@@ -41,8 +44,8 @@ std::optional<QDateTime> lastVerifiedBackup(fb::Transaction &transaction)
 {
     if (!hasLedger(transaction))
         return std::nullopt;
-    const QVariant last = fb::selectValue(
-        transaction, QStringLiteral("SELECT MAX(DATAHORA) FROM COPIASSEGURANCA"));
+    const QVariant last
+        = fb::selectValue(transaction, QStringLiteral("SELECT MAX(DATAHORA) FROM COPIASSEGURANCA"));
     if (last.isNull())
         return std::nullopt;
     return last.toDateTime();

@@ -90,10 +90,11 @@ TableCounts countRows(const fb::ConnectParams &database)
     transaction.start();
     QStringList tables;
     {
-        fb::Statement list(transaction, QStringLiteral(
-            "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
-            "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL "
-            "AND COALESCE(RDB$RELATION_TYPE, 0) = 0 ORDER BY 1"));
+        fb::Statement list(
+            transaction,
+            QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                           "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL "
+                           "AND COALESCE(RDB$RELATION_TYPE, 0) = 0 ORDER BY 1"));
         list.execute();
         while (list.fetch())
             tables << list.value(0).toString();
@@ -102,8 +103,10 @@ TableCounts countRows(const fb::ConnectParams &database)
     for (const QString &table : std::as_const(tables)) {
         QString quoted = table;
         quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        counts.insert(table, fb::selectValue(transaction, QStringLiteral("SELECT COUNT(*) FROM \"%1\"")
-                                                              .arg(quoted)).toLongLong());
+        counts.insert(
+            table,
+            fb::selectValue(transaction, QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(quoted))
+                .toLongLong());
     }
     return counts;
 }
@@ -143,7 +146,8 @@ BackupRecord backupDatabase(const fb::ConnectParams &source, const QString &fold
                             const Rotation &rotation, const BackupObserver &observer)
 {
     if (!QFileInfo(folder).isDir())
-        throw fb::Error(QStringLiteral("A pasta das cópias de segurança não existe: %1").arg(folder));
+        throw fb::Error(
+            QStringLiteral("A pasta das cópias de segurança não existe: %1").arg(folder));
     BackupRecord record;
     record.database = source.database;
     record.moment = QDateTime::currentDateTime();
@@ -175,12 +179,14 @@ BackupRecord backupDatabase(const fb::ConnectParams &source, const QString &fold
                     gbakEnvironment(source.user, source.password),
                     watcher(observer, logPath, QStringLiteral("Copiando")));
     } catch (const fb::Error &error) {
-        throw fb::Error(QStringLiteral("A cópia de segurança falhou: ") + gbakFailure(error, logPath));
+        throw fb::Error(QStringLiteral("A cópia de segurança falhou: ")
+                        + gbakFailure(error, logPath));
     }
     record.backupMs = timer.restart();
     record.counts = countsInGbakLog(readLog(logPath));
     if (record.counts.isEmpty())
-        throw fb::Error(QStringLiteral("A cópia de segurança falhou: o gbak não disse o que copiou."));
+        throw fb::Error(
+            QStringLiteral("A cópia de segurança falhou: o gbak não disse o que copiou."));
     try {
         restoreAndVerify(partial, work.filePath(QStringLiteral("verificacao.fdb")), record.counts,
                          observer);

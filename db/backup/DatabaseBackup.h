@@ -7,7 +7,9 @@
 
 #include <functional>
 
-namespace fb { struct ConnectParams; }
+namespace fb {
+struct ConnectParams;
+}
 
 namespace dbbackup {
 

@@ -34,9 +34,11 @@ RestoreResult restoreDatabase(const QString &backupFile, const QString &target,
                               const BackupObserver &observer)
 {
     if (fb::isServerPath(target))
-        throw fb::Error(QStringLiteral(
-            "A restauração é feita no computador que guarda o arquivo do banco de dados, "
-            "com o servidor parado: %1").arg(target));
+        throw fb::Error(
+            QStringLiteral(
+                "A restauração é feita no computador que guarda o arquivo do banco de dados, "
+                "com o servidor parado: %1")
+                .arg(target));
     if (!QFileInfo(backupFile).isFile())
         throw fb::Error(QStringLiteral("A cópia de segurança não existe: %1").arg(backupFile));
     const bool replacing = QFileInfo::exists(target);
@@ -45,9 +47,8 @@ RestoreResult restoreDatabase(const QString &backupFile, const QString &target,
             throw fb::Error(refusal(others));
     }
     const std::optional<BackupRecord> manifest = readManifest(backupFile);
-    const QString restored = QStringLiteral("%1.restaurando-%2")
-                                 .arg(target)
-                                 .arg(QCoreApplication::applicationPid());
+    const QString restored
+        = QStringLiteral("%1.restaurando-%2").arg(target).arg(QCoreApplication::applicationPid());
     RestoreResult result;
     result.counts = restoreAndVerify(backupFile, restored,
                                      manifest ? manifest->counts : TableCounts(), observer);
@@ -63,8 +64,10 @@ RestoreResult restoreDatabase(const QString &backupFile, const QString &target,
         QFile::remove(restored);
         throw fb::Error(refusal(others));
     }
-    result.previousFile = QStringLiteral("%1.anterior-%2").arg(
-        target, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    result.previousFile
+        = QStringLiteral("%1.anterior-%2")
+              .arg(target,
+                   QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     if (!QFile::rename(target, result.previousFile)) {
         QFile::remove(restored);
         throw fb::Error(QStringLiteral("Não foi possível renomear %1").arg(target));

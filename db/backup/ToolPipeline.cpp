@@ -19,7 +19,8 @@ QString failure(QProcess &process, const QString &program)
         line = line.section(QLatin1Char('\r'), -1);
     const QString said = lines.join(QLatin1Char('\n')).trimmed();
     if (process.error() == QProcess::FailedToStart)
-        return QStringLiteral("Não foi possível executar %1: %2").arg(program, process.errorString());
+        return QStringLiteral("Não foi possível executar %1: %2")
+            .arg(program, process.errorString());
     if (process.exitStatus() == QProcess::CrashExit)
         return QStringLiteral("%1 foi interrompido. %2").arg(program, said).trimmed();
     return QStringLiteral("%1 terminou com erro (%2). %3")

@@ -75,8 +75,12 @@ bool rotationFrom(const QStringList &options, dbbackup::Rotation &rotation)
 dbbackup::BackupObserver printingObserver(QTextStream &out)
 {
     dbbackup::BackupObserver observer;
-    observer.progress = [&out](const QString &text) { out << text << Qt::endl; };
-    observer.stopRequested = [] { return g_stop.load(); };
+    observer.progress = [&out](const QString &text) {
+        out << text << Qt::endl;
+    };
+    observer.stopRequested = [] {
+        return g_stop.load();
+    };
     return observer;
 }
 
@@ -84,8 +88,8 @@ dbbackup::BackupRecord backUp(const QString &database, const QString &folder,
                               const dbbackup::Rotation &rotation, QTextStream &out)
 {
     const fb::ConnectParams params = localParams(database);
-    const dbbackup::BackupRecord record = dbbackup::backupDatabase(params, folder, rotation,
-                                                                   printingObserver(out));
+    const dbbackup::BackupRecord record
+        = dbbackup::backupDatabase(params, folder, rotation, printingObserver(out));
     out << "Cópia verificada: " << record.file << " (" << megabytes(record.size) << ", "
         << record.counts.size() << " tabelas, " << record.rows() << " linhas; cópia "
         << record.backupMs / 1000.0 << " s, verificação " << record.verifyMs / 1000.0 << " s)"
@@ -109,16 +113,19 @@ dbupgrade::UpgradeObserver printingUpgradeObserver(QTextStream &out)
 {
     dbupgrade::UpgradeObserver observer;
     observer.progress = [&out, last = QString()](const QString &text, qint64 done,
-                                                  qint64 total) mutable {
+                                                 qint64 total) mutable {
         // A line when the work or its tenth changes.
-        const QString line = total > 0 ? QStringLiteral("%1 (%2%)").arg(text).arg(100 * done / total / 10 * 10)
-                                       : text;
+        const QString line
+            = total > 0 ? QStringLiteral("%1 (%2%)").arg(text).arg(100 * done / total / 10 * 10)
+                        : text;
         if (line == last)
             return;
         last = line;
         out << line << Qt::endl;
     };
-    observer.stopRequested = [] { return g_stop.load(); };
+    observer.stopRequested = [] {
+        return g_stop.load();
+    };
     return observer;
 }
 
@@ -172,8 +179,8 @@ int check(const QStringList &args, QTextStream &out)
     std::unique_ptr<fb::Attachment> attachment = fb::Attachment::connect(localParams(args.at(0)));
     dbupgrade::SchemaUpgrade upgrade(*attachment);
     const int version = upgrade.version();
-    out << "Versão do banco de dados: " << version << "; deste programa: "
-        << dbupgrade::latestVersion() << "." << Qt::endl;
+    out << "Versão do banco de dados: " << version
+        << "; deste programa: " << dbupgrade::latestVersion() << "." << Qt::endl;
     if (version > dbupgrade::latestVersion()) {
         out << dbupgrade::newerDatabaseText(version, dbupgrade::latestVersion()) << Qt::endl;
         return kNewer;

@@ -55,9 +55,10 @@ SchemaUpgrade::SchemaUpgrade(fb::Attachment &attachment, QString program)
 
 bool SchemaUpgrade::hasVersionTable(fb::Transaction &transaction)
 {
-    return !fb::selectValue(transaction, QStringLiteral(
-                                "SELECT 1 FROM RDB$RELATIONS "
-                                "WHERE RDB$RELATION_NAME = 'VERSAODORVANE'")).isNull();
+    return !fb::selectValue(transaction,
+                            QStringLiteral("SELECT 1 FROM RDB$RELATIONS "
+                                           "WHERE RDB$RELATION_NAME = 'VERSAODORVANE'"))
+                .isNull();
 }
 
 int SchemaUpgrade::version()
@@ -66,9 +67,10 @@ int SchemaUpgrade::version()
     transaction.start();
     if (!hasVersionTable(transaction))
         return 0;
-    return fb::selectValue(transaction, QStringLiteral(
-                               "SELECT COALESCE(MAX(PASSO), 0) FROM VERSAODORVANE "
-                               "WHERE FIM IS NOT NULL")).toInt();
+    return fb::selectValue(transaction,
+                           QStringLiteral("SELECT COALESCE(MAX(PASSO), 0) FROM VERSAODORVANE "
+                                          "WHERE FIM IS NOT NULL"))
+        .toInt();
 }
 
 QStringList SchemaUpgrade::lacking()
@@ -99,10 +101,12 @@ QStringList SchemaUpgrade::lacking()
                 lacks << QStringLiteral("falta %1").arg(statement.objectName());
             }
         }
-        const bool fillStarted = hasVersionTable(transaction)
-                                 && !fb::selectValue(transaction, QStringLiteral(
-                                         "SELECT 1 FROM VERSAODORVANE WHERE PASSO = :P"),
-                                         {{QStringLiteral("P"), step.number}}).isNull();
+        const bool fillStarted
+            = hasVersionTable(transaction)
+              && !fb::selectValue(transaction,
+                                  QStringLiteral("SELECT 1 FROM VERSAODORVANE WHERE PASSO = :P"),
+                                  {{QStringLiteral("P"), step.number}})
+                      .isNull();
         if (!fillsTable.isEmpty() && (fillStarted || !lacks.isEmpty()))
             lacks << QStringLiteral("falta preencher o que deriva da tabela %1").arg(fillsTable);
         if (lacks.isEmpty())
@@ -133,11 +137,10 @@ SchemaUpgrade::Outcome SchemaUpgrade::runStep(int index, const UpgradeObserver &
     transaction.start();
     QString running;
     try {
-        const bool fills = std::any_of(step.statements.cbegin(), step.statements.cend(),
-                                       [](const QString &sql) {
-                                           return StepStatement(sql).kind()
-                                                  == StepStatement::Kind::Fill;
-                                       });
+        const bool fills
+            = std::any_of(step.statements.cbegin(), step.statements.cend(), [](const QString &sql) {
+                  return StepStatement(sql).kind() == StepStatement::Kind::Fill;
+              });
         if (fills)
             prepareFill(transaction, step);
         for (int i = 0; i < step.statements.size(); ++i) {
@@ -194,8 +197,9 @@ SchemaUpgrade::Outcome SchemaUpgrade::runFill(int step, const StepStatement &fil
     const QVariant filled = fb::selectValue(
         transaction, QStringLiteral("SELECT PREENCHIDOATE FROM VERSAODORVANE WHERE PASSO = :P"),
         stepParam);
-    fb::Statement range(transaction, QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2")
-                                         .arg(fill.keyColumn(), fill.table()));
+    fb::Statement range(
+        transaction,
+        QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2").arg(fill.keyColumn(), fill.table()));
     range.execute();
     range.fetch();
     const bool empty = range.isNull(0);
@@ -208,8 +212,9 @@ SchemaUpgrade::Outcome SchemaUpgrade::runFill(int step, const StepStatement &fil
                              .arg(upgradeSteps().at(step - 1).name, fill.table());
     const qint64 total = last - first + 1;
     fb::Statement part(transaction, fill.partSql());
-    fb::Statement progress(transaction, QStringLiteral(
-        "UPDATE VERSAODORVANE SET PREENCHIDOATE = :ATE WHERE PASSO = :P"));
+    fb::Statement progress(
+        transaction,
+        QStringLiteral("UPDATE VERSAODORVANE SET PREENCHIDOATE = :ATE WHERE PASSO = :P"));
     qint64 from = filled.isNull() ? first : qMax(first, filled.toLongLong() + 1);
     while (from <= last) {
         report(observer, text, from - first, total);
@@ -257,8 +262,10 @@ void SchemaUpgrade::prepareFill(fb::Transaction &transaction, const UpgradeStep 
     }
     if (!m_fillNeeded)
         return;
-    fb::execute(transaction, QStringLiteral(
-        "INSERT INTO VERSAODORVANE (PASSO, NOME, INICIO) VALUES (:P, :N, CURRENT_TIMESTAMP)"),
+    fb::execute(
+        transaction,
+        QStringLiteral(
+            "INSERT INTO VERSAODORVANE (PASSO, NOME, INICIO) VALUES (:P, :N, CURRENT_TIMESTAMP)"),
         {{QStringLiteral("P"), step.number}, {QStringLiteral("N"), step.name}});
     transaction.commit();
     transaction.start();
@@ -266,12 +273,14 @@ void SchemaUpgrade::prepareFill(fb::Transaction &transaction, const UpgradeStep 
 
 void SchemaUpgrade::recordFinished(fb::Transaction &transaction, int step, const QString &name)
 {
-    fb::execute(transaction, QStringLiteral(
-        "UPDATE OR INSERT INTO VERSAODORVANE (PASSO, NOME, INICIO, FIM, PROGRAMA) "
-        "VALUES (:P, :N, COALESCE((SELECT INICIO FROM VERSAODORVANE WHERE PASSO = :P), "
-        "CURRENT_TIMESTAMP), CURRENT_TIMESTAMP, :PROGRAMA) MATCHING (PASSO)"),
-        {{QStringLiteral("P"), step}, {QStringLiteral("N"), name},
-         {QStringLiteral("PROGRAMA"), m_program.left(60)}});
+    fb::execute(transaction,
+                QStringLiteral(
+                    "UPDATE OR INSERT INTO VERSAODORVANE (PASSO, NOME, INICIO, FIM, PROGRAMA) "
+                    "VALUES (:P, :N, COALESCE((SELECT INICIO FROM VERSAODORVANE WHERE PASSO = :P), "
+                    "CURRENT_TIMESTAMP), CURRENT_TIMESTAMP, :PROGRAMA) MATCHING (PASSO)"),
+                {{QStringLiteral("P"), step},
+                 {QStringLiteral("N"), name},
+                 {QStringLiteral("PROGRAMA"), m_program.left(60)}});
 }
 
 void SchemaUpgrade::recordCreated()
@@ -288,11 +297,13 @@ QStringList SchemaUpgrade::otherConnections()
     // The monitoring tables are a snapshot of the transaction's start: a new one.
     fb::Transaction transaction(m_attachment);
     transaction.start();
-    fb::Statement statement(transaction, QStringLiteral(
-        "SELECT TRIM(MON$USER), MON$REMOTE_HOST, MON$REMOTE_ADDRESS, MON$REMOTE_PROCESS "
-        "FROM MON$ATTACHMENTS "
-        "WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0 "
-        "ORDER BY MON$REMOTE_HOST, MON$USER"));
+    fb::Statement statement(
+        transaction,
+        QStringLiteral(
+            "SELECT TRIM(MON$USER), MON$REMOTE_HOST, MON$REMOTE_ADDRESS, MON$REMOTE_PROCESS "
+            "FROM MON$ATTACHMENTS "
+            "WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0 "
+            "ORDER BY MON$REMOTE_HOST, MON$USER"));
     statement.execute();
     QStringList lines;
     while (statement.fetch()) {

@@ -5,7 +5,10 @@
 
 #include <functional>
 
-namespace fb { class Attachment; class Transaction; }
+namespace fb {
+class Attachment;
+class Transaction;
+} // namespace fb
 
 namespace dbupgrade {
 

@@ -10,7 +10,10 @@ namespace {
 class Splitter
 {
 public:
-    explicit Splitter(const QString &script) : m_script(script) {}
+    explicit Splitter(const QString &script)
+        : m_script(script)
+    {
+    }
 
     QStringList run()
     {
@@ -78,9 +81,8 @@ private:
         m_current.clear();
         if (statement.isEmpty())
             return;
-        static const QRegularExpression setTerm(
-            QStringLiteral("^SET\\s+TERM\\s+(\\S+)$"),
-            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression setTerm(QStringLiteral("^SET\\s+TERM\\s+(\\S+)$"),
+                                                QRegularExpression::CaseInsensitiveOption);
         const QRegularExpressionMatch match = setTerm.match(statement);
         if (match.hasMatch()) {
             m_terminator = match.captured(1);
@@ -120,16 +122,14 @@ bool isRollback(const QString &statement)
 
 bool isToolCommand(const QString &statement)
 {
-    return matches(statement,
-                   QStringLiteral("^SET\\s+(AUTODDL|NAMES|SQL\\s+DIALECT|ECHO|BAIL|LIST"
-                                  "|COUNT|HEADING|WARNINGS|PLAN|STATS)\\b"));
+    return matches(statement, QStringLiteral("^SET\\s+(AUTODDL|NAMES|SQL\\s+DIALECT|ECHO|BAIL|LIST"
+                                             "|COUNT|HEADING|WARNINGS|PLAN|STATS)\\b"));
 }
 
 bool isDdl(const QString &statement)
 {
-    return matches(statement,
-                   QStringLiteral("^(CREATE|ALTER|DROP|RECREATE|DECLARE|COMMENT|GRANT"
-                                  "|REVOKE)\\b"));
+    return matches(statement, QStringLiteral("^(CREATE|ALTER|DROP|RECREATE|DECLARE|COMMENT|GRANT"
+                                             "|REVOKE)\\b"));
 }
 
 } // namespace dbscript

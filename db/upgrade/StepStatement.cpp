@@ -35,7 +35,8 @@ QString bodyAfterAs(const QString &source)
             ++depth;
         else if (c == QLatin1Char(')'))
             --depth;
-        else if (depth == 0 && source.mid(i, 2).compare(QLatin1String("AS"), Qt::CaseInsensitive) == 0
+        else if (depth == 0
+                 && source.mid(i, 2).compare(QLatin1String("AS"), Qt::CaseInsensitive) == 0
                  && (i == 0 || !source.at(i - 1).isLetterOrNumber())
                  && (i + 2 == source.size() || !source.at(i + 2).isLetterOrNumber()))
             return source.mid(i + 2);
@@ -78,8 +79,9 @@ StepStatement::StepStatement(const QString &sql)
     : m_sql(sql.trimmed())
 {
     const QString name = QStringLiteral("\"?(\\w+)\"?");
-    if (auto m = matchStart(QStringLiteral("FILL\\s+IN\\s+PARTS\\s+OF\\s+(\\d+)\\s+(\\w+)\\.(\\w+)\\s+(.+)$"),
-                            m_sql);
+    if (auto m = matchStart(
+            QStringLiteral("FILL\\s+IN\\s+PARTS\\s+OF\\s+(\\d+)\\s+(\\w+)\\.(\\w+)\\s+(.+)$"),
+            m_sql);
         m.hasMatch()) {
         m_kind = Kind::Fill;
         m_partSize = m.captured(1).toInt();
@@ -89,14 +91,15 @@ StepStatement::StepStatement(const QString &sql)
         m_sql = m.captured(4).trimmed();
         if (m_partSize <= 0)
             throw fb::Error(QStringLiteral("Partes de tamanho inválido: %1").arg(sql.left(80)));
-    } else if (auto m = matchStart(QStringLiteral("CREATE\\s+TABLE\\s+") + name, m_sql); m.hasMatch()) {
+    } else if (auto m = matchStart(QStringLiteral("CREATE\\s+TABLE\\s+") + name, m_sql);
+               m.hasMatch()) {
         m_kind = Kind::Table;
         m_name = m.captured(1).toUpper();
     } else if (auto m = matchStart(QStringLiteral("ALTER\\s+TABLE\\s+") + name
                                        + QStringLiteral("\\s+ADD\\s+") + name,
                                    m_sql);
-               m.hasMatch() && m.captured(2).compare(QLatin1String("CONSTRAINT"),
-                                                     Qt::CaseInsensitive) != 0) {
+               m.hasMatch()
+               && m.captured(2).compare(QLatin1String("CONSTRAINT"), Qt::CaseInsensitive) != 0) {
         m_kind = Kind::Column;
         m_table = m.captured(1).toUpper();
         m_name = m.captured(2).toUpper();
@@ -118,8 +121,8 @@ StepStatement::StepStatement(const QString &sql)
             definition = c.captured(1);
         }
         m_indexDefinition = compact(definition);
-    } else if (auto m = matchStart(QStringLiteral("CREATE\\s+(?:SEQUENCE|GENERATOR)\\s+") + name,
-                                   m_sql);
+    } else if (auto m
+               = matchStart(QStringLiteral("CREATE\\s+(?:SEQUENCE|GENERATOR)\\s+") + name, m_sql);
                m.hasMatch()) {
         m_kind = Kind::Sequence;
         m_name = m.captured(1).toUpper();
@@ -168,19 +171,26 @@ bool StepStatement::exists(fb::Transaction &transaction) const
     const QVariantMap name{{QStringLiteral("N"), m_name}};
     switch (m_kind) {
     case Kind::Table:
-        return hasRow(transaction, QStringLiteral("SELECT 1 FROM RDB$RELATIONS "
-                                                  "WHERE RDB$RELATION_NAME = :N"), name);
+        return hasRow(transaction,
+                      QStringLiteral("SELECT 1 FROM RDB$RELATIONS "
+                                     "WHERE RDB$RELATION_NAME = :N"),
+                      name);
     case Kind::Column:
-        return hasRow(transaction, QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS "
-                                                  "WHERE RDB$RELATION_NAME = :T "
-                                                  "AND RDB$FIELD_NAME = :N"),
+        return hasRow(transaction,
+                      QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS "
+                                     "WHERE RDB$RELATION_NAME = :T "
+                                     "AND RDB$FIELD_NAME = :N"),
                       {{QStringLiteral("T"), m_table}, {QStringLiteral("N"), m_name}});
     case Kind::Sequence:
-        return hasRow(transaction, QStringLiteral("SELECT 1 FROM RDB$GENERATORS "
-                                                  "WHERE RDB$GENERATOR_NAME = :N"), name);
+        return hasRow(transaction,
+                      QStringLiteral("SELECT 1 FROM RDB$GENERATORS "
+                                     "WHERE RDB$GENERATOR_NAME = :N"),
+                      name);
     case Kind::Exception:
-        return hasRow(transaction, QStringLiteral("SELECT 1 FROM RDB$EXCEPTIONS "
-                                                  "WHERE RDB$EXCEPTION_NAME = :N"), name);
+        return hasRow(transaction,
+                      QStringLiteral("SELECT 1 FROM RDB$EXCEPTIONS "
+                                     "WHERE RDB$EXCEPTION_NAME = :N"),
+                      name);
     default:
         return false;
     }
@@ -188,17 +198,22 @@ bool StepStatement::exists(fb::Transaction &transaction) const
 
 StepStatement::IndexState StepStatement::indexState(fb::Transaction &transaction) const
 {
-    fb::Statement statement(transaction, QStringLiteral(
-        "SELECT TRIM(I.RDB$INDEX_NAME), COALESCE(I.RDB$UNIQUE_FLAG, 0), "
-        "COALESCE(I.RDB$INDEX_TYPE, 0), I.RDB$EXPRESSION_SOURCE, "
-        "COALESCE(I.RDB$INDEX_INACTIVE, 0), TRIM(S.RDB$FIELD_NAME) "
-        "FROM RDB$INDICES I "
-        "LEFT JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
-        "WHERE I.RDB$RELATION_NAME = :T "
-        "ORDER BY I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION"));
+    fb::Statement statement(
+        transaction,
+        QStringLiteral("SELECT TRIM(I.RDB$INDEX_NAME), COALESCE(I.RDB$UNIQUE_FLAG, 0), "
+                       "COALESCE(I.RDB$INDEX_TYPE, 0), I.RDB$EXPRESSION_SOURCE, "
+                       "COALESCE(I.RDB$INDEX_INACTIVE, 0), TRIM(S.RDB$FIELD_NAME) "
+                       "FROM RDB$INDICES I "
+                       "LEFT JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+                       "WHERE I.RDB$RELATION_NAME = :T "
+                       "ORDER BY I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION"));
     statement.setParam(QStringLiteral("T"), m_table);
     statement.execute();
-    struct Found { bool unique, descending, inactive; QString definition; };
+    struct Found
+    {
+        bool unique, descending, inactive;
+        QString definition;
+    };
     QMap<QString, Found> indexes;
     while (statement.fetch()) {
         const QString indexName = statement.value(0).toString();
@@ -230,14 +245,13 @@ QString StepStatement::lack(fb::Transaction &transaction) const
     case Kind::Table:
         return exists(transaction) ? QString() : QStringLiteral("falta a tabela %1").arg(m_name);
     case Kind::Column:
-        return exists(transaction) ? QString()
-                                   : QStringLiteral("falta a coluna %1 da tabela %2")
-                                         .arg(m_name, m_table);
+        return exists(transaction)
+                   ? QString()
+                   : QStringLiteral("falta a coluna %1 da tabela %2").arg(m_name, m_table);
     case Kind::Sequence:
         return exists(transaction) ? QString() : QStringLiteral("falta o gerador %1").arg(m_name);
     case Kind::Exception:
-        return exists(transaction) ? QString()
-                                   : QStringLiteral("falta a exceção %1").arg(m_name);
+        return exists(transaction) ? QString() : QStringLiteral("falta a exceção %1").arg(m_name);
     case Kind::Index:
         switch (indexState(transaction)) {
         case IndexState::Present:

@@ -2,7 +2,9 @@
 
 #include <QString>
 
-namespace fb { class Transaction; }
+namespace fb {
+class Transaction;
+}
 
 namespace dbupgrade {
 

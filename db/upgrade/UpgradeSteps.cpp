@@ -32,7 +32,9 @@ QList<UpgradeStep> readUpgradeSteps(const QStringList &files)
     for (int i = 0; i < steps.size(); ++i) {
         if (steps.at(i).number != i + 1)
             throw fb::Error(QStringLiteral("Falta o passo de atualização %1 (há o %2-%3)")
-                                .arg(i + 1).arg(steps.at(i).number).arg(steps.at(i).name));
+                                .arg(i + 1)
+                                .arg(steps.at(i).number)
+                                .arg(steps.at(i).name));
     }
     return steps;
 }

@@ -47,21 +47,22 @@ void restoreFromDesk(TDmAssistencia &dm, QWidget *parent)
         return;
     }
     const QString folder = readBackupSettings(sys::IniFile(sys::iniFilePath())).folder;
-    const QString file = QFileDialog::getOpenFileName(
-        parent, QStringLiteral("Restaurar cópia de segurança"), folder,
-        QStringLiteral("Cópias de segurança (*.fbk.zst)"));
+    const QString file
+        = QFileDialog::getOpenFileName(parent, QStringLiteral("Restaurar cópia de segurança"),
+                                       folder, QStringLiteral("Cópias de segurança (*.fbk.zst)"));
     if (file.isEmpty())
         return;
-    if (!ui::dialogs().question(QStringLiteral(
-            "Restaurar a cópia %1 no lugar do banco de dados %2?\nO banco atual será guardado "
-            "ao lado, e o programa será fechado ao final.").arg(file, params.database)))
+    if (!ui::dialogs().question(
+            QStringLiteral(
+                "Restaurar a cópia %1 no lugar do banco de dados %2?\nO banco atual será guardado "
+                "ao lado, e o programa será fechado ao final.")
+                .arg(file, params.database)))
         return;
     dm.disconnect();
     try {
         MaintenanceProgress progress(QStringLiteral("Restauração"), parent);
         const dbbackup::RestoreResult result = dbbackup::restoreDatabase(
-            file, params.database,
-            [&params] { return dbbackup::connectionsTo(params.database); },
+            file, params.database, [&params] { return dbbackup::connectionsTo(params.database); },
             progress.backupObserver());
         ui::dialogs().message(QStringLiteral("Banco de dados restaurado e verificado. O banco "
                                              "anterior ficou em %1.\nAbra o programa de novo.")

@@ -35,9 +35,10 @@ BackupSettings readBackupSettings(const sys::IniFile &ini)
                                          QStringLiteral("HH:mm"));
     if (hour.isValid())
         settings.hour = hour;
-    settings.atClose = ini.readString(kSection, QStringLiteral("NOFECHAMENTO")).trimmed()
-                       != QLatin1String("N");
-    settings.warnAfterDays = qMax(1, number(ini, QStringLiteral("AVISODIAS"), settings.warnAfterDays));
+    settings.atClose
+        = ini.readString(kSection, QStringLiteral("NOFECHAMENTO")).trimmed() != QLatin1String("N");
+    settings.warnAfterDays
+        = qMax(1, number(ini, QStringLiteral("AVISODIAS"), settings.warnAfterDays));
     settings.rotation.daily = number(ini, QStringLiteral("DIARIAS"), settings.rotation.daily);
     settings.rotation.weekly = number(ini, QStringLiteral("SEMANAIS"), settings.rotation.weekly);
     settings.rotation.monthly = number(ini, QStringLiteral("MENSAIS"), settings.rotation.monthly);
@@ -49,7 +50,8 @@ void writeBackupSettings(sys::IniFile &ini, const BackupSettings &settings)
     const QList<std::pair<QString, QString>> keys{
         {QStringLiteral("PASTA"), settings.folder},
         {QStringLiteral("HORA"), settings.hour.toString(QStringLiteral("HH:mm"))},
-        {QStringLiteral("NOFECHAMENTO"), settings.atClose ? QStringLiteral("S") : QStringLiteral("N")},
+        {QStringLiteral("NOFECHAMENTO"),
+         settings.atClose ? QStringLiteral("S") : QStringLiteral("N")},
         {QStringLiteral("AVISODIAS"), QString::number(settings.warnAfterDays)},
         {QStringLiteral("DIARIAS"), QString::number(settings.rotation.daily)},
         {QStringLiteral("SEMANAIS"), QString::number(settings.rotation.weekly)},

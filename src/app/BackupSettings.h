@@ -5,7 +5,9 @@
 #include <QString>
 #include <QTime>
 
-namespace sys { class IniFile; }
+namespace sys {
+class IniFile;
+}
 
 namespace app {
 
@@ -15,12 +17,12 @@ namespace app {
 /// any desk or the server, is the database's COPIASSEGURANCA).
 struct BackupSettings
 {
-    QString folder;             ///< "PASTA"; ~/.local/share/velmaro/copias by default
+    QString folder; ///< "PASTA"; ~/.local/share/velmaro/copias by default
     /// A folder was chosen: only then the desk backs up by itself.
     bool folderChosen = false;
-    QTime hour{12, 0};          ///< "HORA": the first start after it makes the day's backup
-    bool atClose = true;        ///< "NOFECHAMENTO": also when the desk closes ("S"/"N")
-    int warnAfterDays = 2;      ///< "AVISODIAS": the monitoring window warns past it
+    QTime hour{12, 0};           ///< "HORA": the first start after it makes the day's backup
+    bool atClose = true;         ///< "NOFECHAMENTO": also when the desk closes ("S"/"N")
+    int warnAfterDays = 2;       ///< "AVISODIAS": the monitoring window warns past it
     dbbackup::Rotation rotation; ///< "DIARIAS", "SEMANAIS", "MENSAIS"
 
     static QString defaultFolder();

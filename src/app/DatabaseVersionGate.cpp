@@ -33,8 +33,7 @@ bool aloneOrGiveUp(dbupgrade::SchemaUpgrade &upgrade)
     return true;
 }
 
-bool upgradeOlder(TDmAssistencia &dm, const fb::ConnectParams &params, int version,
-                  QWidget *parent)
+bool upgradeOlder(TDmAssistencia &dm, const fb::ConnectParams &params, int version, QWidget *parent)
 {
     const int latest = dbupgrade::latestVersion();
     // The desk's own connections would count as others, and hold the tables.
@@ -49,7 +48,8 @@ bool upgradeOlder(TDmAssistencia &dm, const fb::ConnectParams &params, int versi
                                     .arg(version)
                                     .arg(latest))) {
         ui::dialogs().message(QStringLiteral("O programa não pode trabalhar com o banco de dados "
-                                             "na versão %1 e será fechado.").arg(version));
+                                             "na versão %1 e será fechado.")
+                                  .arg(version));
         return false;
     }
     const BackupSettings settings = readBackupSettings(sys::IniFile(sys::iniFilePath()));

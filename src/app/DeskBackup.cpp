@@ -15,12 +15,13 @@
 namespace app {
 
 std::optional<dbbackup::BackupRecord> backUpFromDesk(const fb::ConnectParams &database,
-                                                      const BackupSettings &settings,
-                                                      QWidget *parent)
+                                                     const BackupSettings &settings,
+                                                     QWidget *parent)
 {
     if (!QDir().mkpath(settings.folder)) {
         ui::dialogs().error(QStringLiteral("Não foi possível criar a pasta das cópias de "
-                                           "segurança: %1").arg(settings.folder));
+                                           "segurança: %1")
+                                .arg(settings.folder));
         return std::nullopt;
     }
     try {

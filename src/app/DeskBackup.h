@@ -10,7 +10,9 @@
 
 class QWidget;
 
-namespace fb { struct ConnectParams; }
+namespace fb {
+struct ConnectParams;
+}
 
 namespace app {
 
@@ -18,8 +20,8 @@ namespace app {
 /// recorded in the database. Shows the failure itself and returns nullopt; a
 /// backup that failed or was not verified is never recorded.
 std::optional<dbbackup::BackupRecord> backUpFromDesk(const fb::ConnectParams &database,
-                                                      const BackupSettings &settings,
-                                                      QWidget *parent);
+                                                     const BackupSettings &settings,
+                                                     QWidget *parent);
 
 /// Records \a record in the database (its COPIASSEGURANCA, when it has one);
 /// says so in a message when it cannot.

@@ -46,8 +46,12 @@ bool MaintenanceProgress::poll()
 dbbackup::BackupObserver MaintenanceProgress::backupObserver()
 {
     dbbackup::BackupObserver observer;
-    observer.progress = [this](const QString &text) { show(text, 0, 0); };
-    observer.stopRequested = [this] { return poll(); };
+    observer.progress = [this](const QString &text) {
+        show(text, 0, 0);
+    };
+    observer.stopRequested = [this] {
+        return poll();
+    };
     return observer;
 }
 
@@ -57,7 +61,9 @@ dbupgrade::UpgradeObserver MaintenanceProgress::upgradeObserver()
     observer.progress = [this](const QString &text, qint64 done, qint64 total) {
         show(text, done, total);
     };
-    observer.stopRequested = [this] { return poll(); };
+    observer.stopRequested = [this] {
+        return poll();
+    };
     return observer;
 }
 

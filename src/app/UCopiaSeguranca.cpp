@@ -87,8 +87,8 @@ TFCopiaSeguranca::TFCopiaSeguranca(TDmAssistencia &dm, QWidget *parent)
     showLast();
 
     connect(BtnPasta, &QPushButton::clicked, this, [this] {
-        const QString chosen = QFileDialog::getExistingDirectory(this, windowTitle(),
-                                                                 EdPasta->text());
+        const QString chosen
+            = QFileDialog::getExistingDirectory(this, windowTitle(), EdPasta->text());
         if (!chosen.isEmpty())
             EdPasta->setText(chosen);
     });
@@ -134,8 +134,8 @@ void TFCopiaSeguranca::BtnCopiarClick()
     if (!BtnGravarClick())
         return;
     if (const auto record = app::backUpFromDesk(m_dm.connectionParams(), settings(), this)) {
-        ui::dialogs().message(QStringLiteral("Cópia de segurança feita e verificada:\n%1")
-                                  .arg(record->file));
+        ui::dialogs().message(
+            QStringLiteral("Cópia de segurança feita e verificada:\n%1").arg(record->file));
     }
     showLast();
 }
@@ -146,6 +146,6 @@ void TFCopiaSeguranca::showLast()
     if (m_dm.isConnected())
         ui::guardedQuietly([&] { last = app::lastVerifiedBackup(m_dm.connectionParams()); });
     bool late = false;
-    LbUltima->setText(app::BackupAgeLabel::text(last, QDateTime::currentDateTime(),
-                                                EdAviso->value(), late));
+    LbUltima->setText(
+        app::BackupAgeLabel::text(last, QDateTime::currentDateTime(), EdAviso->value(), late));
 }

@@ -96,20 +96,23 @@ void TstDatabaseGate::olderDatabaseIsBackedUpAndUpgraded()
     QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Question),
              QStringList{QStringLiteral("O banco de dados precisa ser atualizado da versão 0 "
                                         "para a %1. Fazer uma cópia de segurança e atualizar "
-                                        "agora?").arg(dbupgrade::latestVersion())});
+                                        "agora?")
+                             .arg(dbupgrade::latestVersion())});
     QCOMPARE(dialogs.unanswered(), 0);
     QVERIFY2(dialogs.texts(ScriptedDialogs::Kind::Error).isEmpty(),
              qPrintable(dialogs.texts().join(u'\n')));
     QVERIFY(dm.isConnected());
     QCOMPARE(versionOf(path), dbupgrade::latestVersion());
     // The backup came first: it holds the database before the upgrade.
-    const QList<dbbackup::BackupRecord> backups = dbbackup::backupsIn(m_backups, QStringLiteral("velmaro"));
+    const QList<dbbackup::BackupRecord> backups
+        = dbbackup::backupsIn(m_backups, QStringLiteral("velmaro"));
     QCOMPARE(backups.size(), 1);
     QVERIFY(!backups.first().counts.contains(QStringLiteral("VERSAODORVANE")));
     fb::Transaction transaction(dm.DbAssistencia());
     transaction.start();
     QCOMPARE(fb::selectValue(transaction, QStringLiteral("SELECT COUNT(*) FROM COPIASSEGURANCA"))
-                 .toInt(), 1);
+                 .toInt(),
+             1);
 }
 
 void TstDatabaseGate::olderDatabaseLeftAsItIsWhenRefused()
@@ -132,9 +135,11 @@ void TstDatabaseGate::newerDatabaseIsRefused()
     const QString path = makeDatabase(upgraded::Origin::Fresh);
     {
         auto attachment = fb::Attachment::connect(dbscript::localParams(path));
-        dbscript::runScript(*attachment, QStringLiteral(
-            "INSERT INTO VERSAODORVANE (PASSO, NOME, FIM) VALUES (%1, 'futuro', "
-            "CURRENT_TIMESTAMP);").arg(dbupgrade::latestVersion() + 3));
+        dbscript::runScript(
+            *attachment,
+            QStringLiteral("INSERT INTO VERSAODORVANE (PASSO, NOME, FIM) VALUES (%1, 'futuro', "
+                           "CURRENT_TIMESTAMP);")
+                .arg(dbupgrade::latestVersion() + 3));
     }
     TDmAssistencia dm;
     dm.connectTo(dbscript::localParams(path));
@@ -181,10 +186,12 @@ void TstDatabaseGate::upgradeInterruptedFromItsWindowResumes()
         auto attachment = fb::Attachment::connect(dbscript::localParams(path));
         fb::Transaction transaction(*attachment);
         transaction.start();
-        fb::execute(transaction, QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 12000) DO BEGIN "
-            "INSERT INTO DESCRICAOOS (CODOS, DESCRICAO) VALUES (:I, 'Troca da placa ' || :I); "
-            "I = I + 1; END END"));
+        fb::execute(
+            transaction,
+            QStringLiteral(
+                "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 12000) DO BEGIN "
+                "INSERT INTO DESCRICAOOS (CODOS, DESCRICAO) VALUES (:I, 'Troca da placa ' || :I); "
+                "I = I + 1; END END"));
         transaction.commit();
     }
     TDmAssistencia dm;
@@ -234,9 +241,12 @@ void TstDatabaseGate::backupDue_data()
     const std::optional<QDateTime> yesterday = QDateTime(QDate(2027, 1, 3), QTime(11, 0));
     const std::optional<QDateTime> recent = QDateTime(QDate(2027, 1, 3), QTime(20, 0));
     const std::optional<QDateTime> none;
-    QTest::newRow("start after the hour, a day old") << yesterday << noon << BackupMoment::Start << true << true;
-    QTest::newRow("start before the hour") << yesterday << morning << BackupMoment::Start << true << false;
-    QTest::newRow("start after the hour, recent") << recent << noon << BackupMoment::Start << true << false;
+    QTest::newRow("start after the hour, a day old")
+        << yesterday << noon << BackupMoment::Start << true << true;
+    QTest::newRow("start before the hour")
+        << yesterday << morning << BackupMoment::Start << true << false;
+    QTest::newRow("start after the hour, recent")
+        << recent << noon << BackupMoment::Start << true << false;
     QTest::newRow("start, never backed up") << none << noon << BackupMoment::Start << true << true;
     const std::optional<QDateTime> twoDaysAgo = QDateTime(QDate(2027, 1, 2), QTime(11, 0));
     QTest::newRow("close, two days old, before the hour")
@@ -263,15 +273,16 @@ void TstDatabaseGate::backupAge_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("late");
     const QDateTime now(QDate(2027, 1, 4), QTime(15, 0));
-    QTest::newRow("minutes") << std::optional<QDateTime>(now.addSecs(-25 * 60))
-                             << "Última cópia de segurança verificada: 04/01/2027 14:35 (há 25 min)."
+    QTest::newRow("minutes") << std::optional<QDateTime>(now.addSecs(
+        -25 * 60)) << "Última cópia de segurança verificada: 04/01/2027 14:35 (há 25 min)."
                              << false;
     QTest::newRow("a day") << std::optional<QDateTime>(now.addSecs(-30 * 3600))
                            << "Última cópia de segurança verificada: 03/01/2027 09:00 (há 30 h)."
                            << false;
     QTest::newRow("past the warning") << std::optional<QDateTime>(now.addDays(-3))
                                       << "Atenção: a última cópia de segurança verificada é de "
-                                         "01/01/2027 15:00 (há 3 dias)." << true;
+                                         "01/01/2027 15:00 (há 3 dias)."
+                                      << true;
     QTest::newRow("none") << std::optional<QDateTime>()
                           << "Atenção: nenhuma cópia de segurança verificada do banco de dados."
                           << true;

@@ -95,10 +95,11 @@ void TstInstallServer::filesOfTheServer()
     const QString root = m_root.path();
     QVERIFY(read(root + QStringLiteral("/etc/firebird/3.0/firebird.conf"))
                 .contains(QStringLiteral("\nRemoteBindAddress =\n")));
-    const QString service = read(root + QStringLiteral("/etc/systemd/system/velmaro-copia.service"));
-    QVERIFY2(service.contains(QStringLiteral(
-                 "ExecStart=/usr/local/bin/dorvane-db backup "
-                 "localhost:/srv/velmaro/dados/velmaro.gdb /var/backups/velmaro")),
+    const QString service
+        = read(root + QStringLiteral("/etc/systemd/system/velmaro-copia.service"));
+    QVERIFY2(service.contains(
+                 QStringLiteral("ExecStart=/usr/local/bin/dorvane-db backup "
+                                "localhost:/srv/velmaro/dados/velmaro.gdb /var/backups/velmaro")),
              qPrintable(service));
     QVERIFY(service.contains(QStringLiteral("EnvironmentFile=/etc/velmaro/copia.env")));
     QVERIFY(read(root + QStringLiteral("/etc/systemd/system/velmaro-copia.timer"))
@@ -106,7 +107,8 @@ void TstInstallServer::filesOfTheServer()
     const QString environment = root + QStringLiteral("/etc/velmaro/copia.env");
     QCOMPARE(QFile::permissions(environment) & ~(QFile::ReadUser | QFile::WriteUser),
              QFile::ReadOwner | QFile::WriteOwner);
-    QCOMPARE(read(environment), QStringLiteral("ISC_USER=VELMARO\nISC_PASSWORD=%1\n").arg(kPassword));
+    QCOMPARE(read(environment),
+             QStringLiteral("ISC_USER=VELMARO\nISC_PASSWORD=%1\n").arg(kPassword));
     // What changes the system outside the root is only said in a dry run.
     for (const char *said : {"[simulação] apt-get install -y firebird3.0-server",
                              "[simulação] systemctl enable --now velmaro-copia.timer"})
@@ -132,9 +134,10 @@ void TstInstallServer::databaseOwnedByTheShop()
     auto attachment = fb::Attachment::connect(dbscript::localParams(path));
     fb::Transaction transaction(*attachment);
     transaction.start();
-    QCOMPARE(fb::selectValue(transaction, QStringLiteral("SELECT TRIM(MON$OWNER) FROM MON$DATABASE"))
-                 .toString(),
-             QStringLiteral("VELMARO"));
+    QCOMPARE(
+        fb::selectValue(transaction, QStringLiteral("SELECT TRIM(MON$OWNER) FROM MON$DATABASE"))
+            .toString(),
+        QStringLiteral("VELMARO"));
     QCOMPARE(dbupgrade::SchemaUpgrade(*attachment).version(), dbupgrade::latestVersion());
 }
 
@@ -144,13 +147,14 @@ void TstInstallServer::loginAcceptedByTheServer()
     QTemporaryDir serverRoot;
     const int port = freePort();
     QProcess prepare;
-    prepare.start(QStringLiteral("bash"), {kServerScript, QStringLiteral("prepare"),
-                                           serverRoot.path(), QString::number(port),
-                                           QStringLiteral("sem-uso-aqui")});
+    prepare.start(QStringLiteral("bash"),
+                  {kServerScript, QStringLiteral("prepare"), serverRoot.path(),
+                   QString::number(port), QStringLiteral("sem-uso-aqui")});
     QVERIFY(prepare.waitForFinished(60000) && prepare.exitCode() == 0);
     QFile::remove(serverRoot.filePath(QStringLiteral("security3.fdb")));
-    QVERIFY(QFile::copy(m_root.filePath(QStringLiteral("var/lib/firebird/3.0/system/security3.fdb")),
-                        serverRoot.filePath(QStringLiteral("security3.fdb"))));
+    QVERIFY(
+        QFile::copy(m_root.filePath(QStringLiteral("var/lib/firebird/3.0/system/security3.fdb")),
+                    serverRoot.filePath(QStringLiteral("security3.fdb"))));
     QProcess server;
     server.start(QStringLiteral("bash"), {kServerScript, QStringLiteral("run"), serverRoot.path()});
     QVERIFY(server.waitForStarted());
@@ -160,11 +164,13 @@ void TstInstallServer::loginAcceptedByTheServer()
             server.kill();
         server.waitForFinished();
     });
-    QTRY_VERIFY_WITH_TIMEOUT([port] {
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, quint16(port));
-        return socket.waitForConnected(200);
-    }(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [port] {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+            return socket.waitForConnected(200);
+        }(),
+        20000);
 
     fb::ConnectParams params;
     params.database = QStringLiteral("127.0.0.1/%1:%2")
@@ -176,7 +182,8 @@ void TstInstallServer::loginAcceptedByTheServer()
     fb::Transaction transaction(*attachment);
     transaction.start();
     QCOMPARE(fb::selectValue(transaction, QStringLiteral("SELECT CURRENT_USER FROM RDB$DATABASE"))
-                 .toString().trimmed(),
+                 .toString()
+                 .trimmed(),
              QStringLiteral("VELMARO"));
     // The owner: every step of an upgrade is its to run, and it sees who is connected.
     QCOMPARE(dbupgrade::SchemaUpgrade(*attachment).lacking(), QStringList());
@@ -192,29 +199,39 @@ void TstInstallServer::secondRunKeepsTheDatabase()
     const QString path = m_root.filePath(QStringLiteral("srv/velmaro/dados/velmaro.gdb"));
     {
         auto attachment = fb::Attachment::connect(dbscript::localParams(path));
-        dbscript::runScript(*attachment, QStringLiteral(
-            "INSERT INTO CONDICAO (CODCONDICAO, DESCRICAO) VALUES (900, 'Guardada');"));
+        dbscript::runScript(
+            *attachment,
+            QStringLiteral(
+                "INSERT INTO CONDICAO (CODCONDICAO, DESCRICAO) VALUES (900, 'Guardada');"));
     }
     const Run again = install(m_root.path(), kPassword);
     QVERIFY2(again.exitCode == 0, qPrintable(again.out));
-    QVERIFY2(again.out.contains(QStringLiteral("já existe: será atualizado")), qPrintable(again.out));
+    QVERIFY2(again.out.contains(QStringLiteral("já existe: será atualizado")),
+             qPrintable(again.out));
     auto attachment = fb::Attachment::connect(dbscript::localParams(path));
     fb::Transaction transaction(*attachment);
     transaction.start();
-    QCOMPARE(fb::selectValue(transaction, QStringLiteral(
-                                 "SELECT DESCRICAO FROM CONDICAO WHERE CODCONDICAO = 900")).toString(),
-             QStringLiteral("Guardada"));
+    QCOMPARE(
+        fb::selectValue(transaction,
+                        QStringLiteral("SELECT DESCRICAO FROM CONDICAO WHERE CODCONDICAO = 900"))
+            .toString(),
+        QStringLiteral("Guardada"));
 }
 
 void TstInstallServer::weakPasswordsRefused_data()
 {
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("said");
-    QTest::newRow("empty") << "" << "Senha Obrigatória";
-    QTest::newRow("short") << "abc" << "8 caracteres";
-    QTest::newRow("the factory one") << "masterkey" << "de fábrica";
-    QTest::newRow("an accented letter") << "senhaçãolonga" << "sem acento";
-    QTest::newRow("a blank") << "senha longa" << "sem espaços";
+    QTest::newRow("empty") << ""
+                           << "Senha Obrigatória";
+    QTest::newRow("short") << "abc"
+                           << "8 caracteres";
+    QTest::newRow("the factory one") << "masterkey"
+                                     << "de fábrica";
+    QTest::newRow("an accented letter") << "senhaçãolonga"
+                                        << "sem acento";
+    QTest::newRow("a blank") << "senha longa"
+                             << "sem espaços";
 }
 
 void TstInstallServer::weakPasswordsRefused()

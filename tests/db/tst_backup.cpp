@@ -91,8 +91,7 @@ void TstBackup::rotationKeeps_data()
                             QDateTime(QDate(2026, 12, 19), QTime(8, 0)),
                             QDateTime(QDate(2026, 10, 5), QTime(8, 0)),
                             QDateTime(QDate(2025, 6, 1), QTime(8, 0))}
-        << monday << Rotation{7, 5, 12}
-        << QStringList{"2027-01-02", "2026-12-20", "2026-10-05"};
+        << monday << Rotation{7, 5, 12} << QStringList{"2027-01-02", "2026-12-20", "2026-10-05"};
     QTest::newRow("nothing kept but the newest")
         << everyEvening(QDate(2026, 12, 1), QDate(2026, 12, 10)) << monday << Rotation{0, 0, 0}
         << QStringList{"2026-12-10"};
@@ -119,25 +118,27 @@ void TstBackup::rotationKeeps()
         return sorted;
     }());
     // The second backup of the last day is not kept beside the evening's.
-    QVERIFY(!dbbackup::keptBackups(backups, today, rotation).contains(
-        QDateTime(backups.last().date(), QTime(9, 30))) || kept.size() < 2);
+    QVERIFY(!dbbackup::keptBackups(backups, today, rotation)
+                 .contains(QDateTime(backups.last().date(), QTime(9, 30)))
+            || kept.size() < 2);
 }
 
 void TstBackup::backupIsVerifiedRestoredAndSwapped()
 {
     TestDatabase db(TestDatabase::Content::Demo);
     QTemporaryDir folder;
-    const dbbackup::BackupRecord record =
-        dbbackup::backupDatabase(db.connectParams(), folder.path(), {});
+    const dbbackup::BackupRecord record
+        = dbbackup::backupDatabase(db.connectParams(), folder.path(), {});
     QVERIFY2(QRegularExpression(QStringLiteral("^test-\\d{8}-\\d{6}\\.fbk\\.zst$"))
-                 .match(QFileInfo(record.file).fileName()).hasMatch(),
+                 .match(QFileInfo(record.file).fileName())
+                 .hasMatch(),
              qPrintable(record.file));
     QCOMPARE(filesIn(folder.path()).size(), 2); // the backup and its manifest, nothing else
     QCOMPARE(QFile::permissions(record.file) & (QFile::ReadOther | QFile::ReadGroup),
              QFile::Permissions());
-    QCOMPARE(record.counts.value(QStringLiteral("OS")),
-             fb::selectValue(db.transaction(), QStringLiteral("SELECT COUNT(*) FROM OS"))
-                 .toLongLong());
+    QCOMPARE(
+        record.counts.value(QStringLiteral("OS")),
+        fb::selectValue(db.transaction(), QStringLiteral("SELECT COUNT(*) FROM OS")).toLongLong());
     QVERIFY(record.counts.value(QStringLiteral("CLIENTES")) > 0);
     QCOMPARE(dbbackup::readManifest(record.file)->counts, record.counts);
     QVERIFY(dbbackup::recordBackup(db.attachment(), record, QStringLiteral("BALCAO-1")));
@@ -147,7 +148,9 @@ void TstBackup::backupIsVerifiedRestoredAndSwapped()
     // Into a new file, then over a live one: beside it, verified, swapped.
     QTemporaryDir target;
     const QString path = target.filePath(QStringLiteral("velmaro.gdb"));
-    const auto nobody = [] { return QStringList(); };
+    const auto nobody = [] {
+        return QStringList();
+    };
     QCOMPARE(dbbackup::restoreDatabase(record.file, path, nobody).counts, record.counts);
     fb::ConnectParams restored = db.connectParams();
     restored.database = path;
@@ -158,7 +161,9 @@ void TstBackup::backupIsVerifiedRestoredAndSwapped()
         fb::execute(transaction, QStringLiteral("DELETE FROM MARCA"));
         transaction.commit();
     }
-    const auto connected = [&path] { return dbbackup::connectionsTo(path); };
+    const auto connected = [&path] {
+        return dbbackup::connectionsTo(path);
+    };
     {
         fb::ConnectParams desk = restored;
         desk.user = QStringLiteral("JULIANA");
@@ -193,8 +198,8 @@ void TstBackup::damagedBackupIsFound()
     QFETCH(QString, damage);
     TestDatabase db(TestDatabase::Content::Demo);
     QTemporaryDir folder;
-    const dbbackup::BackupRecord record =
-        dbbackup::backupDatabase(db.connectParams(), folder.path(), {});
+    const dbbackup::BackupRecord record
+        = dbbackup::backupDatabase(db.connectParams(), folder.path(), {});
     QFile file(record.file);
     QVERIFY(file.open(QIODevice::ReadWrite));
     const qint64 size = file.size();
@@ -231,8 +236,7 @@ void TstBackup::failedBackupLeavesNothing()
     QTemporaryDir folder;
     fb::ConnectParams missing = TestDatabase().connectParams();
     missing.database = folder.filePath(QStringLiteral("nao-existe.fdb"));
-    QVERIFY_THROWS_EXCEPTION(fb::Error,
-                             dbbackup::backupDatabase(missing, folder.path(), {}));
+    QVERIFY_THROWS_EXCEPTION(fb::Error, dbbackup::backupDatabase(missing, folder.path(), {}));
     QCOMPARE(filesIn(folder.path()), QStringList());
 }
 

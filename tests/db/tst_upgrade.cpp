@@ -153,11 +153,11 @@ void TstUpgrade::checkSaysWhatIsMissingAndChangesNothing()
     const QMap<QString, QString> before = objectsOf(path);
     const ToolRun check = tool({QStringLiteral("check"), path});
     QCOMPARE(check.exitCode, 3);
-    for (const char *missing : {"passo 1 (versao): falta a tabela VERSAODORVANE",
-                                "falta o índice IX_CLIENTES_INICIALNOME da tabela CLIENTES",
-                                "falta o procedimento SPPESQDESCRICAOOS",
-                                "falta o gatilho DESCRICAOOS_TRIGRAMAS",
-                                "falta preencher o que deriva da tabela DESCRICAOOS"})
+    for (const char *missing :
+         {"passo 1 (versao): falta a tabela VERSAODORVANE",
+          "falta o índice IX_CLIENTES_INICIALNOME da tabela CLIENTES",
+          "falta o procedimento SPPESQDESCRICAOOS", "falta o gatilho DESCRICAOOS_TRIGRAMAS",
+          "falta preencher o que deriva da tabela DESCRICAOOS"})
         QVERIFY2(check.out.contains(QString::fromUtf8(missing)), qPrintable(check.out));
     QVERIFY2(!check.out.contains(QLatin1String("IX_OS_CODCLIENTE")), qPrintable(check.out));
     QCOMPARE(objectsOf(path), before);
@@ -178,8 +178,11 @@ void TstUpgrade::everyStepFillsWhatWasThere()
     fb::Transaction transaction(*attachment);
     transaction.start();
     QCOMPARE(trigramsOutOfStep(transaction), 0);
-    QVERIFY(fb::selectValue(transaction, QStringLiteral(
-                "SELECT COUNT(*) FROM SPPESQDESCRICAOOS('tela nº 4321')")).toInt() == 1);
+    QVERIFY(
+        fb::selectValue(transaction,
+                        QStringLiteral("SELECT COUNT(*) FROM SPPESQDESCRICAOOS('tela nº 4321')"))
+            .toInt()
+        == 1);
 }
 
 void TstUpgrade::stoppedFillResumes()
@@ -196,16 +199,19 @@ void TstUpgrade::stoppedFillResumes()
             if (text.startsWith(QLatin1String("Preenchendo")))
                 ++parts;
         };
-        observer.stopRequested = [&parts] { return parts == 4; };
+        observer.stopRequested = [&parts] {
+            return parts == 4;
+        };
         QCOMPARE(upgrade.run(observer), dbupgrade::SchemaUpgrade::Outcome::Stopped);
         QCOMPARE(upgrade.version(), 2);
     }
-    QVERIFY(run(path, QStringLiteral("SELECT PREENCHIDOATE FROM VERSAODORVANE WHERE PASSO = 3"))
-                .toInt() > 0);
+    QVERIFY(
+        run(path, QStringLiteral("SELECT PREENCHIDOATE FROM VERSAODORVANE WHERE PASSO = 3")).toInt()
+        > 0);
     // Written while the upgrade stood still: the trigger keeps these already.
-    execute(path, QStringLiteral(
-        "UPDATE DESCRICAOOS SET DESCRICAO = 'Armário novo' WHERE CODOS = 27000;"
-        "UPDATE DESCRICAOOS SET DESCRICAO = 'Armário velho' WHERE CODOS = 30;"));
+    execute(path,
+            QStringLiteral("UPDATE DESCRICAOOS SET DESCRICAO = 'Armário novo' WHERE CODOS = 27000;"
+                           "UPDATE DESCRICAOOS SET DESCRICAO = 'Armário velho' WHERE CODOS = 30;"));
     upgraded::upgrade(path);
     auto attachment = open(path);
     fb::Transaction transaction(*attachment);
@@ -243,10 +249,12 @@ void TstUpgrade::equivalentIndexIsNotMadeTwice()
 {
     const QString path = m_dir.filePath(QStringLiteral("equivalent.fdb"));
     upgraded::createAt(path, Origin::SuiteOnly);
-    execute(path, QStringLiteral(
-        "CREATE INDEX CLIENTES_IDX_NOME ON CLIENTES (NOME);"
-        "CREATE INDEX CLIENTES_IDX_INICIAL ON CLIENTES COMPUTED BY (upper(left(NOME,1))||NOME);"
-        "CREATE DESCENDING INDEX OS_IDX_DATA ON OS (DATAABERTURA);"));
+    execute(
+        path,
+        QStringLiteral(
+            "CREATE INDEX CLIENTES_IDX_NOME ON CLIENTES (NOME);"
+            "CREATE INDEX CLIENTES_IDX_INICIAL ON CLIENTES COMPUTED BY (upper(left(NOME,1))||NOME);"
+            "CREATE DESCENDING INDEX OS_IDX_DATA ON OS (DATAABERTURA);"));
     upgraded::upgrade(path);
     const QMap<QString, QString> objects = objectsOf(path);
     QVERIFY(!objects.contains(QStringLiteral("INDEX IX_CLIENTES_NOME")));
@@ -264,7 +272,8 @@ void TstUpgrade::newerDatabaseIsRefusedUntouched()
     // an upgrade would make again.
     execute(path, QStringLiteral("INSERT INTO VERSAODORVANE (PASSO, NOME, FIM) "
                                  "VALUES (%1, 'futuro', CURRENT_TIMESTAMP);"
-                                 "DROP INDEX IX_OS_CODDEFEITO;").arg(newer));
+                                 "DROP INDEX IX_OS_CODDEFEITO;")
+                      .arg(newer));
     const QMap<QString, QString> before = objectsOf(path);
     for (const QString &command : {QStringLiteral("upgrade"), QStringLiteral("check")}) {
         const ToolRun refused = tool({command, path});

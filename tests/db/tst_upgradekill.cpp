@@ -44,8 +44,9 @@ Outcome outcomeOf(const QString &path)
     outcome.objects = schemaObjects(transaction, upgraded::objectsOfTheSteps());
     outcome.version = dbupgrade::SchemaUpgrade(*attachment).version();
     outcome.trigramsOutOfStep = trigramsOutOfStep(transaction);
-    outcome.trigrams = fb::selectValue(transaction, QStringLiteral(
-                                           "SELECT COUNT(*) FROM DESCRICAOOSTRIGRAMAS")).toLongLong();
+    outcome.trigrams
+        = fb::selectValue(transaction, QStringLiteral("SELECT COUNT(*) FROM DESCRICAOOSTRIGRAMAS"))
+              .toLongLong();
     return outcome;
 }
 
@@ -76,12 +77,14 @@ void TstUpgradeKill::killedUpgradeResumesToTheSameResult()
         auto attachment = fb::Attachment::connect(dbscript::localParams(original));
         fb::Transaction transaction(*attachment);
         transaction.start();
-        fb::execute(transaction, QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 8000) DO BEGIN "
-            "INSERT INTO CLIENTES (CODCLIENTE, NOME) VALUES (:I, 'Cliente ' || :I); "
-            "INSERT INTO DESCRICAOOS (CODOS, DESCRICAO) VALUES (:I * 2, "
-            "'Troca do conector ' || :I || ' e teste da placa; garantia de ' || MOD(:I, 90)); "
-            "I = I + 1; END END"));
+        fb::execute(
+            transaction,
+            QStringLiteral(
+                "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 8000) DO BEGIN "
+                "INSERT INTO CLIENTES (CODCLIENTE, NOME) VALUES (:I, 'Cliente ' || :I); "
+                "INSERT INTO DESCRICAOOS (CODOS, DESCRICAO) VALUES (:I * 2, "
+                "'Troca do conector ' || :I || ' e teste da placa; garantia de ' || MOD(:I, 90)); "
+                "I = I + 1; END END"));
         transaction.commit();
     }
 
@@ -129,12 +132,12 @@ void TstUpgradeKill::killedUpgradeResumesToTheSameResult()
         QCOMPARE(resumed.trigrams, expected.trigrams);
     }
     qInfo("killed at versions %s", qPrintable([&] {
-        QStringList list;
-        for (int v : std::as_const(versionsKilledAt))
-            list << QString::number(v);
-        list.sort();
-        return list.join(QLatin1Char(' '));
-    }()));
+              QStringList list;
+              for (int v : std::as_const(versionsKilledAt))
+                  list << QString::number(v);
+              list.sort();
+              return list.join(QLatin1Char(' '));
+          }()));
 }
 
 QTEST_GUILESS_MAIN(TstUpgradeKill)

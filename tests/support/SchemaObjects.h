@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace fb { class Transaction; }
+namespace fb {
+class Transaction;
+}
 
 /// Every object of a database's schema as "KIND NAME" -> its definition read
 /// from the system tables: a table's columns with their types, lengths, nulls

@@ -27,17 +27,23 @@ QString kindWord(dbupgrade::StepStatement::Kind kind, const QString &sql)
 {
     using Kind = dbupgrade::StepStatement::Kind;
     switch (kind) {
-    case Kind::Table: return QStringLiteral("TABLE");
-    case Kind::Index: return QStringLiteral("INDEX");
-    case Kind::Sequence: return QStringLiteral("SEQUENCE");
-    case Kind::Exception: return QStringLiteral("EXCEPTION");
+    case Kind::Table:
+        return QStringLiteral("TABLE");
+    case Kind::Index:
+        return QStringLiteral("INDEX");
+    case Kind::Sequence:
+        return QStringLiteral("SEQUENCE");
+    case Kind::Exception:
+        return QStringLiteral("EXCEPTION");
     case Kind::Routine:
         for (const char *word : {"PROCEDURE", "TRIGGER", "VIEW", "FUNCTION"}) {
-            if (sql.section(QLatin1Char('('), 0, 0).contains(QLatin1String(word), Qt::CaseInsensitive))
+            if (sql.section(QLatin1Char('('), 0, 0)
+                    .contains(QLatin1String(word), Qt::CaseInsensitive))
                 return QLatin1String(word);
         }
         return {};
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -69,7 +75,8 @@ QStringList objectsOfTheSteps()
 
 void createAt(const QString &path, Origin origin)
 {
-    std::unique_ptr<fb::Attachment> attachment = fb::Attachment::create(dbscript::localParams(path));
+    std::unique_ptr<fb::Attachment> attachment
+        = fb::Attachment::create(dbscript::localParams(path));
     if (origin == Origin::FirstVersion) {
         dbscript::runScript(*attachment, readFixture(QStringLiteral("schema-first-version.sql")));
         return;
@@ -86,7 +93,8 @@ void createAt(const QString &path, Origin origin)
     const auto rank = [](const QString &object) {
         if (object.startsWith(QLatin1String("TRIGGER")))
             return 0;
-        if (object.startsWith(QLatin1String("PROCEDURE")) || object.startsWith(QLatin1String("VIEW")))
+        if (object.startsWith(QLatin1String("PROCEDURE"))
+            || object.startsWith(QLatin1String("VIEW")))
             return 1;
         return object.startsWith(QLatin1String("INDEX")) ? 2 : 3;
     };
@@ -102,7 +110,8 @@ void createAt(const QString &path, Origin origin)
 
 void upgrade(const QString &path)
 {
-    std::unique_ptr<fb::Attachment> attachment = fb::Attachment::connect(dbscript::localParams(path));
+    std::unique_ptr<fb::Attachment> attachment
+        = fb::Attachment::connect(dbscript::localParams(path));
     dbupgrade::SchemaUpgrade(*attachment, QStringLiteral("tests")).run();
 }
 

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace fb { class Attachment; }
+namespace fb {
+class Attachment;
+}
 
 /// Databases as shops have them before an upgrade, for the upgrade tests.
 namespace upgraded {

@@ -116,8 +116,12 @@ void TstUpgradeKill::killedUpgradeResumesToTheSameResult()
         QProcess tool;
         tool.start(kTool, {QStringLiteral("upgrade"), path});
         QVERIFY(tool.waitForStarted());
-        QTest::qWait(int(random.bounded(duration)));
-        ::kill(pid_t(tool.processId()), SIGKILL);
+        tool.waitForFinished(int(random.bounded(duration)));
+        // An upgrade that ended first has no process left: kill(0) would take
+        // this whole process group instead.
+        const qint64 pid = tool.processId();
+        if (tool.state() == QProcess::Running && pid > 0)
+            ::kill(pid_t(pid), SIGKILL);
         tool.waitForFinished();
         {
             auto attachment = fb::Attachment::connect(dbscript::localParams(path));

@@ -73,6 +73,31 @@ int SchemaUpgrade::version()
         .toInt();
 }
 
+QStringList SchemaUpgrade::objectsLacking(fb::Transaction &transaction, const UpgradeStep &step,
+                                          QString *fillsTable)
+{
+    QStringList lacks;
+    for (const QString &sql : step.statements) {
+        if (isCommit(sql) || isToolCommand(sql))
+            continue;
+        const StepStatement statement(sql);
+        if (statement.kind() == StepStatement::Kind::Fill) {
+            if (fillsTable)
+                *fillsTable = statement.table();
+            continue;
+        }
+        // Objects of earlier statements of the step may be missing too: what
+        // refers to them cannot be judged, and is missing as well.
+        try {
+            if (const QString lack = statement.lack(transaction); !lack.isEmpty())
+                lacks << lack;
+        } catch (const fb::Error &) {
+            lacks << QStringLiteral("falta %1").arg(statement.objectName());
+        }
+    }
+    return lacks;
+}
+
 QStringList SchemaUpgrade::lacking()
 {
     const int current = version();
@@ -82,25 +107,8 @@ QStringList SchemaUpgrade::lacking()
     for (const UpgradeStep &step : upgradeSteps()) {
         if (step.number <= current)
             continue;
-        QStringList lacks;
         QString fillsTable;
-        for (const QString &sql : step.statements) {
-            if (isCommit(sql) || isToolCommand(sql))
-                continue;
-            const StepStatement statement(sql);
-            if (statement.kind() == StepStatement::Kind::Fill) {
-                fillsTable = statement.table();
-                continue;
-            }
-            // Objects of earlier statements of the step may be missing too:
-            // what refers to them cannot be judged, and is missing as well.
-            try {
-                if (const QString lack = statement.lack(transaction); !lack.isEmpty())
-                    lacks << lack;
-            } catch (const fb::Error &) {
-                lacks << QStringLiteral("falta %1").arg(statement.objectName());
-            }
-        }
+        QStringList lacks = objectsLacking(transaction, step, &fillsTable);
         const bool fillStarted
             = hasVersionTable(transaction)
               && !fb::selectValue(transaction,
@@ -248,18 +256,7 @@ void SchemaUpgrade::prepareFill(fb::Transaction &transaction, const UpgradeStep 
         m_fillNeeded = true;
         return;
     }
-    m_fillNeeded = false;
-    for (const QString &sql : step.statements) {
-        if (isCommit(sql) || isToolCommand(sql))
-            continue;
-        const StepStatement statement(sql);
-        if (statement.kind() != StepStatement::Kind::Other
-            && statement.kind() != StepStatement::Kind::Fill
-            && !statement.lack(transaction).isEmpty()) {
-            m_fillNeeded = true;
-            break;
-        }
-    }
+    m_fillNeeded = !objectsLacking(transaction, step, nullptr).isEmpty();
     if (!m_fillNeeded)
         return;
     fb::execute(

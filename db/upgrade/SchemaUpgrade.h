@@ -63,6 +63,10 @@ public:
 
 private:
     bool hasVersionTable(fb::Transaction &transaction);
+    /// What the step's objects lack in the database; \a fillsTable, when
+    /// given, gets the table its fill reads.
+    QStringList objectsLacking(fb::Transaction &transaction, const UpgradeStep &step,
+                               QString *fillsTable);
     Outcome runStep(int index, const UpgradeObserver &observer);
     Outcome runFill(int step, const class StepStatement &fill, const UpgradeObserver &observer,
                     fb::Transaction &transaction);

@@ -5,7 +5,8 @@
 // 1. ROWS (default 10 000) detail rows from a statement on an embedded
 //    database, grouped by city with a sum in each group header and footer and
 //    "Página N de M", laid out and written to PDF: seconds and the memory the
-//    run added (peak resident size against the size before the run).
+//    run added (peak resident size against the size before the run); then the
+//    same report kept with its values and written to XLSX.
 // 2. A 30-line order print: its .rtm file loaded, run and its first page shown
 //    in the preview window: milliseconds from loading to the painted page.
 
@@ -18,6 +19,7 @@
 #include "platform/report/format/TemplateFile.h"
 #include "platform/report/layout/ReportEngine.h"
 #include "platform/report/output/ReportExport.h"
+#include "platform/report/output/SheetExport.h"
 #include "platform/report/pipeline/SqlPipeline.h"
 #include "platform/report/preview/ReportPreview.h"
 
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 using namespace report;
 using namespace fixtures;
@@ -99,29 +102,51 @@ void largeReport(const QTemporaryDir &dir, int rows)
     const Template tpl = groupedList();
     const QString pdf = dir.filePath(QStringLiteral("vendas.pdf"));
 
-    double best = 1e9;
-    double addedMiB = 0;
-    int pages = 0;
-    for (int run = 0; run < 3; ++run) {
-        PipelineSet set;
-        set.add(std::make_unique<SqlPipeline>(
-                QStringLiteral("Vendas"), tx,
-                QStringLiteral("SELECT * FROM BENCHVENDAS ORDER BY CIDADE, CODVENDA")));
-        const double before = statusMiB("VmRSS:");
-        QElapsedTimer timer;
-        timer.start();
-        {
-            const ReportDocument document = ReportEngine(tpl, set).run();
-            pages = document.pageCount();
-            exportPdf(document, pdf);
+    // Best of three runs (warm), the first one (cold) and the memory it added.
+    auto measure = [&tx](const std::function<void(PipelineSet &)> &work, double *addedMiB,
+                         double *first) {
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            PipelineSet set;
+            set.add(std::make_unique<SqlPipeline>(
+                    QStringLiteral("Vendas"), tx,
+                    QStringLiteral("SELECT * FROM BENCHVENDAS ORDER BY CIDADE, CODVENDA")));
+            const double before = statusMiB("VmRSS:");
+            QElapsedTimer timer;
+            timer.start();
+            work(set);
+            best = std::min(best, timer.nsecsElapsed() / 1e9);
+            if (run == 0) {
+                *addedMiB = statusMiB("VmHWM:") - before;
+                *first = timer.nsecsElapsed() / 1e9;
+            }
         }
-        best = std::min(best, timer.nsecsElapsed() / 1e9);
-        if (run == 0)
-            addedMiB = statusMiB("VmHWM:") - before;
-    }
-    std::printf("%d grouped rows, %d pages, to PDF: best of 3 %.2f s; memory added %.1f MiB; "
-                "PDF %.1f MiB\n",
-                rows, pages, best, addedMiB, QFile(pdf).size() / 1048576.0);
+        return best;
+    };
+    int pages = 0;
+    double addedMiB = 0;
+    double first = 0;
+    double best = measure(
+            [&](PipelineSet &set) {
+                const ReportDocument document = ReportEngine(tpl, set).run();
+                pages = document.pageCount();
+                exportPdf(document, pdf);
+            },
+            &addedMiB, &first);
+    std::printf("%d grouped rows, %d pages, to PDF: first run %.2f s, best of 3 %.2f s; memory "
+                "added %.1f MiB; PDF %.1f MiB\n",
+                rows, pages, first, best, addedMiB, QFile(pdf).size() / 1048576.0);
+    const QString xlsx = dir.filePath(QStringLiteral("vendas.xlsx"));
+    best = measure(
+            [&](PipelineSet &set) {
+                RunOptions options;
+                options.keepTable = true;
+                exportXlsx(ReportEngine(tpl, set).run(options), xlsx);
+            },
+            &addedMiB, &first);
+    std::printf("the same to XLSX: first run %.2f s, best of 3 %.2f s; memory added %.1f MiB; "
+                "XLSX %.1f MiB\n",
+                first, best, addedMiB, QFile(xlsx).size() / 1048576.0);
 }
 
 void orderPrintToFirstPage(const QTemporaryDir &dir)

@@ -10,7 +10,7 @@ packages=(
     libbenchmark-dev
     libzint-dev libxlsxwriter-dev libqpdf-dev poppler-utils zbar-tools unzip zstd
     clang-14 libclang-rt-14-dev
-    xvfb xauth fonts-dejavu-core wmctrl
+    xvfb xauth fonts-dejavu-core wmctrl qt6-translations-l10n
 )
 
 missing=()

@@ -9,6 +9,11 @@ Page &ReportDocument::addPage(const QSizeF &size)
     return m_pages.back();
 }
 
+void ReportDocument::addLateItems(int page, const DisplayList &items)
+{
+    m_pages[size_t(page)].items.append(items, 0, 0);
+}
+
 int ReportDocument::styleIndex(const QFont &font, const QColor &color)
 {
     for (int i = 0; i < int(m_styles.size()); ++i) {

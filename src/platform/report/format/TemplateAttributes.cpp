@@ -23,7 +23,9 @@ const Names<ElementKind> &elementKinds()
                                              {ElementKind::Line, "line"},
                                              {ElementKind::Box, "box"},
                                              {ElementKind::Image, "image"},
-                                             {ElementKind::Barcode, "barcode"}};
+                                             {ElementKind::Barcode, "barcode"},
+                                             {ElementKind::Chart, "chart"},
+                                             {ElementKind::CrossTab, "crosstab"}};
     return names;
 }
 
@@ -284,6 +286,9 @@ const std::vector<Attribute<Element>> &elementAttributes()
                                                 {BarcodeType::Code39, "code39"},
                                                 {BarcodeType::Interleaved2of5, "itf"},
                                                 {BarcodeType::QrCode, "qrcode"}};
+    static const Names<ChartType> charts = {{ChartType::Bar, "bar"},
+                                            {ChartType::Line, "line"},
+                                            {ChartType::Pie, "pie"}};
 
     using E = Element;
     static const std::vector<Attribute<E>> list = {
@@ -341,6 +346,13 @@ const std::vector<Attribute<Element>> &elementAttributes()
             boolean<E>("keep-aspect", &E::keepAspect),
             choice<E>("barcode", &E::barcode, barcodes),
             boolean<E>("show-text", &E::showText),
+            choice<E>("chart", &E::chart, charts),
+            text<E>("category", &E::category, true),
+            text<E>("category-format", &E::categoryFormat),
+            text<E>("rows", &E::rows, true),
+            text<E>("row-format", &E::rowFormat),
+            text<E>("columns", &E::columns, true),
+            text<E>("column-format", &E::columnFormat),
     };
     return list;
 }
@@ -394,6 +406,18 @@ const std::vector<Attribute<PageSetup>> &pageAttributes()
             real<P>("margin-top", &P::marginTop),
             real<P>("margin-right", &P::marginRight),
             real<P>("margin-bottom", &P::marginBottom),
+    };
+    return list;
+}
+
+const std::vector<Attribute<PipelineSource>> &pipelineAttributes()
+{
+    using P = PipelineSource;
+    static const std::vector<Attribute<P>> list = {
+            text<P>("name", &P::name),
+            text<P>("file", &P::file),
+            text<P>("sql", &P::sql),
+            text<P>("master", &P::master),
     };
     return list;
 }

@@ -37,6 +37,8 @@ bool ReportRun::render(const CompiledBand &band, Block &block)
 {
     if (!band.visible.isEmpty() && !band.visible.isTrue(*this))
         return false;
+    if (m_table)
+        recordBand(band);
 
     struct Piece
     {
@@ -146,6 +148,10 @@ double ReportRun::renderElement(const CompiledElement &compiled, DisplayList &ou
     case ElementKind::Barcode:
         renderBarcode(compiled, out);
         return 0;
+    case ElementKind::Chart:
+        return renderChart(compiled, out);
+    case ElementKind::CrossTab:
+        return renderCrossTab(compiled, out);
     }
     return 0;
 }
@@ -298,16 +304,19 @@ void ReportRun::renderBarcode(const CompiledElement &compiled, DisplayList &out)
     const double textHeight = m_measure.lineHeight(compiled.font);
     if (linear && element.showText && bars.height() > 2 * textHeight)
         bars.setBottom(bars.bottom() - textHeight);
-    const QString error = drawBarcode(element.barcode, data, bars, element.color, out);
+    QString readable;
+    const QString error = drawBarcode(element.barcode, data, bars, element.color, out, &readable);
     if (!error.isEmpty()) {
+        // The reason first: long data would push it out of the box.
+        const QString shown = data.size() > 40 ? data.left(39) + QChar(0x2026) : data;
         renderNotice(compiled,
-                     QStringLiteral("Código de barras inválido (%1): %2").arg(data, error), out);
+                     QStringLiteral("Código de barras inválido: %1 (%2)").arg(error, shown), out);
         return;
     }
     if (linear && element.showText && bars.bottom() < element.geometry.bottom()) {
         TextRun run;
         run.box = QRectF(bars.left(), bars.bottom(), bars.width(), textHeight);
-        run.text = data;
+        run.text = readable;
         run.style = compiled.style;
         run.align = Qt::AlignHCenter;
         out.texts.push_back(std::move(run));

@@ -33,6 +33,8 @@ ReportRun::ReportRun(const Template &tpl, PipelineSet &pipelines, const RunOptio
 ReportDocument ReportRun::run()
 {
     compile();
+    if (m_options.keepTable)
+        prepareTable();
     m_document.setName(m_options.reportName.isEmpty() ? m_template.name : m_options.reportName);
     m_document.setDocumentName(m_options.documentName);
 
@@ -75,6 +77,7 @@ ReportDocument ReportRun::run()
     for (Cursor &cursor : m_cursors)
         cursor.pipeline->close();
     resolveDeferred();
+    resolveTable();
     return std::move(m_document);
 }
 
@@ -102,7 +105,7 @@ void ReportRun::printBands(const std::vector<int> &bands)
             m_pages->newPage();
         Block block;
         if (render(band, block))
-            m_pages->place(std::move(block));
+            placeBand(std::move(block));
     }
 }
 
@@ -120,6 +123,7 @@ void ReportRun::pageStarted()
         header(BandKind::Title);
     m_firstPage = false;
     header(BandKind::ColumnHeader);
+    placeRepeatedHeading();
 }
 
 void ReportRun::pageEnding()
@@ -144,6 +148,7 @@ void ReportRun::feedRow(int cursor)
 {
     if (cursor < 0)
         return;
+    feedBreakdowns(cursor);
     for (const int index : m_aggregates.fedBy(cursor)) {
         const Aggregates::Definition &definition = m_aggregates.definition(index);
         const QVariant value = definition.value.isEmpty() ? QVariant()
@@ -355,6 +360,10 @@ void ReportRun::resolveDeferred()
     for (const Deferred &deferred : m_deferred) {
         if (deferred.page < 0)
             continue;
+        if (deferred.chart) {
+            drawChartAt(deferred);
+            continue;
+        }
         TextRun &run = m_document.page(deferred.page).items.texts[size_t(deferred.text)];
         run.text = deferredText(deferred, &run.number);
     }

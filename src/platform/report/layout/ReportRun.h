@@ -2,6 +2,8 @@
 
 #include "platform/report/expr/Expression.h"
 #include "platform/report/layout/Aggregates.h"
+#include "platform/report/layout/Breakdowns.h"
+#include "platform/report/layout/CrossTabDrawing.h"
 #include "platform/report/layout/PageBuilder.h"
 #include "platform/report/layout/ReportEngine.h"
 #include "platform/report/layout/TextMeasure.h"
@@ -12,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace report {
@@ -60,6 +63,9 @@ private:
         int style = -1;
         int highlightStyle = -1;
         int fileImage = -1;
+        int breakdown = -1;  ///< Chart, CrossTab: its values
+        int scopeOf = -1;    ///< the calculated value whose occurrences it follows
+        int boldStyle = -1;  ///< Chart's title, CrossTab's headings
     };
     struct CompiledBand
     {
@@ -78,6 +84,7 @@ private:
         QString format;
         int page = -1;
         int text = -1;
+        const CompiledElement *chart = nullptr; ///< a chart, drawn where its placeholder landed
     };
 
     // binding (RunBinding.cpp)
@@ -123,6 +130,22 @@ private:
     int addDeferred(Deferred deferred);
     QString deferredText(const Deferred &deferred, double *number) const;
 
+    // charts and cross-tabs (RunBreakdowns.cpp)
+    void compileBreakdown(CompiledElement &compiled, const CompiledBand &band, int cursor,
+                          const QString &where);
+    void feedBreakdowns(int cursor);
+    double renderChart(const CompiledElement &compiled, DisplayList &out);
+    double renderCrossTab(const CompiledElement &compiled, DisplayList &out);
+    void drawChartAt(const Deferred &deferred);
+    /// Places a rendered band; one holding a cross-tab goes row by row.
+    void placeBand(Block block);
+    void placeRepeatedHeading();
+
+    // the values behind the pages, for spreadsheets (RunTable.cpp)
+    void prepareTable();
+    void recordBand(const CompiledBand &band);
+    void resolveTable();
+
     const Template &m_template;
     PipelineSet &m_pipelines;
     RunOptions m_options;
@@ -143,6 +166,28 @@ private:
     std::unique_ptr<PageBuilder> m_pages;
     std::vector<PageFeed> m_rowFeeds;
     bool m_firstPage = true;
+
+    struct TableTotal
+    {
+        size_t record = 0;
+        size_t value = 0;
+        int aggregate = -1;
+        int instance = -1;
+    };
+    ReportTable *m_table = nullptr; ///< when the run keeps its values
+    std::vector<TableTotal> m_tableTotals;
+
+    struct CrossTabRows
+    {
+        double top = 0;          ///< of the element in its band
+        double designHeight = 0;
+        double height = 0;       ///< of all its slices
+        double gap = 0;          ///< between two slices
+        std::vector<CrossTabSlice> slices;
+    };
+    Breakdowns m_breakdowns;
+    CrossTabRows m_crossTab;               ///< of the band being rendered
+    std::optional<Block> m_repeatedHeading; ///< a cross-tab's, while its rows are placed
 };
 
 } // namespace report

@@ -211,7 +211,9 @@ ReportRun::CompiledElement ReportRun::compileElement(const Element &element,
     compiled.element = &element;
     const QString at = where(*band.band, &element);
     int defaultCursor = band.cursor >= 0 ? band.cursor : m_detailCursor;
-    if (element.kind == ElementKind::Calc && !element.pipeline.isEmpty())
+    const bool gathers = element.kind == ElementKind::Calc || element.kind == ElementKind::Chart
+                         || element.kind == ElementKind::CrossTab;
+    if (gathers && !element.pipeline.isEmpty())
         defaultCursor = cursorFor(element.pipeline, at);
 
     switch (element.kind) {
@@ -256,6 +258,8 @@ ReportRun::CompiledElement ReportRun::compileElement(const Element &element,
         definition.value = compileExpression(element.expression, defaultCursor, at);
         compiled.aggregate = m_aggregates.add(std::move(definition));
     }
+    if (element.kind == ElementKind::Chart || element.kind == ElementKind::CrossTab)
+        compileBreakdown(compiled, band, defaultCursor, at);
     if (element.kind == ElementKind::Image && !element.file.isEmpty()) {
         const QString path = QDir(m_options.baseFolder).filePath(element.file);
         const QImage image(path);

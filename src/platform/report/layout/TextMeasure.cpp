@@ -59,6 +59,11 @@ double TextMeasure::lineHeight(const QFont &font)
     return measure(font).height * kMmPerDot;
 }
 
+double TextMeasure::width(const QFont &font, const QString &text)
+{
+    return measure(font).width(text) * kMmPerDot;
+}
+
 QString TextMeasure::fit(const QFont &font, const QString &text, double width)
 {
     FontMeasure &m = measure(font);

@@ -25,6 +25,8 @@ public:
     static QFont toFont(const FontSpec &spec);
 
     double lineHeight(const QFont &font);
+    /// The width of a single line of text.
+    double width(const QFont &font, const QString &text);
     /// Breaks text into lines no wider than \a width, at spaces where it can,
     /// keeping the text's own line breaks.
     QStringList wrap(const QFont &font, const QString &text, double width);

@@ -6,7 +6,19 @@
 
 namespace report {
 
-enum class ElementKind { Label, Field, Memo, Calc, System, Line, Box, Image, Barcode };
+enum class ElementKind {
+    Label,
+    Field,
+    Memo,
+    Calc,
+    System,
+    Line,
+    Box,
+    Image,
+    Barcode,
+    Chart,
+    CrossTab,
+};
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 enum class Aggregate { Sum, Count, Average, Min, Max };
@@ -18,6 +30,7 @@ enum class SystemValue { Page, PageCount, PageOfPages, Date, Time, PrintedOn, Re
 enum class LineDirection { Horizontal, Vertical, DiagonalDown, DiagonalUp };
 enum class PenStyle { Solid, Dash, Dot };
 enum class BarcodeType { Code128, Ean13, Code39, Interleaved2of5, QrCode };
+enum class ChartType { Bar, Line, Pie };
 
 struct FontSpec
 {
@@ -88,6 +101,16 @@ struct Element
 
     BarcodeType barcode = BarcodeType::Code128;
     bool showText = true; ///< the human-readable line under a linear bar code
+
+    // Chart and CrossTab gather their values as Calc does (expression,
+    // aggregate, scope, group, pipeline, format), one per category or cell.
+    ChartType chart = ChartType::Bar;
+    QString category;       ///< Chart: the bar, point or slice a row counts in
+    QString categoryFormat; ///< Chart: how a category is shown and grouped
+    QString rows;           ///< CrossTab: the row a value counts in
+    QString rowFormat;
+    QString columns;        ///< CrossTab: the column a value counts in
+    QString columnFormat;
 
     bool isText() const;
     friend bool operator==(const Element &, const Element &) = default;

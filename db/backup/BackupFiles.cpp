@@ -38,10 +38,12 @@ QString backupPrefix(const QString &database)
     return base.isEmpty() ? QStringLiteral("banco") : base;
 }
 
-QString backupFileName(const QString &folder, const QString &prefix, const QDateTime &moment)
+QString backupFileName(const QString &folder, const QString &prefix, const QDateTime &moment,
+                       int sequence)
 {
-    return QDir(folder).filePath(QStringLiteral("%1-%2%3").arg(
-        prefix, moment.toString(QStringLiteral("yyyyMMdd-HHmmss")), kSuffix));
+    const QString stamp = moment.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString suffix = sequence > 1 ? QStringLiteral("-%1").arg(sequence) : QString();
+    return QDir(folder).filePath(QStringLiteral("%1-%2%3%4").arg(prefix, stamp, suffix, kSuffix));
 }
 
 QString manifestPathFor(const QString &backupFile)

@@ -30,8 +30,10 @@ struct BackupRecord
 /// "velmaro" for ".../velmaro.gdb" or "server:/srv/velmaro.fdb": the start of
 /// every backup name of that database, so folders can hold several.
 QString backupPrefix(const QString &database);
-/// FOLDER/PREFIX-AAAAMMDD-HHMMSS.fbk.zst
-QString backupFileName(const QString &folder, const QString &prefix, const QDateTime &moment);
+/// FOLDER/PREFIX-AAAAMMDD-HHMMSS.fbk.zst; a second backup of the same second
+/// (\a sequence 2, 3...) ends in -2, -3...
+QString backupFileName(const QString &folder, const QString &prefix, const QDateTime &moment,
+                       int sequence = 1);
 QString manifestPathFor(const QString &backupFile);
 
 /// Writes the manifest through a temporary file and a rename. Throws fb::Error.

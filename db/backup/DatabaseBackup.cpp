@@ -1,6 +1,7 @@
 #include "backup/DatabaseBackup.h"
 
 #include "backup/ToolPipeline.h"
+#include "upgrade/ToolConnection.h"
 
 #include "platform/fb/Attachment.h"
 #include "platform/fb/Error.h"
@@ -74,15 +75,6 @@ QString differences(const TableCounts &expected, const TableCounts &found)
 
 } // namespace
 
-fb::ConnectParams localDatabase(const QString &path)
-{
-    fb::ConnectParams params;
-    params.database = path;
-    params.user = qEnvironmentVariable("ISC_USER", QStringLiteral("SYSDBA"));
-    params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
-    return params;
-}
-
 TableCounts countRows(const fb::ConnectParams &database)
 {
     std::unique_ptr<fb::Attachment> attachment = fb::Attachment::connect(database);
@@ -118,7 +110,7 @@ TableCounts restoreAndVerify(const QString &backupFile, const QString &target,
         throw fb::Error(QStringLiteral("O arquivo já existe: %1").arg(target));
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/dorvane-restauracao-XXXXXX"));
     const QString logPath = work.filePath(QStringLiteral("gbak.log"));
-    const fb::ConnectParams restored = localDatabase(target);
+    const fb::ConnectParams restored = dbupgrade::toolConnection(target);
     try {
         runPipeline({QStringLiteral("zstd"),
                      {QStringLiteral("-d"), QStringLiteral("-c"), QStringLiteral("-q"),
@@ -154,8 +146,9 @@ BackupRecord backupDatabase(const fb::ConnectParams &source, const QString &fold
     record.moment.setTime(QTime(record.moment.time().hour(), record.moment.time().minute(),
                                 record.moment.time().second()));
     record.file = backupFileName(folder, backupPrefix(source.database), record.moment);
-    if (QFileInfo::exists(record.file))
-        throw fb::Error(QStringLiteral("O arquivo já existe: %1").arg(record.file));
+    for (int sequence = 2; QFileInfo::exists(record.file); ++sequence)
+        record.file
+            = backupFileName(folder, backupPrefix(source.database), record.moment, sequence);
     // The verification's database sits in the backup's folder: the same disk has
     // room for both, which the system's temporary folder may not.
     QTemporaryDir work(QDir(folder).filePath(QStringLiteral(".verificacao-XXXXXX")));

@@ -40,11 +40,6 @@ BackupRecord backupDatabase(const fb::ConnectParams &source, const QString &fold
 TableCounts restoreAndVerify(const QString &backupFile, const QString &target,
                              const TableCounts &expected, const BackupObserver &observer = {});
 
-/// A local database file as this process opens it through the embedded
-/// engine: ISC_USER (SYSDBA) and ISC_PASSWORD (masterkey), which the embedded
-/// engine does not check.
-fb::ConnectParams localDatabase(const QString &path);
-
 /// Rows of every table of a database, read in one transaction.
 TableCounts countRows(const fb::ConnectParams &database);
 

@@ -1,6 +1,7 @@
 #include "backup/DatabaseRestore.h"
 
 #include "upgrade/SchemaUpgrade.h"
+#include "upgrade/ToolConnection.h"
 
 #include "platform/fb/Attachment.h"
 #include "platform/fb/Error.h"
@@ -25,7 +26,7 @@ QString refusal(const QStringList &connected)
 
 QStringList connectionsTo(const QString &path)
 {
-    std::unique_ptr<fb::Attachment> attachment = fb::Attachment::connect(localDatabase(path));
+    std::unique_ptr<fb::Attachment> attachment = fb::Attachment::connect(dbupgrade::toolConnection(path));
     return dbupgrade::SchemaUpgrade(*attachment).otherConnections();
 }
 

@@ -4,6 +4,7 @@
 
 #include "upgrade/SchemaUpgrade.h"
 #include "upgrade/SqlScript.h"
+#include "upgrade/ToolConnection.h"
 
 #include "platform/fb/Attachment.h"
 #include "platform/fb/Error.h"
@@ -71,11 +72,7 @@ QString demoScript()
 
 fb::ConnectParams localParams(const QString &path)
 {
-    fb::ConnectParams params;
-    params.database = path;
-    params.user = qEnvironmentVariable("ISC_USER", QStringLiteral("SYSDBA"));
-    params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
-    return params;
+    return dbupgrade::toolConnection(path);
 }
 
 void fillDatabase(fb::Attachment &attachment, bool demo)

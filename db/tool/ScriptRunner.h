@@ -16,10 +16,7 @@ void runScript(fb::Attachment &attachment, const QString &script);
 /// Text of db/schema.sql (or db/demo.sql).
 QString schemaScript();
 QString demoScript();
-/// The connection to a database the tool works on (a local file through the
-/// embedded engine, or a server's "host:path"): ISC_USER (SYSDBA), who owns a
-/// database it creates, and ISC_PASSWORD (masterkey, which the embedded
-/// engine does not check).
+/// The connection to a database the tool works on: dbupgrade::toolConnection().
 fb::ConnectParams localParams(const QString &path);
 /// Runs the schema on a new, empty database; with \a demo also the demo shop.
 void fillDatabase(fb::Attachment &attachment, bool demo);

@@ -218,7 +218,7 @@ void TstDatabaseGate::upgradeInterruptedFromItsWindowResumes()
     dm.connectTo(dbscript::localParams(path));
     dialogs.clear();
     dialogs.answerYes();
-    QVERIFY(app::passDatabaseVersionGate(dm));
+    QVERIFY2(app::passDatabaseVersionGate(dm), qPrintable(dialogs.texts().join(u'\n')));
     QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Question).value(0),
              QStringLiteral("O banco de dados precisa ser atualizado da versão 2 para a %1. "
                             "Fazer uma cópia de segurança e atualizar agora?")

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void damagedBackupIsFound_data();
     void damagedBackupIsFound();
     void failedBackupLeavesNothing();
+    void twoBackupsInOneSecond();
     void backupWhileTwoProgramsWrite();
 };
 
@@ -238,6 +239,29 @@ void TstBackup::failedBackupLeavesNothing()
     missing.database = folder.filePath(QStringLiteral("nao-existe.fdb"));
     QVERIFY_THROWS_EXCEPTION(fb::Error, dbbackup::backupDatabase(missing, folder.path(), {}));
     QCOMPARE(filesIn(folder.path()), QStringList());
+}
+
+void TstBackup::twoBackupsInOneSecond()
+{
+    TestDatabase db;
+    QTemporaryDir folder;
+    const dbbackup::Rotation keepAll{0, 0, 0};
+    dbbackup::BackupRecord previous
+        = dbbackup::backupDatabase(db.connectParams(), folder.path(), keepAll);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const dbbackup::BackupRecord next
+            = dbbackup::backupDatabase(db.connectParams(), folder.path(), keepAll);
+        if (next.moment == previous.moment) {
+            QCOMPARE(QFileInfo(next.file).fileName(),
+                     QFileInfo(previous.file)
+                         .fileName()
+                         .replace(QLatin1String(".fbk.zst"), QLatin1String("-2.fbk.zst")));
+            QVERIFY(QFile::exists(next.file));
+            return;
+        }
+        previous = next;
+    }
+    QSKIP("no two backups fell within one second");
 }
 
 void TstBackup::backupWhileTwoProgramsWrite()

@@ -39,7 +39,7 @@ void PageBuilder::start()
 void PageBuilder::finish()
 {
     if (m_endless) {
-        Page &page = m_document.page(pageIndex());
+        Page &page = m_document.lastPage();
         page.size.setHeight(m_y + m_footerHeight + m_setup.marginBottom);
     }
     if (m_hooks.pageEnding)
@@ -70,7 +70,7 @@ bool PageBuilder::isFresh() const
 void PageBuilder::emit(Block &block, double x, double y)
 {
     const int page = pageIndex();
-    Page &target = m_document.page(page);
+    Page &target = m_document.lastPage();
     const int firstText = int(target.items.texts.size());
     target.items.append(block.items, x, y);
     const int count = int(target.items.texts.size()) - firstText;

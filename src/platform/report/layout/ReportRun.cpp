@@ -52,7 +52,7 @@ ReportDocument ReportRun::run()
         };
     }
     hooks.textPlaced = [this](int page, int text) {
-        const TextRun &run = m_document.page(page).items.texts[size_t(text)];
+        const TextRun &run = m_document.lastPage().items.texts[size_t(text)];
         Deferred &deferred = m_deferred[size_t(run.deferred)];
         deferred.page = page;
         deferred.text = text;
@@ -355,8 +355,9 @@ void ReportRun::resolveDeferred()
     for (const Deferred &deferred : m_deferred) {
         if (deferred.page < 0)
             continue;
-        TextRun &run = m_document.page(deferred.page).items.texts[size_t(deferred.text)];
-        run.text = deferredText(deferred, &run.number);
+        double number = 0;
+        const QString text = deferredText(deferred, &number);
+        m_document.setDeferredText(int(&deferred - m_deferred.data()), text, number);
     }
 }
 

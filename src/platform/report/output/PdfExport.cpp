@@ -53,15 +53,15 @@ bool writePages(const ReportDocument &document, int first, int last, QIODevice &
     writer.setTitle(document.documentName());
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     if (last > first)
-        writer.setPageSize(pageSize(document.page(first).size));
+        writer.setPageSize(pageSize(document.pageSize(first)));
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
     ShapedTexts shaped(keptTexts);
     for (int i = first; i < last; ++i) {
         if (i > first) {
-            if (document.page(i).size != document.page(i - 1).size)
-                writer.setPageSize(pageSize(document.page(i).size));
+            if (document.pageSize(i) != document.pageSize(i - 1))
+                writer.setPageSize(pageSize(document.pageSize(i)));
             writer.newPage();
         }
         paintPage(painter, document, i, &shaped);

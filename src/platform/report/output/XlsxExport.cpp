@@ -38,7 +38,7 @@ std::vector<double> columnEdges(const ReportDocument &document)
     std::vector<double> lefts;
     bool headerDone = false;
     for (int p = 0; p < document.pageCount(); ++p) {
-        const Page &page = document.page(p);
+        const Page page = document.page(p);
         for (const BandMark &mark : page.bands) {
             if (!exported(mark.kind, headerDone))
                 continue;
@@ -80,7 +80,7 @@ void exportXlsx(const ReportDocument &document, const QString &path)
     lxw_row_t row = 0;
     bool headerDone = false;
     for (int p = 0; p < document.pageCount(); ++p) {
-        const Page &page = document.page(p);
+        const Page page = document.page(p);
         for (const BandMark &mark : page.bands) {
             if (!exported(mark.kind, headerDone) || mark.textCount == 0)
                 continue;

@@ -29,7 +29,7 @@ QSizeF PageCanvas::pageSizeAtFullScale(int index) const
 {
     if (index < 0 || index >= m_document.pageCount())
         return {};
-    return m_document.page(index).size * pixelsPerMm();
+    return m_document.pageSize(index) * pixelsPerMm();
 }
 
 void PageCanvas::setPage(int index)

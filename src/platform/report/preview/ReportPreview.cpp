@@ -337,7 +337,7 @@ bool ReportPreview::find(const QString &text)
     int page = m_hitPage >= 0 ? m_hitPage : currentPage();
     int start = m_hitPage >= 0 ? m_hitText + 1 : 0;
     for (int visited = 0; visited <= pages; ++visited) {
-        const auto &texts = m_document.page(page).items.texts;
+        const std::vector<TextRun> texts = m_document.page(page).items.texts;
         for (int i = start; i < int(texts.size()); ++i) {
             if (texts[size_t(i)].text.contains(text, Qt::CaseInsensitive)) {
                 m_hitPage = page;

@@ -35,5 +35,7 @@ const std::vector<Attribute<LabelGrid>> &labelAttributes();
 QString elementTag(ElementKind kind);
 bool elementKindFromTag(const QString &tag, ElementKind *kind);
 QString bandKindName(BandKind kind);
+/// Reads a band kind's name; returns the reason when it is none, empty when read.
+QString readBandKind(const QString &name, BandKind *kind);
 
 } // namespace report::format

@@ -56,8 +56,7 @@ QByteArray writeTemplate(const Template &tpl)
     for (const Band &band : tpl.bands) {
         xml.writeStartElement(QStringLiteral("band"));
         xml.writeAttribute(QStringLiteral("kind"), bandKindName(band.kind));
-        Band defaults;
-        defaults.kind = band.kind; // written above, whatever it is
+        const Band defaults = defaultBand(band.kind); // kind written above, whatever it is
         writeAttributes(xml, bandAttributes(), band, defaults);
         for (const Element &element : band.elements) {
             xml.writeStartElement(elementTag(element.kind));

@@ -6,6 +6,8 @@
 #include "platform/report/layout/BandGrowth.h"
 #include "platform/report/layout/Barcode.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <limits>
 
@@ -260,27 +262,29 @@ void ReportRun::warn(Piece &out, ReportWarning::Kind kind, const CompiledElement
 void ReportRun::renderNotice(const CompiledElement &compiled, const QRectF &box,
                              const QString &text, Piece &out)
 {
-    // A notice wraps inside the box and never grows it.
-    const double padding = box.width() > 4 * kPadding ? kPadding : 0;
-    const double lineHeight = m_measure.lineHeight(compiled.font);
-    QStringList lines = m_measure.wrap(compiled.font, text, box.width() - 2 * padding);
-    const int fitting = std::max(1, int((box.height() + kEpsilon) / lineHeight));
-    while (lines.size() > fitting)
-        lines.removeLast();
-    for (int i = 0; i < lines.size(); ++i) {
-        TextRun run;
-        run.box = QRectF(box.left() + padding, box.top() + i * lineHeight,
-                         box.width() - 2 * padding, lineHeight);
-        run.text = lines[i];
-        run.style = compiled.style;
-        run.align = Qt::AlignLeft;
-        out.items.texts.push_back(std::move(run));
-    }
+    // A notice stays inside the box, as small as it must to be read whole;
+    // the warning that goes with it says the rest.
+    Fitting fitting;
+    fitting.fit = TextFit::Shrink;
+    fitting.wordWrap = true;
+    fitting.minFontSize = 4;
+    fitting.warnCut = false;
+    renderText(compiled, box, text, kNoNumber, -1, true, fitting, out);
+    out.growth = 0;
 }
 
 void ReportRun::renderText(const CompiledElement &compiled, const QRectF &rect,
                            const QString &text, double number, int deferred, bool fixed,
                            Piece &out)
+{
+    const Element &element = *compiled.element;
+    renderText(compiled, rect, text, number, deferred, fixed,
+               {element.fit, element.wordWrap, element.minFontSize, true}, out);
+}
+
+void ReportRun::renderText(const CompiledElement &compiled, const QRectF &rect,
+                           const QString &text, double number, int deferred, bool fixed,
+                           const Fitting &fitting, Piece &out)
 {
     const Element &element = *compiled.element;
     const bool highlighted = !compiled.highlight.isEmpty() && compiled.highlight.isTrue(*this);
@@ -290,7 +294,7 @@ void ReportRun::renderText(const CompiledElement &compiled, const QRectF &rect,
     const double padding = rect.width() > 4 * kPadding ? kPadding : 0;
     const double innerWidth = rect.width() - 2 * padding;
     double lineHeight = m_measure.lineHeight(font);
-    auto fittingLines = [&] {
+    auto linesInBox = [&] {
         return std::max(1, int((rect.height() + kEpsilon) / lineHeight));
     };
 
@@ -298,7 +302,7 @@ void ReportRun::renderText(const CompiledElement &compiled, const QRectF &rect,
     bool cut = false;
     // What does not fit is cut at its last line that fits, with an ellipsis.
     auto cutToBox = [&] {
-        const int fitting = fittingLines();
+        const int fitting = linesInBox();
         for (QString &line : lines) {
             const QString elided = m_measure.elide(font, line, innerWidth);
             cut = cut || elided != line;
@@ -312,15 +316,21 @@ void ReportRun::renderText(const CompiledElement &compiled, const QRectF &rect,
         }
     };
     auto breakLines = [&](const QFont &f) {
-        return element.wordWrap || element.fit == TextFit::Grow
+        return fitting.wordWrap || fitting.fit == TextFit::Grow
                        ? m_measure.wrap(f, text, innerWidth)
                        : ownLines(text);
     };
+    // Fitting by shrinking means every word whole on its line too.
+    QStringList words;
     auto fits = [&](const QStringList &candidate, const QFont &f, double height) {
         if (candidate.size() * height > rect.height() + kEpsilon)
             return false;
         for (const QString &line : candidate) {
             if (m_measure.width(f, line) > innerWidth + kEpsilon)
+                return false;
+        }
+        for (const QString &word : words) {
+            if (m_measure.width(f, word) > innerWidth + kEpsilon)
                 return false;
         }
         return true;
@@ -330,19 +340,21 @@ void ReportRun::renderText(const CompiledElement &compiled, const QRectF &rect,
     double growth = 0;
     if (deferred >= 0) {
         lines << QString();
-    } else if (element.fit == TextFit::Grow && !fixed) {
+    } else if (fitting.fit == TextFit::Grow && !fixed) {
         lines = m_measure.wrap(font, text, innerWidth);
         const double content = lines.size() * lineHeight;
         if (content > height + kEpsilon) {
             growth = content - height;
             height = content;
         }
-    } else if (element.fit == TextFit::Shrink || element.fit == TextFit::Grow) {
+    } else if (fitting.fit == TextFit::Shrink || fitting.fit == TextFit::Grow) {
         // A band that cannot grow (a page footer, a label) shrinks what would
         // have grown.
+        static const QRegularExpression spaces(QStringLiteral("\\s+"));
+        words = text.split(spaces, Qt::SkipEmptyParts);
         lines = breakLines(font);
         for (double size = font.pointSizeF() - kShrinkStep;
-             !fits(lines, font, lineHeight) && size >= element.minFontSize - kEpsilon;
+             !fits(lines, font, lineHeight) && size >= fitting.minFontSize - kEpsilon;
              size -= kShrinkStep) {
             QFont smaller = font;
             smaller.setPointSizeF(size);
@@ -357,7 +369,7 @@ void ReportRun::renderText(const CompiledElement &compiled, const QRectF &rect,
         lines = breakLines(font);
         cutToBox();
     }
-    if (cut)
+    if (cut && fitting.warnCut)
         warn(out, ReportWarning::Kind::CutText, compiled, rect, text);
 
     const double shown = lines.size() * lineHeight;

@@ -244,7 +244,8 @@ ReportRun::CompiledElement ReportRun::compileElement(const Element &element,
         definition.scope = element.scope;
         definition.cursor = defaultCursor;
         if (element.scope == AggregateScope::Group) {
-            definition.group = band.group;
+            // The band's own group, or in any other band the innermost one.
+            definition.group = band.group >= 0 ? band.group : int(m_template.groups.size()) - 1;
             for (int i = 0; i < int(m_template.groups.size()); ++i) {
                 if (m_template.groups[size_t(i)].name.compare(element.group, Qt::CaseInsensitive)
                     == 0)

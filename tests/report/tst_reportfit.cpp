@@ -1,5 +1,6 @@
 #include "ReportFixtures.h"
 
+#include "platform/report/layout/DesignWarnings.h"
 #include "platform/report/layout/ReportEngine.h"
 #include "platform/report/pipeline/MemoryPipeline.h"
 #include "platform/report/pipeline/PipelineSet.h"
@@ -132,6 +133,30 @@ private Q_SLOTS:
         QCOMPARE(document.warnings().size(), size_t(1));
         QCOMPARE(document.warnings()[0].kind, ReportWarning::Kind::OffPage);
         QCOMPARE(document.warnings()[0].element, QStringLiteral("Item_2"));
+    }
+
+    // Before printing, the designer learns of a caption its box cuts and of
+    // what lies past the page, from the template alone.
+    void theDesignerIsWarnedWithoutData()
+    {
+        Element title = label(QStringLiteral("O.S. por Condição e Mão de Obra"), 0, 0, 40);
+        title.fit = TextFit::Ellipsis;
+        Template tpl;
+        tpl.bands = {band(BandKind::Title, "Titulo", 8,
+                          {title, label("Cabe", 60, 0, 40), label("Fora", 195, 0, 20)}),
+                     band(BandKind::PageFooter, "Rodape", 6,
+                          {label(QStringLiteral("Impresso em"), 0, 0, 25),
+                           label(QStringLiteral("Assinatura do responsável técnico pela ordem de serviço"),
+                                30, 0, 20),
+                           label("Abaixo", 60, 4, 20)})};
+        QStringList found;
+        for (const ReportWarning &warning : designWarnings(tpl)) {
+            QCOMPARE(warning.page, -1);
+            found << QStringLiteral("%1 %2").arg(int(warning.kind)).arg(warning.element);
+        }
+        // Cut: 0, off the page: 1. A caption that only had to shrink a little
+        // in the footer is fine.
+        QCOMPARE(found, QStringList({"0 Titulo_1", "1 Titulo_3", "0 Rodape_2", "1 Rodape_3"}));
     }
 
     // A memo that grows four lines beside a box and a vertical line, with a

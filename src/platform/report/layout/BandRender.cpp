@@ -5,8 +5,7 @@
 #include "platform/report/expr/ValueFormat.h"
 #include "platform/report/layout/BandGrowth.h"
 #include "platform/report/layout/Barcode.h"
-
-#include <QRegularExpression>
+#include "platform/report/layout/TextFitting.h"
 
 #include <cmath>
 #include <limits>
@@ -15,9 +14,6 @@ namespace report {
 
 namespace {
 
-constexpr double kPadding = 0.5; // millimetres between a text and its box's sides
-constexpr double kEpsilon = 0.01;
-constexpr double kShrinkStep = 0.5; // points
 const double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 QString systemFormat(SystemValue value, const QString &format)
@@ -32,15 +28,6 @@ QString systemFormat(SystemValue value, const QString &format)
     default:
         return QStringLiteral("dd/mm/yyyy hh:nn");
     }
-}
-
-/// The text's own lines, each whole.
-QStringList ownLines(const QString &text)
-{
-    QString normalized = text;
-    normalized.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    normalized.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return normalized.split(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -264,138 +251,65 @@ void ReportRun::renderNotice(const CompiledElement &compiled, const QRectF &box,
 {
     // A notice stays inside the box, as small as it must to be read whole;
     // the warning that goes with it says the rest.
-    Fitting fitting;
-    fitting.fit = TextFit::Shrink;
-    fitting.wordWrap = true;
-    fitting.minFontSize = 4;
-    fitting.warnCut = false;
-    renderText(compiled, box, text, kNoNumber, -1, true, fitting, out);
-    out.growth = 0;
+    renderText(compiled, box, text, kNoNumber, -1, {TextFit::Shrink, true, 4, true}, false, out);
 }
 
 void ReportRun::renderText(const CompiledElement &compiled, const QRectF &rect,
                            const QString &text, double number, int deferred, bool fixed,
                            Piece &out)
 {
-    const Element &element = *compiled.element;
-    renderText(compiled, rect, text, number, deferred, fixed,
-               {element.fit, element.wordWrap, element.minFontSize, true}, out);
+    renderText(compiled, rect, text, number, deferred, Fitting::of(*compiled.element, fixed),
+               true, out);
 }
 
 void ReportRun::renderText(const CompiledElement &compiled, const QRectF &rect,
-                           const QString &text, double number, int deferred, bool fixed,
-                           const Fitting &fitting, Piece &out)
+                           const QString &text, double number, int deferred,
+                           const Fitting &fitting, bool warnCut, Piece &out)
 {
     const Element &element = *compiled.element;
     const bool highlighted = !compiled.highlight.isEmpty() && compiled.highlight.isTrue(*this);
-    const QColor colour = highlighted ? element.highlightColor : element.color;
-    int style = highlighted ? compiled.highlightStyle : compiled.style;
-    QFont font = compiled.font;
-    const double padding = rect.width() > 4 * kPadding ? kPadding : 0;
-    const double innerWidth = rect.width() - 2 * padding;
-    double lineHeight = m_measure.lineHeight(font);
-    auto linesInBox = [&] {
-        return std::max(1, int((rect.height() + kEpsilon) / lineHeight));
-    };
-
-    QStringList lines;
-    bool cut = false;
-    // What does not fit is cut at its last line that fits, with an ellipsis.
-    auto cutToBox = [&] {
-        const int fitting = linesInBox();
-        for (QString &line : lines) {
-            const QString elided = m_measure.elide(font, line, innerWidth);
-            cut = cut || elided != line;
-            line = elided;
-        }
-        if (lines.size() > fitting) {
-            cut = true;
-            lines.erase(lines.begin() + fitting, lines.end());
-            if (!lines.last().endsWith(TextMeasure::ellipsis()))
-                lines.last() = m_measure.elide(font, lines.last(), innerWidth, true);
-        }
-    };
-    auto breakLines = [&](const QFont &f) {
-        return fitting.wordWrap || fitting.fit == TextFit::Grow
-                       ? m_measure.wrap(f, text, innerWidth)
-                       : ownLines(text);
-    };
-    // Fitting by shrinking means every word whole on its line too.
-    QStringList words;
-    auto fits = [&](const QStringList &candidate, const QFont &f, double height) {
-        if (candidate.size() * height > rect.height() + kEpsilon)
-            return false;
-        for (const QString &line : candidate) {
-            if (m_measure.width(f, line) > innerWidth + kEpsilon)
-                return false;
-        }
-        for (const QString &word : words) {
-            if (m_measure.width(f, word) > innerWidth + kEpsilon)
-                return false;
-        }
-        return true;
-    };
-
-    double height = rect.height();
-    double growth = 0;
+    FittedText fitted;
     if (deferred >= 0) {
-        lines << QString();
-    } else if (fitting.fit == TextFit::Grow && !fixed) {
-        lines = m_measure.wrap(font, text, innerWidth);
-        const double content = lines.size() * lineHeight;
-        if (content > height + kEpsilon) {
-            growth = content - height;
-            height = content;
-        }
-    } else if (fitting.fit == TextFit::Shrink || fitting.fit == TextFit::Grow) {
-        // A band that cannot grow (a page footer, a label) shrinks what would
-        // have grown.
-        static const QRegularExpression spaces(QStringLiteral("\\s+"));
-        words = text.split(spaces, Qt::SkipEmptyParts);
-        lines = breakLines(font);
-        for (double size = font.pointSizeF() - kShrinkStep;
-             !fits(lines, font, lineHeight) && size >= fitting.minFontSize - kEpsilon;
-             size -= kShrinkStep) {
-            QFont smaller = font;
-            smaller.setPointSizeF(size);
-            font = smaller;
-            lineHeight = m_measure.lineHeight(font);
-            lines = breakLines(font);
-        }
-        if (font != compiled.font)
-            style = m_document.styleIndex(font, colour);
-        cutToBox();
+        // Known only once laid out: one line, checked when it is filled in.
+        fitted = fitText(m_measure, compiled.font, QString(), rect,
+                         {TextFit::Ellipsis, false, element.minFontSize, true});
     } else {
-        lines = breakLines(font);
-        cutToBox();
+        fitted = fitText(m_measure, compiled.font, text, rect, fitting);
     }
-    if (cut && fitting.warnCut)
+    int style = highlighted ? compiled.highlightStyle : compiled.style;
+    if (fitted.font != compiled.font)
+        style = m_document.styleIndex(fitted.font,
+                                      highlighted ? element.highlightColor : element.color);
+    if (fitted.cut && warnCut)
         warn(out, ReportWarning::Kind::CutText, compiled, rect, text);
 
-    const double shown = lines.size() * lineHeight;
+    const double shown = fitted.lines.size() * fitted.lineHeight;
     double top = rect.top();
     if (element.valign == VAlign::Middle)
-        top += std::max(0.0, (height - shown) / 2);
+        top += std::max(0.0, (fitted.height - shown) / 2);
     else if (element.valign == VAlign::Bottom)
-        top += std::max(0.0, height - shown);
+        top += std::max(0.0, fitted.height - shown);
 
-    renderFrame(element, QRectF(rect.left(), rect.top(), rect.width(), height), out.items);
+    renderFrame(element, QRectF(rect.left(), rect.top(), rect.width(), fitted.height),
+                out.items);
     const int align = qtAlignment(element.align);
-    for (int i = 0; i < lines.size(); ++i) {
+    const double innerWidth = rect.width() - 2 * fitted.padding;
+    for (int i = 0; i < fitted.lines.size(); ++i) {
         TextRun run;
-        run.box = QRectF(rect.left() + padding, top + i * lineHeight, innerWidth, lineHeight);
-        run.text = lines[i];
+        run.box = QRectF(rect.left() + fitted.padding, top + i * fitted.lineHeight, innerWidth,
+                         fitted.lineHeight);
+        run.text = fitted.lines[i];
         run.style = style;
         run.align = align;
         if (i == 0) {
             run.deferred = deferred;
-            if (lines.size() == 1 && !cut)
+            if (fitted.lines.size() == 1 && !fitted.cut)
                 run.number = number;
         }
         if (!run.text.isEmpty() || run.deferred >= 0)
             out.items.texts.push_back(std::move(run));
     }
-    out.growth = growth;
+    out.growth = fitted.growth;
 }
 
 void ReportRun::renderFrame(const Element &element, const QRectF &rect, DisplayList &out)

@@ -4,6 +4,7 @@
 #include "platform/report/layout/Aggregates.h"
 #include "platform/report/layout/PageBuilder.h"
 #include "platform/report/layout/PictureCache.h"
+#include "platform/report/layout/TextFitting.h"
 #include "platform/report/layout/ReportEngine.h"
 #include "platform/report/layout/TextMeasure.h"
 #include "platform/report/model/Template.h"
@@ -153,18 +154,10 @@ private:
     void renderElement(const CompiledElement &element, const QRectF &box, bool fixed,
                        Piece &out);
     void renderValue(const CompiledElement &element, const QRectF &box, bool fixed, Piece &out);
-    /// How renderText fits a text; by default the element's own way.
-    struct Fitting
-    {
-        TextFit fit = TextFit::Grow;
-        bool wordWrap = false;
-        double minFontSize = 5.0;
-        bool warnCut = true;
-    };
     void renderText(const CompiledElement &element, const QRectF &box, const QString &text,
                     double number, int deferred, bool fixed, Piece &out);
     void renderText(const CompiledElement &element, const QRectF &box, const QString &text,
-                    double number, int deferred, bool fixed, const Fitting &fitting,
+                    double number, int deferred, const Fitting &fitting, bool warnCut,
                     Piece &out);
     /// A notice in place of a picture or bar code that cannot be drawn.
     void renderNotice(const CompiledElement &element, const QRectF &box, const QString &text,

@@ -587,6 +587,8 @@ private Q_SLOTS:
                                           << "O modelo usa o pipeline \"Caixa\"";
         QTest::newRow("evaluation") << "CLIENTE * 2"
                                     << "\"Ana\" não é um número";
+        QTest::newRow("overflow") << "1000000000000000 * 1000000000000000"
+                                  << "passa do maior número inteiro";
     }
 
     void errorsNameTheExpressionAndWhereItStands()
@@ -604,6 +606,8 @@ private Q_SLOTS:
         } catch (const ReportError &error) {
             QVERIFY2(error.message().contains(message), qPrintable(error.message()));
             QVERIFY2(error.message().contains(expression), qPrintable(error.message()));
+            QVERIFY2(error.message().contains("elemento \"Saldo\" da banda \"Venda\""),
+                     qPrintable(error.message()));
         }
     }
 };

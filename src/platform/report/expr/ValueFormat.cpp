@@ -2,13 +2,89 @@
 
 #include "platform/data/FieldValue.h"
 
+#include <charconv>
+#include <cmath>
+#include <string>
+
 namespace report {
+
+namespace {
+
+/// The most decimals a number format shows ("###,##0.00" 2, "0.###" 3);
+/// -1 for a format that is not a number's.
+int formatDecimals(const QString &format)
+{
+    bool point = false;
+    bool digits = false;
+    int decimals = 0;
+    QChar quote;
+    for (const QChar c : format) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c == QLatin1Char(';')) {
+            break;
+        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+            digits = true;
+            if (point)
+                ++decimals;
+        } else if (c == QLatin1Char('.')) {
+            point = true;
+        }
+    }
+    return digits ? decimals : -1;
+}
+
+} // namespace
+
+double roundDecimal(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return value;
+    if (decimals < 0) {
+        const double scale = std::pow(10.0, -decimals);
+        return roundDecimal(value / scale, 0) * scale;
+    }
+    // The shortest text that reads back as the value, written out in full.
+    char text[400];
+    const auto written = std::to_chars(text, text + sizeof(text), std::fabs(value),
+                                       std::chars_format::fixed);
+    if (written.ec != std::errc())
+        return value;
+    std::string digits(text, written.ptr);
+    const size_t point = digits.find('.');
+    if (point == std::string::npos || digits.size() - point - 1 <= size_t(decimals))
+        return value;
+    const bool up = digits[point + 1 + size_t(decimals)] >= '5';
+    digits.resize(point + 1 + size_t(decimals));
+    if (up) {
+        // Carry from the last kept digit leftwards, over the point.
+        size_t i = digits.size();
+        while (i-- > 0) {
+            if (digits[i] == '.')
+                continue;
+            if (digits[i] < '9') {
+                ++digits[i];
+                break;
+            }
+            digits[i] = '0';
+            if (i == 0)
+                digits.insert(digits.begin(), '1');
+        }
+    }
+    double rounded = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), rounded);
+    return value < 0 ? -rounded : rounded;
+}
 
 QString formatValue(const QVariant &value, const QString &format)
 {
     if (value.isNull())
         return {};
     fb::ColumnType type = fb::ColumnType::String;
+    QVariant shown = value;
     switch (value.metaType().id()) {
     case QMetaType::QDate:
         type = fb::ColumnType::Date;
@@ -29,10 +105,13 @@ QString formatValue(const QVariant &value, const QString &format)
         if (data::value::isNumberVariant(value)) {
             type = data::value::isIntegralVariant(value) ? fb::ColumnType::BigInt
                                                          : fb::ColumnType::Double;
+            const int decimals = formatDecimals(format);
+            if (type == fb::ColumnType::Double && decimals >= 0)
+                shown = roundDecimal(value.toDouble(), decimals);
         }
         break;
     }
-    return data::value::display(type, value, format);
+    return data::value::display(type, shown, format);
 }
 
 } // namespace report

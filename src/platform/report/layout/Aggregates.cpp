@@ -77,9 +77,9 @@ void Aggregates::feed(int index, int instance, const QVariant &value)
     ++acc.count;
     if (data::value::isNumberVariant(value)) {
         acc.sum += value.toDouble();
-        if (data::value::isIntegralVariant(value))
-            acc.integralSum += value.toLongLong();
-        else
+        // Whole numbers add up exactly while they fit; past that, as decimals.
+        if (!data::value::isIntegralVariant(value)
+            || __builtin_add_overflow(acc.integralSum, value.toLongLong(), &acc.integralSum))
             acc.integral = false;
     } else {
         acc.integral = false;

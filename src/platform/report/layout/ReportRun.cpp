@@ -218,8 +218,14 @@ void ReportRun::feedRow(int cursor)
         return;
     for (const int index : m_aggregates.fedBy(cursor)) {
         const Aggregates::Definition &definition = m_aggregates.definition(index);
-        const QVariant value = definition.value.isEmpty() ? QVariant()
-                                                          : definition.value.evaluate(*this);
+        QVariant value;
+        try {
+            if (!definition.value.isEmpty())
+                value = definition.value.evaluate(*this);
+        } catch (const ExpressionError &error) {
+            throw ExpressionError(error.expression(),
+                                  QStringLiteral("%1 (%2)").arg(error.reason(), definition.where));
+        }
         m_rowFeeds.push_back({index, m_aggregates.currentInstance(index), value});
     }
 }
@@ -249,8 +255,16 @@ void ReportRun::runDetail()
             cursor.row.swap(incoming);
             const bool hadRow = cursor.hasRow;
             cursor.hasRow = true;
-            for (int level = 0; level < levels; ++level)
-                keys[size_t(level)] = m_groupKeys[size_t(level)].evaluate(*this);
+            for (int level = 0; level < levels; ++level) {
+                try {
+                    keys[size_t(level)] = m_groupKeys[size_t(level)].evaluate(*this);
+                } catch (const ExpressionError &error) {
+                    throw ExpressionError(
+                            error.expression(),
+                            QStringLiteral("%1 (chave do grupo \"%2\")")
+                                    .arg(error.reason(), m_template.groups[size_t(level)].name));
+                }
+            }
             cursor.row.swap(incoming);
             cursor.hasRow = hadRow;
         }

@@ -258,6 +258,7 @@ ReportRun::CompiledElement ReportRun::compileElement(const Element &element,
             }
         }
         definition.value = compileExpression(element.expression, defaultCursor, at);
+        definition.where = at;
         compiled.aggregate = m_aggregates.add(std::move(definition));
         // In the band whose own rows feed it, only the value so far makes
         // sense: the whole total on every row would repeat one number.

@@ -102,10 +102,12 @@ void run(QTextStream &out, TFBuilder &builder, fb::Attachment &db, const Case &c
             .PreparaRelatorio(filter, sys::reportsFolder() + QLatin1Char('/') + file);
         const double prepared = timer.nsecsElapsed() / 1e9;
         double laidOut = 0;
+        int pages = 0;
         {
             // As the forms export: the laid-out document is theirs to release.
             report::ReportDocument document = builder.Report->run();
             laidOut = timer.nsecsElapsed() / 1e9;
+            pages = document.pageCount();
             report::exportPdf(std::move(document), pdf);
         }
         const double seconds = timer.nsecsElapsed() / 1e9;
@@ -115,8 +117,8 @@ void run(QTextStream &out, TFBuilder &builder, fb::Attachment &db, const Case &c
             QFile::remove(kept);
             QFile::copy(pdf, kept);
         }
-        out << QStringLiteral("%1 (%2): %3 O.S. de %4 a %5, %6 s (%7 s até abrir as consultas, "
-                              "%8 s de páginas, %9 s de PDF), PDF de %10 KiB, "
+        out << QStringLiteral("%1 (%2): %3 O.S. de %4 a %5, %13 páginas, %6 s (%7 s até abrir "
+                              "as consultas, %8 s de páginas, %9 s de PDF), PDF de %10 KiB, "
                               "memória +%11 MiB (pico %12 MiB)\n")
                    .arg(report.heading, file)
                    .arg(builder.QMaster->recordCount())
@@ -128,7 +130,8 @@ void run(QTextStream &out, TFBuilder &builder, fb::Attachment &db, const Case &c
                    .arg(seconds - laidOut, 0, 'f', 2)
                    .arg(QFile(pdf).size() / 1024)
                    .arg(peak - before, 0, 'f', 1)
-                   .arg(peak, 0, 'f', 1);
+                   .arg(peak, 0, 'f', 1)
+                   .arg(pages);
         out.flush();
     }
 }

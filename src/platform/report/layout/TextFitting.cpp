@@ -39,6 +39,12 @@ FittedText fitText(TextMeasure &measure, const QFont &font, const QString &text,
     const double innerWidth = box.width() - 2 * fitted.padding;
     QStringList &lines = fitted.lines;
 
+    // Most values are one short line: a single measure, kept for the next time.
+    const bool oneLine = !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
+    if (oneLine && measure.width(font, text) <= innerWidth + kEpsilon) {
+        lines << text;
+        return fitted;
+    }
     auto breakLines = [&] {
         return fitting.wordWrap || fitting.fit == TextFit::Grow
                        ? measure.wrap(fitted.font, text, innerWidth)

@@ -9,7 +9,9 @@
 //   bench_analysis /tmp/big.fdb [ORDERS]            (or DORVANE_BENCH_DB)
 //
 // BENCH_ONLY=N runs only the report of that AnalysisKind number; BENCH_KEEP=FILE
-// keeps the last PDF written there.
+// keeps the last PDF written there; BENCH_LOGO=WxH first gives the company a
+// logo of W x H pixels (committed: run it on a copy), to see that memory does
+// not follow the logo's size.
 
 #include "ProcessMemory.h"
 
@@ -29,6 +31,9 @@
 #include "reports/UBuilder.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -136,6 +141,34 @@ void run(QTextStream &out, TFBuilder &builder, fb::Attachment &db, const Case &c
     }
 }
 
+/// Draws a logo of \a size (rings of colour, which compress as a photo
+/// would not) and stores it as the company's.
+void replaceLogo(fb::Attachment &db, const QSize &size)
+{
+    QImage logo(size, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    {
+        QPainter painter(&logo);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int ring = 0; ring < 40; ++ring) {
+            painter.setBrush(QColor::fromHsv(ring * 9 % 360, 200, 220));
+            painter.drawEllipse(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(
+                    ring * size.width() / 90.0, ring * size.height() / 90.0,
+                    -ring * size.width() / 90.0, -ring * size.height() / 90.0));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    fb::Transaction transaction(db);
+    transaction.start();
+    fb::Statement update(transaction, QStringLiteral("UPDATE EMPRESA SET LOGO = :LOGO"));
+    update.setParam(QStringLiteral("LOGO"), bytes);
+    update.execute();
+    transaction.commit();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -159,6 +192,13 @@ int main(int argc, char *argv[])
             QFile::copy(shipped.filePath(name),
                         program.filePath(QStringLiteral("Relatorios/") + name));
 
+        const QStringList logo = qEnvironmentVariable("BENCH_LOGO").split(QLatin1Char('x'));
+        if (logo.size() == 2) {
+            fb::ConnectParams direct;
+            direct.database = path;
+            direct.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
+            replaceLogo(*fb::Attachment::connect(direct), QSize(logo[0].toInt(), logo[1].toInt()));
+        }
         fb::ConnectParams params;
         params.database = path;
         params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));

@@ -123,17 +123,22 @@ private Q_SLOTS:
     }
 
     // A list opened at its end, as the browser's start-up list, reads all
-    // its rows into the report but none of its earlier windows into itself.
-    void aListOpenedAtItsEndIsReadForward_data()
+    // its rows into the report but none of its earlier windows into itself;
+    // so does, read in place, a list that has fetched only its first rows.
+    void aListHoldingPartOfItsRowsIsReadForward_data()
     {
         QTest::addColumn<DatasetPipeline::Reading>("reading");
-        QTest::newRow("moving the cursor") << DatasetPipeline::Reading::MovingTheCursor;
-        QTest::newRow("in place") << DatasetPipeline::Reading::InPlace;
+        QTest::addColumn<bool>("atEnd");
+        QTest::newRow("at its end, moving the cursor")
+                << DatasetPipeline::Reading::MovingTheCursor << true;
+        QTest::newRow("at its end, in place") << DatasetPipeline::Reading::InPlace << true;
+        QTest::newRow("first rows, in place") << DatasetPipeline::Reading::InPlace << false;
     }
 
-    void aListOpenedAtItsEndIsReadForward()
+    void aListHoldingPartOfItsRowsIsReadForward()
     {
         QFETCH(DatasetPipeline::Reading, reading);
+        QFETCH(bool, atEnd);
         TestDatabase db;
         fb::Transaction &tx = db.transaction();
         db.attachment().executeImmediate(tx,
@@ -146,15 +151,23 @@ private Q_SLOTS:
         data::Dataset list(QStringLiteral("QNumeros"), &tx);
         list.setSql({"SELECT N FROM NUMEROS", "WHERE N > :DE AND N <= :ATE", "ORDER BY N"});
         auto below = std::make_shared<int>(2900);
-        list.openAtEnd({{"DE", 2900}, {"ATE", 3000}},
-                       [below](data::Dataset &) -> std::optional<QVariantMap> {
-                           if (*below <= 0)
-                               return std::nullopt;
-                           *below -= 100;
-                           return QVariantMap{{"DE", *below}, {"ATE", *below + 100}};
-                       },
-                       30, {{"DE", 0}, {"ATE", 3000}});
+        if (atEnd) {
+            list.openAtEnd({{"DE", 2900}, {"ATE", 3000}},
+                           [below](data::Dataset &) -> std::optional<QVariantMap> {
+                               if (*below <= 0)
+                                   return std::nullopt;
+                               *below -= 100;
+                               return QVariantMap{{"DE", *below}, {"ATE", *below + 100}};
+                           },
+                           30, {{"DE", 0}, {"ATE", 3000}});
+        } else {
+            list.setParam("DE", 0);
+            list.setParam("ATE", 3000);
+            list.open();
+            list.fetchMore(99);
+        }
         QCOMPARE(list.fetchedCount(), 100);
+        const int current = list.recNo();
 
         PipelineSet set;
         set.add(std::make_unique<DatasetPipeline>("Numeros", &list, reading));
@@ -167,8 +180,8 @@ private Q_SLOTS:
         QCOMPARE(document.pageText(document.pageCount() - 1).section('\n', -2),
                  QStringLiteral("3000\n3000"));
         QCOMPARE(list.fetchedCount(), 100);
-        QVERIFY(list.hasEarlierRows());
-        QCOMPARE(list.recNo(), 100);
+        QCOMPARE(list.hasEarlierRows(), atEnd);
+        QCOMPARE(list.recNo(), current);
     }
 
     void statementParametersAndTheirErrors()

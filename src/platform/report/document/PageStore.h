@@ -20,7 +20,7 @@ namespace report {
 class PageStore
 {
 public:
-    static constexpr qint64 kMemoryBudget = 16 * 1024 * 1024;
+    static constexpr qint64 kMemoryBudget = 4 * 1024 * 1024;
 
     explicit PageStore(qint64 memoryBudget = kMemoryBudget);
     ~PageStore();

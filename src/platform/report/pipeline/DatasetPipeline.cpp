@@ -84,12 +84,16 @@ void DatasetPipeline::open(const MasterRow *master)
 
 bool DatasetPipeline::openForward()
 {
-    // Only a list opened at its end: reading its earlier windows would bring
-    // the whole result into it, and its statement runs again cheaply, one
-    // window of keys. Any other list goes on with its own open cursor.
+    // Reading a list opened at its end whole would bring every earlier window
+    // into it; reading in place one not fetched to its end, every row left.
+    // A list whose cursor must move (details follow it) is read through it.
     const QVariantMap whole = m_dataset->wholeResultParams();
-    if (!m_dataset->hasEarlierRows() || whole.isEmpty())
+    const bool atEnd = m_dataset->hasEarlierRows();
+    if (atEnd ? whole.isEmpty()
+              : m_reading == Reading::MovingTheCursor || m_dataset->allFetched()
+                        || m_dataset->masterSource()) {
         return false;
+    }
     auto statement = std::make_unique<fb::Statement>(*m_dataset->transaction(),
                                                      m_dataset->sqlText());
     // Fields of its own (lookups) the statement does not give.

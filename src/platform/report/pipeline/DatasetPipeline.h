@@ -23,10 +23,11 @@ namespace report {
 /// their own. Linked to a master pipeline instead, it reopens with its
 /// parameters taken from the master row by name.
 ///
-/// A list opened at its end (with the parameters of its whole result) is
-/// read forward on a statement of its own, its text and those parameters,
-/// so reading it whole never brings its earlier windows into it; its cursor
-/// and its rows stay as they were.
+/// A list that holds only part of its result is read forward on a
+/// statement of its own, its text and parameters, so a report over it never
+/// brings its whole result into it: a list opened at its end (with the
+/// parameters of its whole result), and, read in place, a list not fetched
+/// to its end. Its cursor and its rows stay as they were.
 class DatasetPipeline : public Pipeline
 {
 public:

@@ -111,8 +111,8 @@ inline void pay(TDmAssistencia &dm)
     ChequeCommands commands(dm, cheques);
     commands.EmiteCheque();
     commands.EmiteCheque();
-    payment.LancaDinheiro(20);
-    payment.GeraParcelas(20);
+    payment.LancaDinheiro(money::Currency::fromDouble(20));
+    payment.GeraParcelas(money::Currency::fromDouble(20));
     payment.Grava();
 }
 

@@ -12,7 +12,8 @@
 //    PDF: five runs (the first, cold, shown apart; min/median/max of all),
 //    the layout's share, the page count and the memory each run added (peak
 //    resident size against the size before it). ReportLab makes the same
-//    list from the same rows (written to a file first), three runs.
+//    list from the same rows (written to a file first), three runs. Then the
+//    same report kept with its values and written to XLSX, three runs.
 // 2. A 30-line order print: its .rtm file loaded, run and its first page shown
 //    in the preview window: milliseconds from loading to the painted page.
 // 3. One memo of 5 000 and of 20 000 words laid out and written to PDF, and
@@ -31,6 +32,7 @@
 #include "platform/report/format/TemplateFile.h"
 #include "platform/report/layout/ReportEngine.h"
 #include "platform/report/output/ReportExport.h"
+#include "platform/report/output/SheetExport.h"
 #include "platform/report/pipeline/MemoryPipeline.h"
 #include "platform/report/pipeline/SqlPipeline.h"
 #include "platform/report/preview/ReportPreview.h"
@@ -233,6 +235,26 @@ void groupedList(const QTemporaryDir &dir, int rows)
                     rows, qPrintable(theirPages), qPrintable(theirs.summary()),
                     theirs.median() / ours.median());
     }
+
+    const QString xlsx = dir.filePath(QStringLiteral("vendas.xlsx"));
+    Runs sheet;
+    for (int run = 0; run < 3; ++run) {
+        PipelineSet set;
+        set.add(std::make_unique<SqlPipeline>(
+                QStringLiteral("Vendas"), tx,
+                QStringLiteral("SELECT * FROM BENCHVENDAS ORDER BY CIDADE, CODVENDA")));
+        const double before = statusMiB("VmRSS:");
+        resetPeak();
+        QElapsedTimer timer;
+        timer.start();
+        RunOptions options;
+        options.keepTable = true;
+        exportXlsx(ReportEngine(tpl, set).run(options), xlsx);
+        sheet.seconds.push_back(timer.nsecsElapsed() / 1e9);
+        sheet.mebibytes.push_back(statusMiB("VmHWM:") - before);
+    }
+    std::printf("%d linhas agrupadas em XLSX: Dorvane %s; XLSX %.1f MiB\n", rows,
+                qPrintable(sheet.summary()), QFile(xlsx).size() / 1048576.0);
 }
 
 void longMemo(const QTemporaryDir &dir, int words)

@@ -11,7 +11,7 @@ packages=(
     libzint-dev libxlsxwriter-dev libqpdf-dev poppler-utils zbar-tools unzip
     python3-reportlab
     clang-14 libclang-rt-14-dev
-    xvfb xauth fonts-dejavu-core wmctrl
+    xvfb xauth fonts-dejavu-core wmctrl qt6-translations-l10n
 )
 
 missing=()

@@ -18,7 +18,7 @@
 #include "reports/AnalysisMenu.h"
 
 #include <QAction>
-#include <QCloseEvent>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
@@ -236,13 +236,6 @@ void TFMenuDV::changeEvent(QEvent *event)
         AplicaTermos();
 }
 
-void TFMenuDV::closeEvent(QCloseEvent *event)
-{
-    ui::MainFormBase::closeEvent(event);
-    if (event->isAccepted() && m_monitoring)
-        m_monitoring->close();
-}
-
 void TFMenuDV::MostraPesqOs()
 {
     if (!m_mainWindow)
@@ -257,7 +250,8 @@ void TFMenuDV::MostraMonitoracao()
     if (!m_monitoring) {
         if (!m_dm.isConnected())
             return;
-        m_monitoring = std::make_unique<TFMonitoracao>(m_aux, this);
+        // Beside the main window, never above the windows opened over it.
+        m_monitoring = new TFMonitoracao(m_aux, this, m_mainWindow ? m_mainWindow.data() : this);
     }
     m_monitoring->show();
     m_monitoring->raise();

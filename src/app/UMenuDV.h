@@ -1,17 +1,16 @@
 #pragma once
 
+#include "UMonitoracao.h"
+
 #include "platform/ui/MainFormBase.h"
 
 #include <QPointer>
-
-#include <memory>
 
 class QAction;
 class QLabel;
 class QToolButton;
 class TDmAssistencia;
 class TDmAuxiliar;
-class TFMonitoracao;
 
 namespace ui { class DbLabel; }
 
@@ -57,9 +56,9 @@ public:
     /// status line).
     void MostraPesqOs();
 
-    /// The monitoring window, once made; this menu owns it and closes it when
-    /// it closes itself.
-    TFMonitoracao *monitoringWindow() const { return m_monitoring.get(); }
+    /// The monitoring window, once made: a tool window of the main window (of
+    /// this menu when there is none), which owns it; closing the menu leaves it.
+    TFMonitoracao *monitoringWindow() const { return m_monitoring; }
     /// Shows the monitoring window and brings it to the front, making it first
     /// when there is none; without a connection it does nothing. The main
     /// window calls it whenever it is shown.
@@ -84,7 +83,6 @@ protected:
     std::optional<QPoint> defaultPosition() const override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     QAction *addItem(QMenu *menu, const char *name, const QString &caption,
@@ -97,5 +95,5 @@ private:
     TDmAssistencia &m_dm;
     TDmAuxiliar &m_aux;
     QPointer<QWidget> m_mainWindow;
-    std::unique_ptr<TFMonitoracao> m_monitoring;
+    QPointer<TFMonitoracao> m_monitoring;
 };

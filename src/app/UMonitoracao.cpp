@@ -29,7 +29,9 @@ TFMonitoracao::TFMonitoracao(TDmAuxiliar &aux, QWidget *menuWindow, QWidget *par
 {
     setObjectName(QStringLiteral("FMonitoracao"));
     setWindowTitle(QStringLiteral("Monitoramento"));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // A tool window of the window that owns it: it stays beside that window
+    // and never covers the editor, the dialogs or the previews opened over it.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
     setAttribute(Qt::WA_QuitOnClose, false);
     setModal(false);
     setSizeable(true);

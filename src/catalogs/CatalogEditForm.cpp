@@ -40,7 +40,7 @@ CatalogEditForm::CatalogEditForm(const CatalogSpec &spec, data::Dataset &dataset
         m_valor->setObjectName(QStringLiteral("EdValor"));
         m_valor->bind(m_source, QStringLiteral("VALOR"));
         m_valor->setMaximumWidth(140);
-        fields->addRow(QStringLiteral("Susgestão de Valor"), m_valor);
+        fields->addRow(QStringLiteral("Sugestão de Valor"), m_valor);
         setTabOrder(m_descricao, m_valor);
         last = m_valor;
     }

@@ -97,7 +97,8 @@ void TFBuscaProduto::BtnConfirmarClick()
                         results[QStringLiteral("CODUNIDADE")].value(),
                         results[QStringLiteral("DESCRICAO")].asString(),
                         results[QStringLiteral("UNIDADE")].asString(),
-                        results[QStringLiteral("PRECOVENDA")].asDouble()};
+                        results[QStringLiteral("PRECOVENDA")].asDouble(),
+                        results[QStringLiteral("COMISSAO")].value()};
     accept();
 }
 

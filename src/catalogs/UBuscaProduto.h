@@ -27,6 +27,7 @@ public:
         QString descricao;
         QString unidade;
         double precoVenda = 0;
+        QVariant comissao;
     };
 
     TFBuscaProduto(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent = nullptr);

@@ -441,6 +441,14 @@ void TDmAssistencia::installMovementRules()
             row[QStringLiteral("CODMOVIMENTO")].setValue(movementCode());
         });
     }
+    // The suite's sales hold no surcharge and name what was handed over in
+    // cash and the change, zero until the cash is typed.
+    QDadosMov->onNewRecord([](Dataset &sale) {
+        sale[QStringLiteral("ACRESCIMO")].setValue(0.0);
+        sale[QStringLiteral("TIPOACRESCIMO")].setValue(QStringLiteral("$"));
+        sale[QStringLiteral("DINHEIRO")].setValue(0.0);
+        sale[QStringLiteral("TROCO")].setValue(0.0);
+    });
 
     const auto accountCode = [this] {
         return currentValue(QContasPagarReceber, QStringLiteral("CODCONTA"));
@@ -448,6 +456,10 @@ void TDmAssistencia::installMovementRules()
     QParcelas->onNewRecord([this, accountCode](Dataset &installment) {
         installment[QStringLiteral("CODCONTA")].setValue(accountCode());
         installment[QStringLiteral("PAGO")].setValue(QStringLiteral("N"));
+        // Open ("A") and in the receivables' first situation, as the suite's
+        // receivables program lists the installments it has to collect.
+        installment[QStringLiteral("STATUS")].setValue(QStringLiteral("A"));
+        installment[QStringLiteral("CODSITUACAO")].setValue(1);
         QGeraNrBoleto->close();
         QGeraNrBoleto->open();
         const QVariant greatest = (*QGeraNrBoleto)[QStringLiteral("DOCUMENTO")].value();
@@ -460,6 +472,8 @@ void TDmAssistencia::installMovementRules()
     });
     QChContas->onNewRecord([accountCode](Dataset &link) {
         link[QStringLiteral("CODCONTA")].setValue(accountCode());
+        // No commission has been paid on the cheque yet.
+        link[QStringLiteral("PGCOMISSAO")].setValue(QStringLiteral("N"));
     });
     QCheques->onNewRecord([](Dataset &cheque) {
         cheque[QStringLiteral("DATAEMISSAO")].setValue(QDate::currentDate());

@@ -1,14 +1,17 @@
 #include "data/OrderClosing.h"
 
 #include "data/DeskConflicts.h"
+#include "data/SaleDiscount.h"
 #include "data/UDmAssistencia.h"
 #include "platform/data/Dataset.h"
+#include "platform/data/DisplayFormat.h"
 #include "platform/data/SavepointScope.h"
 #include "platform/fb/Error.h"
 #include "platform/fb/Statement.h"
 #include "platform/money/Currency.h"
 
 #include <QDate>
+#include <QTime>
 
 using data::Dataset;
 
@@ -97,11 +100,17 @@ OrderClosing::Result OrderClosing::Faturar()
         m_windows.tell(orderClosedElsewhereText());
         return Result::Refused;
     }
+    const QStringList inStock = partsNotWrittenOff();
+    const bool writeOff = !inStock.isEmpty() && m_windows.ask(writeOffQuestion(inStock));
     // What the person typed before the closing is the order's own work: it
     // reaches the database ahead of the savepoint, so undoing the closing keeps it.
     os.post();
     try {
-        data::runInSavepoint(m_dm.TsAssistencia(), closingDatasets(m_dm), [this] {
+        // The write-off is part of the closing: undone with it when it is cancelled.
+        data::runInSavepoint(m_dm.TsAssistencia(),
+                             QList<Dataset *>{m_dm.QItensOs} + closingDatasets(m_dm), [&] {
+            if (writeOff)
+                m_dm.BaixaEstoqueOs(S("VE"));
             MarcaOs();
             VinculaMovimento();
             ResumeMovimento();
@@ -119,6 +128,40 @@ OrderClosing::Result OrderClosing::Faturar()
     }
     m_save();
     return Result::Closed;
+}
+
+QString OrderClosing::writeOffQuestion(const QStringList &parts)
+{
+    return QString::fromUtf8("Estes produtos da O.S. ainda não foram baixados do estoque:\n%1\n\n"
+                             "Baixar do estoque antes de faturar (o mesmo que F9)? Com Não, "
+                             "eles ficam sem baixa.")
+        .arg(parts.join(QLatin1Char('\n')));
+}
+
+QStringList OrderClosing::partsNotWrittenOff() const
+{
+    // The line list follows the order: read only when nothing showed it yet.
+    Dataset &lines = *m_dm.QSpitensOs;
+    if (!lines.isOpen())
+        m_dm.AtualizaItensOs();
+    lines.fetchAll();
+    const data::Field *kind = lines.findField(S("TIPO"));
+    const data::Field *taken = lines.findField(S("BAIXADO"));
+    const data::Field *name = lines.findField(S("DESCRICAO"));
+    const data::Field *quantity = lines.findField(S("QTD"));
+    QStringList parts;
+    if (!kind || !taken || !name || !quantity)
+        return parts;
+    for (int row = 0; row < lines.recordCount(); ++row) {
+        if (lines.rowValue(row, kind->index()).toString().trimmed() != QLatin1String("P")
+            || lines.rowValue(row, taken->index()).toString() != QLatin1String("N"))
+            continue;
+        parts << QStringLiteral("- %1: %2").arg(
+            lines.rowValue(row, name->index()).toString().trimmed(),
+            data::formatNumber(lines.rowValue(row, quantity->index()).toDouble(),
+                               quantity->displayFormat()));
+    }
+    return parts;
 }
 
 bool OrderClosing::closedElsewhere()
@@ -151,6 +194,7 @@ void OrderClosing::MarcaOs()
     os[S("FINALIZADA")].setValue(S("S"));
     os[S("CODCONDICAO")].setValue(settingsValue(m_dm, "CONDICAOFINALIZADA"));
     os[S("DATAFECHAMENTO")].setValue(QDate::currentDate());
+    os[S("HORAFECHAMENTO")].setValue(QTime::currentTime());
     // Posted inside the closing, so a failed step of the dialog that rereads
     // the order still finds it marked.
     os.post();
@@ -198,7 +242,13 @@ void OrderClosing::ResumeMovimento()
     Dataset &dados = *m_dm.QDadosMov;
     dados.open();
     dados.edit();
-    dados[S("VALORMOVIMENTO")].setValue((*m_dm.QTotalOs)[S("TOTALGERAL")].value());
+    const double total = (*m_dm.QTotalOs)[S("TOTALGERAL")].asDouble();
+    dados[S("VALORMOVIMENTO")].setValue(total);
+    // The final total is always there, also without a discount, and follows a
+    // total that changed since an earlier closing of the same sale.
+    const SaleDiscount discount{dados[S("TIPODESCONTO")].asString(),
+                                dados[S("DESCONTO")].asDouble()};
+    dados[S("TOTALFINAL")].setValue(discount.finalTotal(total).toDouble());
     dados.post();
 }
 

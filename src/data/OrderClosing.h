@@ -22,7 +22,8 @@ struct ClosingWindows
 /// The closing of the current order of QOs ("Faturar"): the order is marked
 /// closed, its service record, sales movement, customer, receivable account and
 /// money summary are created or reused, the billing dialog takes the payment,
-/// and one cash-register entry is booked per form of payment.
+/// and one cash-register entry is booked per form of payment. Parts not yet
+/// taken from stock are offered to be written off first.
 ///
 /// Everything runs inside the order's transaction and in a savepoint of its
 /// own: a database error or a cancelled dialog undoes the whole closing and the
@@ -48,8 +49,12 @@ public:
 
     static QString confirmationText() { return QStringLiteral("Faturar O.S.?"); }
     static QString noEmployeeText();
+    /// The question that offers to take the listed parts from stock first.
+    static QString writeOffQuestion(const QStringList &parts);
 
 private:
+    /// The order's part lines not yet taken from stock ("- Memória 8GB: 1,000").
+    QStringList partsNotWrittenOff() const;
     /// Takes the order's row for this desk; true when another desk closed the
     /// order after this desk read it open.
     bool closedElsewhere();

@@ -1,9 +1,10 @@
 #include "finance/BillingPayment.h"
 
 #include "data/OrderClosing.h"
+#include "data/SaleDiscount.h"
 #include "data/UDmAssistencia.h"
 #include "platform/data/Dataset.h"
-#include "platform/money/Currency.h"
+#include "platform/fb/Error.h"
 
 #include <QDate>
 
@@ -19,6 +20,13 @@ QString S(const char *name)
     return QString::fromLatin1(name);
 }
 
+void editOpen(Dataset *dataset)
+{
+    dataset->open();
+    if (!dataset->isEditing())
+        dataset->edit();
+}
+
 } // namespace
 
 BillingPayment::BillingPayment(TDmAssistencia &dm)
@@ -32,52 +40,115 @@ double BillingPayment::orderTotal() const
     return totals.isEmpty() ? 0.0 : totals[S("TOTALGERAL")].asDouble();
 }
 
+Currency BillingPayment::movementTotal(const char *column) const
+{
+    Dataset &totals = *m_dm.QtotalMov;
+    if (!totals.isOpen() || totals.isEmpty())
+        return {};
+    return Currency::fromDouble(totals[S(column)].asDouble());
+}
+
+Currency BillingPayment::amountDue() const
+{
+    return movementTotal("TOTALGERAL").roundedToCents();
+}
+
+Currency BillingPayment::otherPayments() const
+{
+    return movementTotal("CHEQUE") + movementTotal("CARTAO");
+}
+
 void BillingPayment::EditaDesconto()
 {
-    m_dm.QDadosMov->open();
-    m_dm.QDadosMov->edit();
+    editOpen(m_dm.QDadosMov);
 }
 
 void BillingPayment::EditaDinheiro()
 {
-    m_dm.QDinheiroMov->open();
-    m_dm.QDinheiroMov->edit();
+    editOpen(m_dm.QDinheiroMov);
 }
 
-void BillingPayment::AplicaDesconto()
+const std::optional<DiscountLimit> &BillingPayment::discountLimit()
+{
+    // The employee's limit does not change while the dialog is open.
+    if (!m_limitRead) {
+        m_limit = discountLimitOf(m_dm.TsAssistencia(), m_dm.loggedEmployee());
+        m_limitRead = true;
+    }
+    return m_limit;
+}
+
+QString BillingPayment::settleFinalTotal()
 {
     Dataset &dados = *m_dm.QDadosMov;
-    if (dados.isEditing()) {
-        const double total = orderTotal();
-        const double desconto = dados[S("DESCONTO")].asDouble();
-        const QString tipo = dados[S("TIPODESCONTO")].asString();
-        if (tipo == QLatin1String("%"))
-            dados[S("TOTALFINAL")].setValue(total - desconto * total / 100);
-        else if (tipo == QLatin1String("$"))
-            dados[S("TOTALFINAL")].setValue(total - desconto);
-        dados.post();
-        dados.edit();
-    }
+    editOpen(&dados);
+    const SaleDiscount discount{dados[S("TIPODESCONTO")].asString(),
+                                dados[S("DESCONTO")].asDouble()};
+    const double total = orderTotal();
+    const QString refusal = discountRefusal(discount, total, discountLimit());
+    if (refusal.isEmpty())
+        dados[S("TOTALFINAL")].setValue(discount.finalTotal(total).toDouble());
+    return refusal;
+}
+
+QString BillingPayment::AplicaDesconto()
+{
+    const QString refusal = settleFinalTotal();
+    if (!refusal.isEmpty())
+        return refusal;
+    m_dm.QDadosMov->post();
+    m_dm.QDadosMov->edit();
     rereadMovementTotals(m_dm);
+    return {};
 }
 
-void BillingPayment::postCash(double typed)
+BillingPayment::Cash BillingPayment::TomaDinheiro(Currency tendered)
 {
+    // The amount due comes from the discount, which the sale's row writes
+    // with the cash: a discount that cannot be given stops the cash too.
+    const QString refusal = settleFinalTotal();
+    if (!refusal.isEmpty())
+        throw fb::Error(refusal);
+    Dataset &dados = *m_dm.QDadosMov;
+    const Currency due = Currency::fromDouble(dados[S("TOTALFINAL")].asDouble());
+    const Currency open = std::max(due - otherPayments(), Currency());
+    const Currency booked = std::clamp(tendered, Currency(), open);
+    const Cash cash{tendered, booked, tendered - booked};
     EditaDinheiro();
-    (*m_dm.QDinheiroMov)[S("VALOR")].setValue(std::min(typed, orderTotal()));
+    (*m_dm.QDinheiroMov)[S("VALOR")].setValue(cash.booked.toDouble());
     m_dm.QDinheiroMov->post();
+    dados[S("DINHEIRO")].setValue(cash.tendered.toDouble());
+    dados[S("TROCO")].setValue(cash.change.toDouble());
+    dados.post();
+    dados.edit();
+    rereadMovementTotals(m_dm);
+    return cash;
 }
 
-BillingPayment::AfterCash BillingPayment::LancaDinheiro(double typed)
+Currency BillingPayment::dinheiroDaVenda() const
 {
-    postCash(typed);
-    const double posted = (*m_dm.QDinheiroMov)[S("VALOR")].asDouble();
-    if (!(posted > 0))
-        return AfterCash::Nothing;
-    return orderTotal() > posted ? AfterCash::Installments : AfterCash::Save;
+    Dataset &dados = *m_dm.QDadosMov;
+    if (dados.isOpen() && !dados.isEmpty()) {
+        const Currency tendered = Currency::fromDouble(dados[S("DINHEIRO")].asDouble());
+        if (tendered > Currency())
+            return tendered;
+    }
+    Dataset &dinheiro = *m_dm.QDinheiroMov;
+    if (!dinheiro.isOpen() || dinheiro.isEmpty())
+        return {};
+    return Currency::fromDouble(dinheiro[S("VALOR")].asDouble());
 }
 
-BillingPayment::Installments BillingPayment::GeraParcelas(double cash)
+BillingPayment::AfterCash BillingPayment::LancaDinheiro(Currency tendered)
+{
+    const Cash cash = TomaDinheiro(tendered);
+    if (!(cash.booked > Currency()))
+        return AfterCash::Nothing;
+    return amountDue() > cash.booked + otherPayments() ? AfterCash::Installments
+                                                       : AfterCash::Save;
+}
+
+BillingPayment::Installments BillingPayment::GeraParcelas(Currency tendered)
 {
     Installments result = Installments::None;
     runClosingStep(m_dm, [&] {
@@ -85,16 +156,14 @@ BillingPayment::Installments BillingPayment::GeraParcelas(double cash)
         m_dm.AtualizaItensOs();
         m_dm.QOs->post();
         resumeClosingEdits(m_dm);
-        postCash(cash);
-        rereadMovementTotals(m_dm);
+        TomaDinheiro(tendered);
 
         if ((*m_dm.QOs)[S("CODCLIENTE")].isNull()) {
             result = Installments::NoCustomer;
             return;
         }
-        const Currency total = Currency::fromDouble(
-            (*m_dm.QtotalMov)[S("TOTALGERAL")].asDouble());
-        if (total < Currency::fromUnits(Currency::kScale))
+        const Currency due = amountDue();
+        if (due < Currency::fromUnits(Currency::kScale))
             return;
         const QVariant plan = (*m_dm.QContasPagarReceber)[S("CODPLANOPGTO")].value();
         // A plan no longer offered cannot be chosen in the list either.
@@ -102,13 +171,13 @@ BillingPayment::Installments BillingPayment::GeraParcelas(double cash)
         if (plan.isNull() || !m_dm.QPlanosPgto->locate(S("CODPLANOPGTO"), plan))
             return;
         m_dm.QDias->refresh();
-        if (replaceInstallments(total.toDouble()))
+        if (replaceInstallments(due))
             result = Installments::Generated;
     });
     return result;
 }
 
-bool BillingPayment::replaceInstallments(double total)
+bool BillingPayment::replaceInstallments(Currency due)
 {
     Dataset &parcelas = *m_dm.QParcelas;
     parcelas.open();
@@ -116,39 +185,52 @@ bool BillingPayment::replaceInstallments(double total)
         parcelas.first();
         parcelas.remove();
     }
-    const QDate today = QDate::currentDate();
-    const auto add = [&parcelas](int number, double value, const QDate &due) {
-        parcelas.append();
-        parcelas[S("NRPARCELA")].setValue(number);
-        parcelas[S("VALORPARCELA")].setValue(value);
-        parcelas[S("VENCIMENTO")].setValue(due);
-        parcelas.post();
-    };
     Dataset &dias = *m_dm.QDias;
-    if (dias.isEmpty()) {
-        add(1, total, today);
-        return true;
-    }
-    const double cheques = (*m_dm.QtotalMov)[S("CHEQUE")].asDouble();
-    const double cash = (*m_dm.QDinheiroMov)[S("VALOR")].asDouble();
-    const double rest = total - (cheques + cash);
-    // Cash and cheques that cover the whole sale leave nothing to split: no
-    // installments of nothing, and none below zero.
-    if (!(Currency::fromDouble(rest) > Currency()))
+    dias.fetchAll();
+    const Currency cash = Currency::fromDouble((*m_dm.QDinheiroMov)[S("VALOR")].asDouble());
+    // Cash, cheques and cards that cover the whole sale leave nothing to
+    // split: no installments of nothing, and none below zero.
+    const QList<Currency> shares = (due - cash - otherPayments()).splitInCents(
+        std::max(dias.recordCount(), 1));
+    if (shares.isEmpty())
         return false;
-    const Currency value = Currency::fromDouble(rest / dias.recordCount());
+    const QDate today = QDate::currentDate();
+    dias.first();
     int number = 0;
-    for (dias.first(); !dias.eof(); dias.next())
-        add(++number, value.toDouble(), today.addDays(dias[S("DIAS")].asInteger()));
+    for (const Currency &share : shares) {
+        parcelas.append();
+        parcelas[S("NRPARCELA")].setValue(++number);
+        parcelas[S("VALORPARCELA")].setValue(share.toDouble());
+        // A plan without days is paid in one installment due today.
+        parcelas[S("VENCIMENTO")].setValue(
+            dias.isEmpty() ? today : today.addDays(dias[S("DIAS")].asInteger()));
+        parcelas.post();
+        if (!dias.isEmpty())
+            dias.next();
+    }
     return true;
 }
 
-void BillingPayment::Grava()
+QString BillingPayment::Grava()
 {
+    // Judged before anything is posted, so a refused save leaves the dialog
+    // as it was, its rows still in edit.
+    rereadMovementTotals(m_dm);
+    const Currency due = amountDue();
+    const Currency paid = movementTotal("SOMAPAGAMENTOS").roundedToCents();
+    if (paid < due)
+        return QString::fromUtf8("Faltam %1 para cobrir o total da venda (%2): lance o "
+                                 "dinheiro, os cheques ou as parcelas (F8) que pagam o resto.")
+            .arg((due - paid).toString(), due.toString());
+    if (paid > due)
+        return QString::fromUtf8("Os pagamentos (%1) passam do total da venda (%2) em %3: gere "
+                                 "as parcelas de novo (F8) ou corrija os valores.")
+            .arg(paid.toString(), due.toString(), (paid - due).toString());
     runClosingStep(m_dm, [this] {
         for (Dataset *dataset : {m_dm.QContasPagarReceber, m_dm.QDinheiroMov}) {
             if (dataset->isEditing())
                 dataset->post();
         }
     });
+    return {};
 }

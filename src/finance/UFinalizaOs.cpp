@@ -6,6 +6,8 @@
 
 #include "data/OrderClosing.h"
 #include "data/UDmAssistencia.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/DbComboBox.h"
@@ -19,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -66,7 +69,7 @@ TFFinalizaOs::TFFinalizaOs(TDmAssistencia &dm, QWidget *parent)
     BtnCheques = finance::commandButton(finance::FinanceIcon::Cheques,
                                         QStringLiteral("Cheques"),
                                         QStringLiteral("BtnCheques"), this);
-    BtnCheques->setToolTip(QStringLiteral("Abrir Gaveta"));
+    BtnCheques->setToolTip(QStringLiteral("Cheques recebidos (F11)"));
     for (QToolButton *button : {BtnGravar, BtnCancelar, BtnParcelas, BtnCheques})
         button->setFocusPolicy(Qt::NoFocus);
 
@@ -97,7 +100,18 @@ TFFinalizaOs::TFFinalizaOs(TDmAssistencia &dm, QWidget *parent)
     connect(BtnCancelar, &QToolButton::clicked, this, &TFFinalizaOs::BtnCancelarClick);
     connect(BtnParcelas, &QToolButton::clicked, this, &TFFinalizaOs::GeraParcelas);
     connect(BtnCheques, &QToolButton::clicked, this, &TFFinalizaOs::BtnChequesClick);
-    connect(qApp, &QApplication::focusChanged, this, &TFFinalizaOs::onFocusChanged);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { onFocusChanged(now); });
+    // A new type counts at once when it can; a refusal waits for the panel to be left.
+    connect(m_dm.DsDadosMov, &data::DataSource::fieldChanged, this, [this](data::Field *field) {
+        if (!field || field->fieldName() != QLatin1String("TIPODESCONTO") || m_typeChanged)
+            return;
+        m_typeChanged = true;
+        QTimer::singleShot(0, this, [this] {
+            if (m_typeChanged && isVisible())
+                settleDiscount(true);
+        });
+    });
 }
 
 QWidget *TFFinalizaOs::buildDiscount()
@@ -143,8 +157,13 @@ QWidget *TFFinalizaOs::buildPayment()
     EdDinheiro->setObjectName(QStringLiteral("EdDinheiro"));
     EdDinheiro->setProperty(ui::FormKeys::kTakesEnter, true);
     connect(EdDinheiro, &QLineEdit::returnPressed, this, &TFFinalizaOs::EdDinheiroEnter);
+    LbTroco = totalLabel(m_dm.DsDadosMov, QStringLiteral("TROCO"), QStringLiteral("LbTroco"),
+                         m_cashPanel);
     auto *cash = new QHBoxLayout(m_cashPanel);
     cash->addWidget(EdDinheiro);
+    cash->addSpacing(12);
+    cash->addWidget(new QLabel(QStringLiteral("Troco"), m_cashPanel));
+    cash->addWidget(LbTroco);
 
     CbFilial = new ui::DbLookupCombo(panel);
     CbFilial->setObjectName(QStringLiteral("CbFilial"));
@@ -182,34 +201,87 @@ QWidget *TFFinalizaOs::buildTotals()
 void TFFinalizaOs::showEvent(QShowEvent *event)
 {
     ui::FormBase::showEvent(event);
+    showSaleCash();
     CbTipoDesconto->setFocus();
 }
 
-void TFFinalizaOs::onFocusChanged(QWidget *old, QWidget *now)
+void TFFinalizaOs::showSaleCash()
 {
-    if (!isVisible())
+    // Billed before, the sale keeps its cash unless the clerk types another.
+    money::Currency cash;
+    ui::guarded([&] { cash = m_payment.dinheiroDaVenda(); });
+    if (cash > money::Currency())
+        EdDinheiro->setValue(cash.toDouble());
+    else
+        EdDinheiro->clear();
+}
+
+void TFFinalizaOs::onFocusChanged(QWidget *now)
+{
+    if (!isVisible() || !now || now->window() != this)
+        return;
+    QWidget *last = m_lastFocus;
+    m_lastFocus = now;
+    // Left by any way, the discount and the cash count as typed.
+    if (inside(last, m_discountPanel) && !inside(now, m_discountPanel) && !settleDiscount())
+        return;
+    if (inside(last, m_cashPanel) && !inside(now, m_cashPanel) && !settleCash())
         return;
     // Entering a panel puts its row into edit, as the person will type there.
-    if (inside(now, m_discountPanel) && !inside(old, m_discountPanel))
+    if (inside(now, m_discountPanel) && !inside(last, m_discountPanel))
         ui::guarded([this] { m_payment.EditaDesconto(); });
-    else if (inside(now, m_cashPanel) && !inside(old, m_cashPanel))
+    else if (inside(now, m_cashPanel) && !inside(last, m_cashPanel))
         ui::guarded([this] { m_payment.EditaDinheiro(); });
+}
+
+bool TFFinalizaOs::settleDiscount(bool quiet)
+{
+    m_typeChanged = false;
+    if (!EdDesconto->commit())
+        return false;
+    QString refusal;
+    if (!ui::guarded([&] { refusal = m_payment.AplicaDesconto(); }))
+        return false;
+    if (refusal.isEmpty())
+        return true;
+    if (!quiet) {
+        ui::dialogs().information(refusal);
+        EdDesconto->setFocus(Qt::OtherFocusReason);
+        EdDesconto->selectAll();
+    }
+    return false;
+}
+
+money::Currency TFFinalizaOs::typedCash() const
+{
+    return money::Currency::fromDouble(EdDinheiro->value());
+}
+
+bool TFFinalizaOs::settleCash()
+{
+    if (!EdDinheiro->commit())
+        return false;
+    return ui::guarded([this] { m_payment.TomaDinheiro(typedCash()); });
+}
+
+bool TFFinalizaOs::takeTyped()
+{
+    // A click on a button moves no focus: the box being typed in is judged first.
+    return ui::commitFocusedControl(this) && settleDiscount() && settleCash();
 }
 
 void TFFinalizaOs::EdDescontoEnter()
 {
-    if (!EdDesconto->commit())
-        return;
-    focusNextChild();
-    ui::guarded([this] { m_payment.AplicaDesconto(); });
+    if (EdDesconto->commit())
+        focusNextChild();
 }
 
 void TFFinalizaOs::EdDinheiroEnter()
 {
-    if (!EdDinheiro->commit())
+    if (!EdDinheiro->commit() || !settleDiscount())
         return;
     BillingPayment::AfterCash next = BillingPayment::AfterCash::Nothing;
-    if (!ui::guarded([&] { next = m_payment.LancaDinheiro(EdDinheiro->value()); }))
+    if (!ui::guarded([&] { next = m_payment.LancaDinheiro(typedCash()); }))
         return;
     if (next == BillingPayment::AfterCash::Installments)
         GeraParcelas();
@@ -219,11 +291,10 @@ void TFFinalizaOs::EdDinheiroEnter()
 
 void TFFinalizaOs::GeraParcelas()
 {
-    // A click on the button moves no focus: the box being typed in is judged first.
-    if (!ui::commitFocusedControl(this))
+    if (!takeTyped())
         return;
     BillingPayment::Installments made = BillingPayment::Installments::None;
-    if (!ui::guarded([&] { made = m_payment.GeraParcelas(EdDinheiro->value()); }))
+    if (!ui::guarded([&] { made = m_payment.GeraParcelas(typedCash()); }))
         return;
     if (made == BillingPayment::Installments::NoCustomer) {
         ui::dialogs().message(BillingPayment::noCustomerText());
@@ -239,7 +310,7 @@ void TFFinalizaOs::GeraParcelas()
 
 void TFFinalizaOs::BtnChequesClick()
 {
-    if (!ui::commitFocusedControl(this))
+    if (!takeTyped())
         return;
     TFChequeMov cheques(m_dm, this);
     cheques.exec();
@@ -248,10 +319,16 @@ void TFFinalizaOs::BtnChequesClick()
 
 void TFFinalizaOs::BtnGravarClick()
 {
-    if (!ui::commitFocusedControl(this))
+    if (!takeTyped())
         return;
-    if (ui::guarded([this] { m_payment.Grava(); }))
+    QString refusal;
+    if (!ui::guarded([&] { refusal = m_payment.Grava(); }))
+        return;
+    if (refusal.isEmpty()) {
         accept();
+        return;
+    }
+    ui::dialogs().information(refusal);
 }
 
 void TFFinalizaOs::BtnCancelarClick()

@@ -2,6 +2,7 @@
 
 #include "orders/OrderSerialNumber.h"
 
+#include "data/DeskConflicts.h"
 #include "data/UDmAssistencia.h"
 #include "data/UDmAuxiliar.h"
 #include "platform/data/Dataset.h"
@@ -109,6 +110,43 @@ void OrderEditing::settleDetails()
         technicians.cancel();
     if (m_dm.QDescricaoOs->isEditing())
         m_dm.QDescricaoOs->post();
+}
+
+QString OrderEditing::storedState() const
+{
+    const Dataset &order = *m_dm.QOs;
+    if (isInserting() || !order.isOpen() || order.recNo() == 0)
+        return {};
+    return fb::selectValue(m_dm.TsAssistencia(),
+                           QStringLiteral("SELECT FINALIZADA FROM OS WHERE CODOS = :CODOS"),
+                           {{QStringLiteral("CODOS"), order[QStringLiteral("CODOS")].value()}})
+        .toString();
+}
+
+QString OrderEditing::stateAsRead() const
+{
+    return (*m_dm.QOs)[QStringLiteral("FINALIZADA")].oldValue().toString();
+}
+
+QString OrderEditing::linesLockedText() const
+{
+    if (storedState() != QLatin1String("S"))
+        return {};
+    if (stateAsRead() != QLatin1String("S"))
+        return orderClosedElsewhereText();
+    return QString::fromUtf8("A O.S. %1 está faturada: para mudar os produtos, a mão de obra "
+                             "ou as despesas, reabra-a antes (F5 na lista de O.S.).")
+        .arg((*m_dm.QOs)[QStringLiteral("CODOS")].asInteger());
+}
+
+QString OrderEditing::saveRefusal() const
+{
+    const Dataset &order = *m_dm.QOs;
+    const bool closedHere = order[QStringLiteral("FINALIZADA")].asString() == QLatin1String("S");
+    if (closedHere || stateAsRead() == QLatin1String("S")
+        || storedState() != QLatin1String("S"))
+        return {};
+    return orderClosedElsewhereText();
 }
 
 void OrderEditing::save()

@@ -43,6 +43,14 @@ public:
     /// whole (the save, the closing): the description is posted, and a
     /// technician row opened and left without an employee is dropped.
     void settleDetails();
+    /// Why the order's parts, labour and expenses may not change now: the
+    /// order is billed (closed in the database, at this desk or at another one
+    /// since it was read); empty when they may. Header, description and
+    /// technicians stay open to corrections.
+    QString linesLockedText() const;
+    /// Why the order may not be saved: another desk billed it after this desk
+    /// read it open, and this save would undo that; empty when it may.
+    QString saveRefusal() const;
     /// "Gravar": settles the details, recalculates, posts the order and
     /// commits retaining.
     void save();
@@ -62,6 +70,10 @@ public:
     void generateSerialNumber();
 
 private:
+    /// FINALIZADA as the database holds it now; empty for an order not written yet.
+    QString storedState() const;
+    /// FINALIZADA as this desk read it.
+    QString stateAsRead() const;
     void showWhole();
     /// The simple list holds the whole defects list (not a search of its dialog).
     bool showsDefects() const;

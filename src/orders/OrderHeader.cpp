@@ -180,6 +180,14 @@ OrderHeader::OrderHeader(TDmAssistencia &dm, TDmAuxiliar &aux, data::DataSource 
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(3, 2);
 
+    // Row by row, left to right, as the header reads.
+    const QList<QWidget *> tabOrder{edDataAbertura, edHoraAbertura, edHoraInicio, cbFilial,
+                                    edCliente,      edSolicitante,  cbEquipamento, cbMarca,
+                                    cbModelo,       edNrSerie,      cbCondicao,   cbDefeito,
+                                    edDataFechamento, edHoraFechamento, cbFinalizada};
+    for (int i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+
     applyTerms();
 }
 

@@ -52,7 +52,16 @@ OrderLinesArea::OrderLinesArea(TDmAssistencia &dm, data::DataSource *description
     setUpTechnicians();
     memo->setObjectName(QStringLiteral("MmDescricao"));
     memo->bind(description, QStringLiteral("DESCRICAO"));
+    // The lines keep their room first: the description gives way down to two
+    // lines of text, and grows only a third as much as the lines do.
     memo->setMaximumHeight(110);
+    memo->setMinimumHeight(2 * memo->fontMetrics().lineSpacing() + 12);
+    memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    const int rowsKept = 5;
+    for (ui::DbGrid *grid : {gridItens, gridTecnicos})
+        grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height()
+                               + rowsKept * grid->verticalHeader()->defaultSectionSize()
+                               + 2 * grid->frameWidth());
 
     auto lineButtons = new QHBoxLayout;
     lineButtons->addWidget(new QLabel(QStringLiteral("Itens da O.S."), this));
@@ -73,9 +82,9 @@ OrderLinesArea::OrderLinesArea(TDmAssistencia &dm, data::DataSource *description
     grids->addLayout(right, 2);
     auto area = new QVBoxLayout(this);
     area->setContentsMargins(0, 0, 0, 0);
-    area->addLayout(grids, 1);
+    area->addLayout(grids, 3);
     area->addWidget(new QLabel(QStringLiteral("Descrição / Solução"), this));
-    area->addWidget(memo);
+    area->addWidget(memo, 1);
 }
 
 void OrderLinesArea::setUpLines()

@@ -105,13 +105,16 @@ void TFItenOs::EdCodigoEnter()
         return;
     if (!found) {
         ui::dialogs().information(productNotFound());
+        // The next code typed goes where the last one was.
+        m_codigo->setFocus(Qt::OtherFocusReason);
         return;
     }
     const data::Dataset &product = *m_aux.QBuscaProduto;
     takeProduct(product[QStringLiteral("CODPRODUTO")].value(),
                 product[QStringLiteral("CODUNIDADE")].value(),
                 product[QStringLiteral("DESCRICAO")].asString(),
-                product[QStringLiteral("PRECOVENDA")].value());
+                product[QStringLiteral("PRECOVENDA")].value(),
+                product[QStringLiteral("COMISSAO")].value());
 }
 
 void TFItenOs::BtnPesquisarClick()
@@ -119,11 +122,12 @@ void TFItenOs::BtnPesquisarClick()
     const auto chosen = TFBuscaProduto::escolher(m_dm, m_aux, QString(), this);
     if (chosen)
         takeProduct(chosen->codProduto, chosen->codUnidade, chosen->descricao,
-                    chosen->precoVenda);
+                    chosen->precoVenda, chosen->comissao);
 }
 
 void TFItenOs::takeProduct(const QVariant &codProduto, const QVariant &codUnidade,
-                           const QString &descricao, const QVariant &precoVenda)
+                           const QString &descricao, const QVariant &precoVenda,
+                           const QVariant &comissao)
 {
     const bool taken = ui::guarded([&] {
         data::Dataset &item = line();
@@ -131,6 +135,7 @@ void TFItenOs::takeProduct(const QVariant &codProduto, const QVariant &codUnidad
         item[QStringLiteral("CODPRODUTO")].setValue(codProduto);
         item[QStringLiteral("CODUNIDADE")].setValue(codUnidade);
         item[QStringLiteral("VALOR")].setValue(precoVenda);
+        item[QStringLiteral("COMISSAO")].setValue(comissao);
     });
     if (!taken)
         return;

@@ -44,8 +44,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    /// The line takes the product, its price and its commission, as labour
+    /// and technicians take theirs.
     void takeProduct(const QVariant &codProduto, const QVariant &codUnidade,
-                     const QString &descricao, const QVariant &precoVenda);
+                     const QString &descricao, const QVariant &precoVenda,
+                     const QVariant &comissao);
 
     TDmAssistencia &m_dm;
     TDmAuxiliar &m_aux;

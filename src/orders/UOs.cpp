@@ -402,6 +402,13 @@ bool TFOs::Gravar()
 {
     if (!ui::commitFocusedControl(this))
         return false;
+    QString refusal;
+    if (!ui::guarded([&] { refusal = m_editing.saveRefusal(); }))
+        return false;
+    if (!refusal.isEmpty()) {
+        ui::dialogs().information(refusal);
+        return false;
+    }
     if (!ui::guarded([this] { m_editing.save(); }))
         return false;
     accept();
@@ -515,9 +522,20 @@ void TFOs::AdicionarDespesa()
     addLine(Kind::Expense);
 }
 
+bool TFOs::linesMayChange()
+{
+    QString refusal;
+    if (!ui::guarded([&] { refusal = m_editing.linesLockedText(); }))
+        return false;
+    if (refusal.isEmpty())
+        return true;
+    ui::dialogs().information(refusal);
+    return false;
+}
+
 void TFOs::addLine(Kind kind)
 {
-    if (!ui::commitFocusedControl(this))
+    if (!ui::commitFocusedControl(this) || !linesMayChange())
         return;
     Dataset &line = m_lines.dataset(kind);
     const bool added = ui::guarded([&] {
@@ -533,7 +551,7 @@ void TFOs::addLine(Kind kind)
 void TFOs::AlterarItem()
 {
     const std::optional<Kind> kind = m_lines.selectedKind();
-    if (!kind)
+    if (!kind || !linesMayChange())
         return;
     QString refusal;
     if (!ui::guarded([&] { refusal = m_lines.locateForChange(); }))
@@ -574,7 +592,7 @@ void TFOs::runLineDialog(Kind kind, const QString &descricao)
 void TFOs::ExcluirItem()
 {
     const std::optional<Kind> kind = m_lines.selectedKind();
-    if (!kind)
+    if (!kind || !linesMayChange())
         return;
     QString refusal;
     if (!ui::guarded([&] { refusal = m_lines.locateForDelete(); }))

@@ -87,6 +87,8 @@ private:
 
     template <typename EditForm>
     void newCatalogEntry(data::Dataset *catalog, const QString &orderField);
+    /// False (the reason shown) when the order's lines may not change now.
+    bool linesMayChange();
     void addLine(OrderLines::Kind kind);
     void runLineDialog(OrderLines::Kind kind, const QString &descricao);
     void recalculate();

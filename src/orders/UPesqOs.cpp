@@ -25,16 +25,19 @@
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/UConfigGrids.h"
 #include "platform/ui/WindowDrag.h"
+#include "platform/ui/WindowPosition.h"
 #include "reports/AnalysisMenu.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -70,7 +73,6 @@ TFPesqOs::TFPesqOs(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
     setWindowFlag(Qt::FramelessWindowHint);
     setSizeable(true);
     new ui::WindowDrag(this);
-    resize(1000, 640);
 
     createDatasets();
     createControls();
@@ -141,7 +143,11 @@ void TFPesqOs::createControls()
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(10, 10, 10, 6);
     layout->setSpacing(8);
-    layout->addWidget(new FormHeading(QStringLiteral("Ordens de Serviço"), central));
+    m_heading = new FormHeading(QStringLiteral("Ordens de Serviço"), central);
+    // Without a title bar, the heading is where a double click enlarges the window.
+    m_heading->installEventFilter(this);
+    m_heading->setToolTip(QStringLiteral("Duplo clique ou F12: maximizar ou restaurar a janela"));
+    layout->addWidget(m_heading);
     layout->addWidget(createFilterRow(central));
     layout->addWidget(Grid, 1);
     layout->addWidget(Dock);
@@ -260,11 +266,14 @@ void TFPesqOs::bindKeys()
     bindKey(Qt::Key_F10, [this] { MostraMenu(); });
     bindKey(BtnObs, Qt::Key_F11);
     bindKey(QKeyCombination(Qt::ControlModifier, Qt::Key_I), [this] { MnInformacoesClick(); });
+    bindKey(Qt::Key_F12, [this] { MaximizaRestaura(); });
 }
 
 void TFPesqOs::setUpGrid()
 {
     Grid->setColumns(orders::orderListDesignColumns());
+    // On a wide screen the last column takes the room the others leave.
+    Grid->horizontalHeader()->setStretchLastSection(true);
     // Two pages at a time: a filter that matches few orders spread over years
     // shows its first page without reading ahead far into the history.
     Grid->datasetModel()->setBatchSize(kRowsPerFetch);
@@ -318,6 +327,47 @@ void TFPesqOs::MostraMenu()
     m_menu->show();
     m_menu->raise();
     m_menu->activateWindow();
+}
+
+void TFPesqOs::MaximizaRestaura()
+{
+    isMaximized() ? showNormal() : showMaximized();
+}
+
+QSize TFPesqOs::comfortableSize(const QRect &area)
+{
+    // Most of the screen, so years of orders show many rows; never less than
+    // the list's own design, unless the screen itself is smaller.
+    const QSize most(area.width() * 85 / 100, area.height() * 85 / 100);
+    return most.expandedTo(QSize(1000, 640)).boundedTo(area.size());
+}
+
+void TFPesqOs::setVisible(bool visible)
+{
+    if (visible && !isVisible() && !testAttribute(Qt::WA_Resized)) {
+        const ui::StoredGeometry stored = ui::readWindowGeometry(kFormName);
+        if (const QScreen *shownOn = ui::screenFor(this, stored.position); shownOn && !stored.size)
+            resize(comfortableSize(shownOn->availableGeometry()));
+    }
+    ui::MainFormBase::setVisible(visible);
+}
+
+std::optional<QPoint> TFPesqOs::defaultPosition() const
+{
+    const QScreen *shownOn = screen();
+    if (!shownOn)
+        return std::nullopt;
+    const QRect area = shownOn->availableGeometry();
+    return area.topLeft() + QPoint((area.width() - width()) / 2, (area.height() - height()) / 2);
+}
+
+bool TFPesqOs::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_heading && event->type() == QEvent::MouseButtonDblClick) {
+        MaximizaRestaura();
+        return true;
+    }
+    return ui::MainFormBase::eventFilter(watched, event);
 }
 
 void TFPesqOs::showEvent(QShowEvent *event)

@@ -48,6 +48,13 @@ public:
     void setShowMonitoringHook(std::function<void()> hook) { m_showMonitoring = std::move(hook); }
     /// Shows the menu window (F10).
     void MostraMenu();
+    /// F12, or a double click on the heading: the window fills the screen, or
+    /// goes back to its size; it keeps no frame either way.
+    void MaximizaRestaura();
+    /// The size the list first opens at on a screen of \a area.
+    static QSize comfortableSize(const QRect &area);
+
+    void setVisible(bool visible) override;
 
     // --- searches ----------------------------------------------------------------
     /// Reopens the list on the filter, on its first row; focuses the list when
@@ -119,6 +126,9 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    /// Centred on its screen.
+    std::optional<QPoint> defaultPosition() const override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -148,4 +158,5 @@ private:
     QPointer<QWidget> m_menu;
     std::function<void()> m_showMonitoring;
     QPointer<TFDadosAdicCli> m_informacoes;
+    QWidget *m_heading = nullptr;
 };

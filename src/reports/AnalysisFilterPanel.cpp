@@ -159,8 +159,7 @@ AnalysisFilter AnalysisFilterPanel::filter()
     }
     const int missing = missingCriterion(m_report, filter);
     if (missing >= 0) {
-        lookups[missing]->setFocus();
-        throw FilterError(m_report.criteria[missing].missingMessage.toStdString());
+        throw FilterError(m_report.criteria[missing].missingMessage, lookups[missing]);
     }
     filter.porData = CbPorData && CbPorData->isChecked();
     if (usesPeriod(m_report, filter)) {

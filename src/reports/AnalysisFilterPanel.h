@@ -1,11 +1,11 @@
 #pragma once
 
 #include "reports/AnalysisQuery.h"
+#include "reports/DateField.h"
 
 #include <QVector>
 #include <QWidget>
 
-#include <stdexcept>
 
 class QCheckBox;
 class QLineEdit;
@@ -24,11 +24,12 @@ namespace reports {
 
 struct AnalysisReport;
 
-/// A required criterion of an analysis report left unchosen.
-class FilterError : public std::runtime_error
+/// A required criterion of an analysis report left unchosen: refused as a
+/// field is, with a plain message and the focus back in its box.
+class FilterError : public DateFieldError
 {
 public:
-    using std::runtime_error::runtime_error;
+    using DateFieldError::DateFieldError;
 };
 
 /// The filter fields of an analysis report: a lookup box per criterion, the

@@ -26,7 +26,7 @@ void HostReport::loadFromFile()
     m_template = report::loadTemplate(m_templateFileName);
 }
 
-report::ReportDocument HostReport::run() const
+report::ReportDocument HostReport::run(bool keepTable) const
 {
     report::Template tpl = m_template;
     report::PipelineSet pipelines = m_pipelines();
@@ -44,6 +44,7 @@ report::ReportDocument HostReport::run() const
     options.baseFolder = file.absolutePath();
     options.documentName = m_documentName;
     options.reportName = tpl.name.isEmpty() ? file.completeBaseName() : tpl.name;
+    options.keepTable = keepTable;
     return report::ReportEngine(tpl, pipelines).run(options);
 }
 
@@ -57,6 +58,7 @@ void HostReport::print(QWidget *parent)
     }
     busy.restore();
     report::ReportPreview preview(std::move(document), parent);
+    preview.setTableRun([this] { return run(true); });
     preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
     preview.exec();
 }

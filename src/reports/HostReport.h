@@ -55,8 +55,9 @@ public:
     /// printer (print to file); empty: the default printer.
     void setPrintToFile(const QString &path) { m_printToFile = path; }
 
-    /// Lays the template out over the pipelines. Throws report::ReportError.
-    report::ReportDocument run() const;
+    /// Lays the template out over the pipelines; \a keepTable keeps the
+    /// values behind the pages for a spreadsheet. Throws report::ReportError.
+    report::ReportDocument run(bool keepTable = false) const;
     /// Runs the report, then on the Screen opens the preview (maximised,
     /// modal, over \a parent) and on the Printer prints it on the default
     /// printer. Throws report::ReportError before anything is shown.

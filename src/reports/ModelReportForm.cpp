@@ -27,6 +27,8 @@ ModelReportForm::ModelReportForm(TDmAssistencia &dm, TDmAuxiliar &aux, const QSt
                                       QStringLiteral("Configurar Relatório"), this))
     , BtnPdf(ui::commandButton(QStringLiteral("BtnPdf"), QStringLiteral("Gerar Relatório em PDF"),
                                this))
+    , BtnPlanilha(ui::commandButton(QStringLiteral("BtnPlanilha"),
+                                    QStringLiteral("Gerar Planilha (XLSX ou CSV)"), this))
     , BtnSair(ui::commandButton(QStringLiteral("BtnSair"), QStringLiteral("Sair"), this))
     , m_models(new ModelListPanel(dm, aux, tipo, this))
     , m_filters(new QVBoxLayout)
@@ -43,7 +45,7 @@ ModelReportForm::ModelReportForm(TDmAssistencia &dm, TDmAuxiliar &aux, const QSt
     modelsLayout->addWidget(m_models);
 
     auto buttons = new QVBoxLayout;
-    for (QPushButton *button : {BtnVideo, BtnImpressora, BtnConfigurar, BtnPdf})
+    for (QPushButton *button : {BtnVideo, BtnImpressora, BtnConfigurar, BtnPdf, BtnPlanilha})
         buttons->addWidget(button);
     buttons->addStretch();
     buttons->addWidget(BtnSair);
@@ -57,7 +59,8 @@ ModelReportForm::ModelReportForm(TDmAssistencia &dm, TDmAuxiliar &aux, const QSt
     layout->addLayout(m_filters);
     layout->addLayout(body, 1);
 
-    m_actions->bindButtons(*this, BtnVideo, BtnImpressora, BtnConfigurar, BtnPdf);
+    m_actions->bindButtons(*this, BtnVideo, BtnImpressora, BtnConfigurar, BtnPdf,
+                           BtnPlanilha);
     bindKey(BtnSair, Qt::Key_Escape);
     connect(BtnSair, &QPushButton::clicked, this, &ModelReportForm::reject);
     connect(m_models->grid(), &ui::DbGrid::recordActivated, this,

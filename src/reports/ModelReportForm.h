@@ -19,9 +19,10 @@ class ModelListPanel;
 /// A report form with a model list ("Imprimir O.S."): the models of its kind
 /// with their menu, "Gerar Relatório em Vídeo" F6, "Gerar Relatório direto
 /// para impressora" F7, "Configurar Relatório" F8, "Gerar Relatório em PDF"
-/// F9 and "Sair" Esc; Enter or a double click on a model previews it. A new,
-/// copied or imported model opens in the designer at once. A form adds its
-/// filter fields to filterLayout() and says how it prepares its report.
+/// F9, "Gerar Planilha (XLSX ou CSV)" F10 and "Sair" Esc; Enter or a double
+/// click on a model previews it. A new, copied or imported model opens in the
+/// designer at once. A form adds its filter fields to filterLayout() and says
+/// how it prepares its report.
 class ModelReportForm : public ui::FormBase
 {
     Q_OBJECT
@@ -43,6 +44,7 @@ public:
     QPushButton *BtnImpressora;
     QPushButton *BtnConfigurar;
     QPushButton *BtnPdf;
+    QPushButton *BtnPlanilha;
     QPushButton *BtnSair;
 
 protected:

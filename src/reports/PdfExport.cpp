@@ -18,7 +18,9 @@ namespace {
 // The folder of the last PDF written in this run: the next export goes there too.
 QString g_lastFolder;
 
-QString startFolder()
+} // namespace
+
+QString exportStartFolder()
 {
     if (!g_lastFolder.isEmpty() && QFileInfo(g_lastFolder).isDir())
         return g_lastFolder;
@@ -27,7 +29,10 @@ QString startFolder()
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-} // namespace
+void rememberExportFolder(const QString &file)
+{
+    g_lastFolder = QFileInfo(file).absolutePath();
+}
 
 QString pdfFileName(const QString &kind, const QString &subject, const QDate &date)
 {
@@ -48,12 +53,12 @@ std::optional<QString> askPdfPath(QWidget *parent, const QString &proposedName)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setDirectory(startFolder());
+    dialog.setDirectory(exportStartFolder());
     dialog.selectFile(proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
-    g_lastFolder = QFileInfo(path).absolutePath();
+    rememberExportFolder(path);
     return path;
 }
 

@@ -26,4 +26,10 @@ std::optional<QString> askPdfPath(QWidget *parent, const QString &proposedName);
 /// report::ReportError.
 void exportReportPdf(const HostReport &report, const QString &path);
 
+/// The folder a save dialog of an export starts in: that of the last file
+/// exported in this run, else the documents folder.
+QString exportStartFolder();
+/// Remembers the folder of \a file for the next export.
+void rememberExportFolder(const QString &file);
+
 } // namespace reports

@@ -28,6 +28,8 @@ PrintDialog::PrintDialog(TDmAssistencia &dm, TDmAuxiliar &aux, const QString &fo
     , BtnConfigurar(ui::commandButton(QStringLiteral("BtnConfigurar"), QStringLiteral("Configurar"),
                                       this))
     , BtnPdf(ui::commandButton(QStringLiteral("BtnPdf"), QStringLiteral("PDF"), this))
+    , BtnPlanilha(ui::commandButton(QStringLiteral("BtnPlanilha"), QStringLiteral("Planilha"),
+                                    this))
     , m_builder(std::make_unique<TFBuilder>(dm, aux))
     , m_templates(templates)
     , m_actions(*this, *m_builder, [this] { PreparaRelatorio(); }, [this] { return pdfName(); })
@@ -46,7 +48,7 @@ PrintDialog::PrintDialog(TDmAssistencia &dm, TDmAuxiliar &aux, const QString &fo
     choice->addStretch();
 
     auto buttons = new QHBoxLayout;
-    for (QPushButton *button : {BtnVideo, BtnImpressora, BtnConfigurar, BtnPdf}) {
+    for (QPushButton *button : {BtnVideo, BtnImpressora, BtnConfigurar, BtnPdf, BtnPlanilha}) {
         button->setMinimumWidth(110);
         buttons->addWidget(button);
     }
@@ -59,7 +61,8 @@ PrintDialog::PrintDialog(TDmAssistencia &dm, TDmAuxiliar &aux, const QString &fo
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_actions.bindButtons(*this, BtnVideo, BtnImpressora, BtnConfigurar, BtnPdf);
+    m_actions.bindButtons(*this, BtnVideo, BtnImpressora, BtnConfigurar, BtnPdf,
+                         BtnPlanilha);
 }
 
 PrintDialog::~PrintDialog() = default;

@@ -28,8 +28,8 @@ struct PrinterTemplates
 /// A small "Imprimir" dialog that prints one of two fixed templates through a
 /// report host of its own: the printer choice "Impressora" ("Matricial" or
 /// "Outros", kept per form in the settings file: read when shown, written
-/// when closed), the buttons "Vídeo" F6, "Impressora" F7, "Configurar" F8 and
-/// "PDF" F9, and Esc to close. A form adds its filter fields to
+/// when closed), the buttons "Vídeo" F6, "Impressora" F7, "Configurar" F8,
+/// "PDF" F9 and "Planilha" F10, and Esc to close. A form adds its filter fields to
 /// filterLayout() and says how it prepares its report.
 class PrintDialog : public ui::FormBase
 {
@@ -57,6 +57,7 @@ public:
     QPushButton *BtnImpressora;
     QPushButton *BtnConfigurar;
     QPushButton *BtnPdf;
+    QPushButton *BtnPlanilha;
 
 protected:
     /// Fills the host's queries and loads templateFile(); throws on failure

@@ -4,6 +4,7 @@
 #include "reports/HostDesigner.h"
 #include "reports/HostReport.h"
 #include "reports/PdfExport.h"
+#include "reports/SpreadsheetExport.h"
 #include "reports/UBuilder.h"
 
 #include "platform/ui/BusyCursor.h"
@@ -43,16 +44,18 @@ bool ReportActions::prepare()
 }
 
 void ReportActions::bindButtons(ui::FormBase &form, QPushButton *video, QPushButton *printer,
-                                QPushButton *designer, QPushButton *pdf)
+                                QPushButton *designer, QPushButton *pdf, QPushButton *sheet)
 {
     form.bindKey(video, kVideoKey);
     form.bindKey(printer, kPrinterKey);
     form.bindKey(designer, kDesignerKey);
     form.bindKey(pdf, kPdfKey);
+    form.bindKey(sheet, kSheetKey);
     QObject::connect(video, &QPushButton::clicked, &form, [this] { Video(); });
     QObject::connect(printer, &QPushButton::clicked, &form, [this] { Impressora(); });
     QObject::connect(designer, &QPushButton::clicked, &form, [this] { Configurar(); });
     QObject::connect(pdf, &QPushButton::clicked, &form, [this] { Pdf(); });
+    QObject::connect(sheet, &QPushButton::clicked, &form, [this] { Planilha(); });
 }
 
 void ReportActions::Video()
@@ -90,6 +93,16 @@ void ReportActions::Pdf()
     if (!path)
         return;
     ui::guarded([this, &path] { exportReportPdf(*m_builder.Report, *path); });
+}
+
+void ReportActions::Planilha()
+{
+    if (!prepare())
+        return;
+    const std::optional<SheetChoice> choice = askSheetPath(&m_form, m_pdfName());
+    if (!choice)
+        return;
+    ui::guarded([this, &choice] { exportReportSheet(*m_builder.Report, *choice); });
 }
 
 } // namespace reports

@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QLabel>
 #include <QStatusTipEvent>
+#include <QMainWindow>
 #include <QTest>
 #include <QToolButton>
 
@@ -54,7 +55,7 @@ private Q_SLOTS:
     void siblingProgramsGetTheirArgument();
     void siblingProgramFailures();
     void siblingProgramWhenTheAccessCheckFails();
-    void closingTheMenuClosesMonitoring();
+    void closingTheMenuLeavesMonitoring();
     void twoModulePairsDoNotSeeEachOther();
     void captionKeysClickTheirButtons();
 };
@@ -129,15 +130,15 @@ void TestMenu::opensAtFiftyFiftyThenWhereItWasLeft()
         TFMenuDV menu(shell.main(), shell.auxiliar());
         menu.show();
         QCOMPARE(menu.pos(), QPoint(50, 50));
-        menu.move(320, 210);
+        menu.move(120, 80);
         menu.close();
     }
     sys::IniFile ini(shell.iniPath());
-    QCOMPARE(ini.readInt("TOPO", "FMenuDV"), 210);
-    QCOMPARE(ini.readInt("MARGEM", "FMenuDV"), 320);
+    QCOMPARE(ini.readInt("TOPO", "FMenuDV"), 80);
+    QCOMPARE(ini.readInt("MARGEM", "FMenuDV"), 120);
     TFMenuDV again(shell.main(), shell.auxiliar());
     again.show();
-    QCOMPARE(again.pos(), QPoint(320, 210));
+    QCOMPARE(again.pos(), QPoint(120, 80));
 }
 
 void TestMenu::itemsKeysAndTexts()
@@ -574,18 +575,25 @@ void TestMenu::siblingProgramWhenTheAccessCheckFails()
     QVERIFY(!QFile::exists(contas + QStringLiteral(".arg")));
 }
 
-void TestMenu::closingTheMenuClosesMonitoring()
+void TestMenu::closingTheMenuLeavesMonitoring()
 {
     ShellFixture shell;
     shell.connectModules();
+    QMainWindow browser;
     TFMenuDV menu(shell.main(), shell.auxiliar());
-    menu.show();
+    menu.setMainWindow(&browser);
+    browser.show();
+    showActive(&menu);
     menu.MostraMonitoracao();
     TFMonitoracao *monitoring = menu.monitoringWindow();
     QVERIFY(monitoring && monitoring->isVisible());
-    menu.MnSair->trigger();
+    // A tool window of the main window, never above every other window.
+    QCOMPARE(monitoring->parentWidget(), &browser);
+    QCOMPARE(monitoring->windowType(), Qt::Tool);
+    QVERIFY(!(monitoring->windowFlags() & Qt::WindowStaysOnTopHint));
+    QTest::keyClick(&menu, Qt::Key_Escape);
     QVERIFY(!menu.isVisible());
-    QVERIFY(!monitoring->isVisible());
+    QVERIFY(monitoring->isVisible());
 }
 
 void TestMenu::twoModulePairsDoNotSeeEachOther()

@@ -32,6 +32,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QFormLayout>
+#include <QLabel>
 #include <QTest>
 
 #include <functional>
@@ -242,6 +244,11 @@ void TestCatalogForms::editEscapeLeavesCatalog()
             auto edit = qobject_cast<TFMO *>(modal);
             QVERIFY(edit);
             QCOMPARE(QApplication::focusWidget(), edit->descricao());
+            const auto *fields = edit->findChild<QFormLayout *>();
+            QVERIFY(fields);
+            const auto *caption = qobject_cast<QLabel *>(fields->labelForField(edit->valor()));
+            QVERIFY(caption);
+            QCOMPARE(caption->text(), QString::fromUtf8("Sugestão de Valor"));
             QTest::keyClicks(edit->descricao(), QStringLiteral(" rapido"));
             edit->valor()->setFocus();
             QTest::keyClicks(edit->valor(), QStringLiteral("99"));

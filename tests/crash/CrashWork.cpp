@@ -144,8 +144,8 @@ private:
             return true;
         };
         ChequeCommands(m_dm, cheques).EmiteCheque();
-        payment.LancaDinheiro(50);
-        payment.GeraParcelas(50);
+        payment.LancaDinheiro(money::Currency::fromDouble(50));
+        payment.GeraParcelas(money::Currency::fromDouble(50));
         payment.Grava();
     }
 

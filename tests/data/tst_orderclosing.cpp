@@ -34,9 +34,10 @@ void typicalPayment(BillingFixture &f)
         return true;
     };
     ChequeCommands(f.dm, windows).EmiteCheque();
-    QCOMPARE(payment.LancaDinheiro(50), BillingPayment::AfterCash::Installments);
-    QCOMPARE(payment.GeraParcelas(50), BillingPayment::Installments::Generated);
-    payment.Grava();
+    const money::Currency cash = money::Currency::fromDouble(50);
+    QCOMPARE(payment.LancaDinheiro(cash), BillingPayment::AfterCash::Installments);
+    QCOMPARE(payment.GeraParcelas(cash), BillingPayment::Installments::Generated);
+    QCOMPARE(payment.Grava(), QString());
 }
 
 int movementOf(BillingFixture &f, int order, bool durable)
@@ -131,11 +132,13 @@ void TestOrderClosing::savedClosingAgreesAcrossTheTables()
     QCOMPARE(durable(QStringLiteral("SELECT D.VALOR FROM DINHEIRO D JOIN CONTASPAGARRECEBER C "
                                     "ON C.CODCONTA = D.CODCONTA WHERE C.CODMOVIMENTO = :M"),
                      byMovement).toDouble(), 50.0);
-    // 180,00 less 50,00 in cash and 20,00 in cheques, in three.
-    QCOMPARE(durable(QStringLiteral("SELECT COUNT(*) FROM PARCELASCONTAS P JOIN "
-                                    "CONTASPAGARRECEBER C ON C.CODCONTA = P.CODCONTA "
-                                    "WHERE C.CODMOVIMENTO = :M AND P.VALORPARCELA = 36.6667"),
-                     byMovement).toInt(), 3);
+    // 180,00 less 50,00 in cash and 20,00 in cheques, in three whole centavos.
+    QCOMPARE(durable(QStringLiteral("SELECT LIST(VALORPARCELA, ' ') FROM (SELECT P.* FROM "
+                                    "PARCELASCONTAS P JOIN CONTASPAGARRECEBER C ON C.CODCONTA "
+                                    "= P.CODCONTA WHERE C.CODMOVIMENTO = :M ORDER BY "
+                                    "P.NRPARCELA)"),
+                     byMovement).toString(),
+             QStringLiteral("36.66000000000000 36.66000000000000 36.68000000000000"));
     QCOMPARE(durable(QStringLiteral("SELECT COUNT(*) FROM CHCONTAS L JOIN CHEQUES H ON "
                                     "H.CODCHEQUE = L.CODCHEQUE AND H.TIPO = 'R' JOIN "
                                     "CONTASPAGARRECEBER C ON C.CODCONTA = L.CODCONTA "
@@ -146,7 +149,7 @@ void TestOrderClosing::savedClosingAgreesAcrossTheTables()
                                     {QStringLiteral("F"), QLatin1String(form)}}).toDouble();
     };
     QCOMPARE(cash("DINHEIRO"), 50.0);
-    QCOMPARE(cash("A PRAZO"), 110.0001);
+    QCOMPARE(cash("A PRAZO"), 110.0);
     QCOMPARE(cash("CHEQUE"), 20.0);
     QCOMPARE(durable(QStringLiteral("SELECT COUNT(*) FROM CAIXAMOV WHERE CODMOVIMENTO = :M"),
                      byMovement).toInt(), 3);
@@ -264,11 +267,14 @@ void TestOrderClosing::closingAgainUpdatesTheCashRegister()
 
     QCOMPARE(FinalizarLiberarOs(f.dm, order, f.windows([] {})),
              FinalizarLiberarResult::Liberada);
-    // Closed again: all in cash this time.
+    // Closed again: all in cash this time, the installments made again (none).
+    // The cheque stays: the cash books what it leaves, the rest is change.
     QCOMPARE(FinalizarLiberarOs(f.dm, order, f.windows([&f] {
                  BillingPayment payment(f.dm);
-                 QCOMPARE(payment.LancaDinheiro(500), BillingPayment::AfterCash::Save);
-                 payment.Grava();
+                 const money::Currency cash = money::Currency::fromDouble(500);
+                 QCOMPARE(payment.LancaDinheiro(cash), BillingPayment::AfterCash::Save);
+                 QCOMPARE(payment.GeraParcelas(cash), BillingPayment::Installments::None);
+                 QCOMPARE(payment.Grava(), QString());
              })),
              FinalizarLiberarResult::Finalizada);
     QCOMPARE(movementOf(f, order, true), movement);
@@ -277,26 +283,30 @@ void TestOrderClosing::closingAgainUpdatesTheCashRegister()
         return f.committed(kOrderCash, {{QStringLiteral("M"), movement},
                                         {QStringLiteral("F"), QLatin1String(form)}});
     };
-    QCOMPARE(cash("DINHEIRO").toDouble(), 200.0);
-    // The installments and the cheque of the first closing are still the
-    // account's, and their entries follow them; nothing was added twice.
-    QCOMPARE(cash("A PRAZO").toDouble(), 110.0001);
+    QCOMPARE(cash("DINHEIRO").toDouble(), 160.0);
     QCOMPARE(cash("CHEQUE").toDouble(), 20.0);
-    QCOMPARE(f.committed(QStringLiteral("SELECT COUNT(*) FROM CAIXAMOV")).toInt(), 3);
+    // A form that pays nothing any more loses its entry; nothing was added twice.
+    QVERIFY(cash("A PRAZO").isNull());
+    QCOMPARE(f.committed(QStringLiteral("SELECT COUNT(*) FROM CAIXAMOV")).toInt(), 2);
+    QCOMPARE(f.committed(QStringLiteral("SELECT DINHEIRO || '/' || TROCO FROM DADOSMOVIMENTO "
+                                        "WHERE CODMOVIMENTO = :M"),
+                         {{QStringLiteral("M"), movement}}).toString(),
+             QStringLiteral("500.0000000000000/340.0000000000000"));
 
-    // A form that pays nothing any more loses its entry.
     QCOMPARE(FinalizarLiberarOs(f.dm, order, f.windows([] {})),
              FinalizarLiberarResult::Liberada);
     QCOMPARE(FinalizarLiberarOs(f.dm, order, f.windows([&f] {
                  BillingPayment payment(f.dm);
                  f.choosePlan(1);
-                 QCOMPARE(payment.LancaDinheiro(0), BillingPayment::AfterCash::Nothing);
-                 QCOMPARE(payment.GeraParcelas(0), BillingPayment::Installments::Generated);
-                 payment.Grava();
+                 const money::Currency none;
+                 QCOMPARE(payment.LancaDinheiro(none), BillingPayment::AfterCash::Nothing);
+                 QCOMPARE(payment.GeraParcelas(none), BillingPayment::Installments::Generated);
+                 QCOMPARE(payment.Grava(), QString());
              })),
              FinalizarLiberarResult::Finalizada);
     QVERIFY(cash("DINHEIRO").isNull());
-    QCOMPARE(cash("A PRAZO").toDouble(), 180.0); // the whole total, 10 % off as before
+    // One installment due today of what the cheque leaves, 10 % off as before.
+    QCOMPARE(cash("A PRAZO").toDouble(), 160.0);
     QCOMPARE(f.committed(QStringLiteral("SELECT COUNT(*) FROM CAIXAMOV")).toInt(), 2);
 }
 

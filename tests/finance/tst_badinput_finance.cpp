@@ -164,12 +164,12 @@ void TestBadInputFinance::installmentCells_data()
                                        << QVariant(-5.0) << QString();
     QTest::newRow("amount: 1.234,56, typed") << valor << QStringLiteral("1.234,56")
                                              << Entry::Typed << QVariant()
-                                             << QStringLiteral("VALORPARCELA: Valor inválido: "
+                                             << QStringLiteral("Valor: Valor inválido: "
                                                                "1,23456 (no máximo 2 casas "
                                                                "decimais)");
     QTest::newRow("amount: 1e9, pasted") << valor << QStringLiteral("1e9") << Entry::Pasted
                                          << QVariant()
-                                         << QStringLiteral("VALORPARCELA: Valor inválido: 1e9");
+                                         << QStringLiteral("Valor: Valor inválido: 1e9");
     QTest::newRow("amount: erased") << valor << QString() << Entry::Typed << QVariant()
                                     << QStringLiteral("O campo VALORPARCELA é obrigatório");
 
@@ -200,7 +200,8 @@ void TestBadInputFinance::installmentCells()
     f.newOrder(200);
     f.close([&] {
         f.choosePlan(2);
-        QCOMPARE(BillingPayment(f.dm).GeraParcelas(0), BillingPayment::Installments::Generated);
+        QCOMPARE(BillingPayment(f.dm).GeraParcelas(money::Currency()),
+                 BillingPayment::Installments::Generated);
         data::Dataset &rows = *f.dm.QParcelas;
         rows.first();
         const QVariant before = rows[box].value();
@@ -307,6 +308,9 @@ void TestBadInputFinance::cashAndDiscount()
         TFFinalizaOs form(f.dm);
         showActive(&form);
         const bool isCash = box.startsWith(QLatin1String("cash"));
+        // A discount of an amount: without its type it would be refused as such.
+        f.dm.QDadosMov->edit();
+        (*f.dm.QDadosMov)[QStringLiteral("TIPODESCONTO")].setValue(QStringLiteral("$"));
         ui::AmountEdit *amount = isCash ? form.EdDinheiro : form.EdDesconto;
         enterText(amount, value, how);
         const QString shown = amount->text();

@@ -128,7 +128,7 @@ void TestBillingForms::billingWithItsKeys()
             QTRY_VERIFY(parcelas->isActiveWindow());
             QCOMPARE(gridColumn(parcelas->Grid, 1),
                      (QStringList{QStringLiteral("43,33"), QStringLiteral("43,33"),
-                                  QStringLiteral("43,33")}));
+                                  QStringLiteral("43,34")}));
             QCOMPARE(gridColumn(parcelas->Grid, 3),
                      (QStringList{QStringLiteral("42"), QStringLiteral("43"),
                                   QStringLiteral("44")}));
@@ -149,12 +149,13 @@ void TestBillingForms::billingWithItsKeys()
     QVERIFY(listed);
     QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Question),
              QStringList{QStringLiteral("Faturar O.S.?")});
-    QCOMPARE(f.committed(QStringLiteral("SELECT COUNT(*) FROM PARCELASCONTAS "
-                                        "WHERE VALORPARCELA = 43.3333")).toInt(), 3);
+    QCOMPARE(f.committed(QStringLiteral("SELECT SUM(VALORPARCELA) FROM PARCELASCONTAS "
+                                        "WHERE VALORPARCELA IN (43.33, 43.34)")).toDouble(),
+             130.0);
     QCOMPARE(f.committed(QStringLiteral("SELECT VALOR FROM CAIXAMOV "
                                         "WHERE FORMAPGTO = 'DINHEIRO'")).toDouble(), 50.0);
     QCOMPARE(f.committed(QStringLiteral("SELECT VALOR FROM CAIXAMOV "
-                                        "WHERE FORMAPGTO = 'A PRAZO'")).toDouble(), 129.9999);
+                                        "WHERE FORMAPGTO = 'A PRAZO'")).toDouble(), 130.0);
 }
 
 void TestBillingForms::allInCashSavesAtOnce()
@@ -219,7 +220,7 @@ void TestBillingForms::installmentListKeys()
             press(parcelas, Qt::Key_Escape);
             QVERIFY(parcelas->isVisible());
             QCOMPARE(rows.state(), data::DatasetState::Browse);
-            QCOMPARE(rows[QStringLiteral("VALORPARCELA")].asDouble(), 33.3333);
+            QCOMPARE(rows[QStringLiteral("VALORPARCELA")].asDouble(), 33.33);
             press(parcelas, Qt::CTRL | Qt::Key_A);
             QCOMPARE(rows.state(), data::DatasetState::Edit);
             press(parcelas, Qt::Key_Escape);

@@ -82,32 +82,37 @@ private Q_SLOTS:
 void TestBillingPayment::discount_data()
 {
     QTest::addColumn<QString>("type");
+    QTest::addColumn<double>("amount");
     QTest::addColumn<double>("totalFinal");
-    QTest::addColumn<double>("movementTotal");
-    QTest::newRow("percentage") << QStringLiteral("%") << 180.0 << 180.0;
-    QTest::newRow("amount") << QStringLiteral("$") << 190.0 << 190.0;
-    QTest::newRow("other type") << QStringLiteral("X") << 123.0 << 200.0;
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("percentage") << QStringLiteral("%") << 10.0 << 180.0 << false;
+    QTest::newRow("amount") << QStringLiteral("$") << 10.0 << 190.0 << false;
+    QTest::newRow("a third, in centavos") << QStringLiteral("%") << 33.335 << 133.33 << false;
+    QTest::newRow("none") << QString() << 0.0 << 200.0 << false;
+    QTest::newRow("other type") << QStringLiteral("X") << 10.0 << 200.0 << true;
+    QTest::newRow("above 100 %") << QStringLiteral("%") << 150.0 << 200.0 << true;
+    QTest::newRow("above the total") << QStringLiteral("$") << 200.01 << 200.0 << true;
 }
 
 void TestBillingPayment::discount()
 {
     QFETCH(QString, type);
+    QFETCH(double, amount);
     QFETCH(double, totalFinal);
-    QFETCH(double, movementTotal);
+    QFETCH(bool, refused);
     BillingFixture f;
     f.newOrder(200);
     f.close([&] {
         BillingPayment payment(f.dm);
         payment.EditaDesconto();
         Dataset &dados = *f.dm.QDadosMov;
-        dados[QStringLiteral("TOTALFINAL")].setValue(123.0);
         dados[QStringLiteral("TIPODESCONTO")].setValue(type);
-        dados[QStringLiteral("DESCONTO")].setValue(10.0);
-        payment.AplicaDesconto();
+        dados[QStringLiteral("DESCONTO")].setValue(amount);
+        QCOMPARE(payment.AplicaDesconto().isEmpty(), !refused);
         QCOMPARE(dados.state(), data::DatasetState::Edit);
         QCOMPARE(f.inModule(QStringLiteral("SELECT TOTALFINAL FROM DADOSMOVIMENTO")).toDouble(),
                  totalFinal);
-        QCOMPARE(value(f.dm.QtotalMov, "TOTALGERAL").toDouble(), movementTotal);
+        QCOMPARE(value(f.dm.QtotalMov, "TOTALGERAL").toDouble(), totalFinal);
     }, false);
 }
 
@@ -133,7 +138,7 @@ void TestBillingPayment::cash()
     f.close([&] {
         f.choosePlan(2);
         BillingPayment payment(f.dm);
-        QCOMPARE(int(payment.LancaDinheiro(typed)), next);
+        QCOMPARE(int(payment.LancaDinheiro(money::Currency::fromDouble(typed))), next);
         QCOMPARE(f.inModule(QStringLiteral("SELECT VALOR FROM DINHEIRO")).toDouble(), posted);
         QCOMPARE(count(f, "DINHEIRO"), 1);
         QCOMPARE(count(f, "PARCELASCONTAS"), 1); // the seed's only
@@ -147,19 +152,19 @@ void TestBillingPayment::planOfThreeDates()
     f.close([&] {
         f.choosePlan(2);
         BillingPayment payment(f.dm);
-        QCOMPARE(payment.GeraParcelas(0), BillingPayment::Installments::Generated);
-        const QStringList expected{QStringLiteral("1 33.3333 +30"),
-                                   QStringLiteral("2 33.3333 +60"),
-                                   QStringLiteral("3 33.3333 +90")};
+        QCOMPARE(payment.GeraParcelas(money::Currency()), BillingPayment::Installments::Generated);
+        const QStringList expected{QStringLiteral("1 33.3300 +30"),
+                                   QStringLiteral("2 33.3300 +60"),
+                                   QStringLiteral("3 33.3400 +90")};
         QCOMPARE(installments(f), expected);
         // After the seed's "41", by number.
         QCOMPARE(documents(f), (QStringList{QStringLiteral("42"), QStringLiteral("43"),
                                             QStringLiteral("44")}));
         // F8 again replaces them.
-        QCOMPARE(payment.GeraParcelas(0), BillingPayment::Installments::Generated);
+        QCOMPARE(payment.GeraParcelas(money::Currency()), BillingPayment::Installments::Generated);
         QCOMPARE(installments(f), expected);
         QCOMPARE(count(f, "PARCELASCONTAS"), 4);
-        QCOMPARE(value(f.dm.QtotalMov, "PARCELAS").toDouble(), 99.9999);
+        QCOMPARE(value(f.dm.QtotalMov, "PARCELAS").toDouble(), 100.0);
         // The order and the movement are back in edit for the rest of the dialog.
         QVERIFY(f.dm.QOs->isEditing());
         QVERIFY(f.dm.QMovProd->isEditing());
@@ -177,13 +182,16 @@ void TestBillingPayment::installmentCases_data()
     QTest::addColumn<int>("outcome");
     QTest::addColumn<QStringList>("made");
     using Made = BillingPayment::Installments;
-    QTest::newRow("plan without days, even with cash")
+    QTest::newRow("plan without days: what the cash leaves, today")
         << 100.0 << true << 1 << 30.0 << 0.0 << int(Made::Generated)
-        << QStringList{QStringLiteral("1 100.0000 +0")};
+        << QStringList{QStringLiteral("1 70.0000 +0")};
     QTest::newRow("cash and cheques taken off")
         << 100.0 << true << 2 << 30.0 << 10.0 << int(Made::Generated)
         << QStringList{QStringLiteral("1 20.0000 +30"), QStringLiteral("2 20.0000 +60"),
                        QStringLiteral("3 20.0000 +90")};
+    QTest::newRow("a few centavos owed: no installment of nothing")
+        << 100.0 << true << 2 << 99.98 << 0.0 << int(Made::Generated)
+        << QStringList{QStringLiteral("1 0.0100 +30"), QStringLiteral("2 0.0100 +60")};
     QTest::newRow("under 1,00") << 0.99 << true << 2 << 0.0 << 0.0 << int(Made::None)
                                 << QStringList{};
     QTest::newRow("no plan") << 100.0 << true << 0 << 0.0 << 0.0 << int(Made::None)
@@ -220,7 +228,7 @@ void TestBillingPayment::installmentCases()
             ChequeCommands(f.dm, windows).EmiteCheque();
         }
         BillingPayment payment(f.dm);
-        QCOMPARE(int(payment.GeraParcelas(cash)), outcome);
+        QCOMPARE(int(payment.GeraParcelas(money::Currency::fromDouble(cash))), outcome);
         QCOMPARE(installments(f), made);
         QCOMPARE(count(f, "PARCELASCONTAS"), 1 + int(made.size()));
     }, false);

@@ -3,6 +3,8 @@
 #include "support/OrdersFixture.h"
 #include "support/WidgetSteps.h"
 
+#include "data/FinalizarLiberar.h"
+#include "data/OrderClosing.h"
 #include "finance/UCheque.h"
 #include "finance/UChequeMov.h"
 #include "finance/UFinalizaOs.h"
@@ -139,15 +141,15 @@ void payAllInCash(TFFinalizaOs *billing)
     QTRY_VERIFY(!billing->isVisible());
 }
 
-/// The installment list that \a key brings up in the billing dialog: three
-/// installments of \a value, then Esc.
-void installmentsShown(TFFinalizaOs *billing, QKeyCombination key, const QString &value)
+/// The installment list that \a key brings up in the billing dialog: the
+/// installments of \a values, then Esc.
+void installmentsShown(TFFinalizaOs *billing, QKeyCombination key, const QStringList &values)
 {
-    ModalDriver list(closing([&value](QWidget *modal) {
+    ModalDriver list(closing([&values](QWidget *modal) {
         auto *parcelas = qobject_cast<TFParcelasMov *>(modal);
         QVERIFY(parcelas);
         QTRY_VERIFY(parcelas->isActiveWindow());
-        QCOMPARE(gridColumn(parcelas->Grid, 1), QStringList(3, value));
+        QCOMPARE(gridColumn(parcelas->Grid, 1), values);
         press(parcelas, Qt::Key_Escape);
     }));
     press(billing, key);
@@ -370,6 +372,7 @@ void TestOrderRoad::billingFromTheEditor()
     inEditor([&] { r.key(Qt::Key_F4); }, [&](TFOs *editor) {
         QCOMPARE(editor->btnFaturar()->text(), QStringLiteral("Faturar F8"));
         r.f.dialogs.answerYes();
+        r.f.dialogs.answerNo(); // the memory stays in stock
         inBilling(editor, Qt::Key_F8, [&](TFFinalizaOs *billing) {
             QCOMPARE(QApplication::focusWidget(), billing->CbTipoDesconto);
             press(billing, Qt::Key_Down);
@@ -388,8 +391,10 @@ void TestOrderRoad::billingFromTheEditor()
             billing->EdDinheiro->setFocus();
             billing->EdDinheiro->selectAll();
             QTest::keyClicks(billing->EdDinheiro, QStringLiteral("50"));
-            installmentsShown(billing, Qt::Key_Return, QStringLiteral("104,17"));
-            installmentsShown(billing, Qt::Key_F8, QStringLiteral("104,17"));
+            const QStringList thirds{QStringLiteral("104,16"), QStringLiteral("104,16"),
+                                     QStringLiteral("104,18")};
+            installmentsShown(billing, Qt::Key_Return, thirds);
+            installmentsShown(billing, Qt::Key_F8, thirds);
             QCOMPARE(billing->findChild<ui::DbLabel *>(QStringLiteral("LbTotalPrazo"))->text(),
                      QStringLiteral("312,50"));
             press(billing, Qt::Key_F6);
@@ -397,7 +402,10 @@ void TestOrderRoad::billingFromTheEditor()
         QVERIFY(!editor->isVisible());
         QCOMPARE(editor->result(), int(QDialog::Accepted));
     });
-    QCOMPARE(r.f.dialogs.texts(Kind::Question), QStringList{QStringLiteral("Faturar O.S.?")});
+    QCOMPARE(r.f.dialogs.texts(Kind::Question),
+             (QStringList{QStringLiteral("Faturar O.S.?"),
+                          OrderClosing::writeOffQuestion({QString::fromUtf8("- Memória 8GB: "
+                                                                            "1,000")})}));
     QCOMPARE(r.f.dialogs.texts(Kind::Error), QStringList());
     // The start-up list holds open orders only.
     QCOMPARE(r.codes(), QStringList{"10"});
@@ -437,8 +445,8 @@ void TestOrderRoad::billingFromTheEditor()
                                  "(VENCIMENTO - CURRENT_DATE), ' ') FROM (SELECT * FROM "
                                  "PARCELASCONTAS WHERE CODCONTA = ") + account
                   + QStringLiteral(" ORDER BY NRPARCELA)")).toString(),
-             QStringLiteral("1:104.1667000000000:30 2:104.1667000000000:60 "
-                            "3:104.1667000000000:90"));
+             QStringLiteral("1:104.1600000000000:30 2:104.1600000000000:60 "
+                            "3:104.1800000000000:90"));
     QCOMPARE(read(QStringLiteral("SELECT MAX(CAST(DOCUMENTO AS INTEGER)) - "
                                  "MIN(CAST(DOCUMENTO AS INTEGER)) FROM PARCELASCONTAS WHERE "
                                  "CODCONTA = ") + account).toInt(), 2);
@@ -452,7 +460,7 @@ void TestOrderRoad::billingFromTheEditor()
                                  "S.CODMOVIMENTO = X.CODMOVIMENTO WHERE S.CODOS = :CODOS AND "
                                  "X.TIPOMOV = 'VENDA' AND X.CODFILIAL = 1 AND X.DATA = "
                                  "CURRENT_DATE ORDER BY X.FORMAPGTO)")).toString(),
-             QString::fromUtf8("A PRAZO:312.5001000000000:José Pereira|"
+             QString::fromUtf8("A PRAZO:312.5000000000000:José Pereira|"
                                "CHEQUE:20.00000000000000:José Pereira|"
                                "DINHEIRO:50.00000000000000:VENDA A VISTA"));
     QCOMPARE(r.closingRows([&r](const QString &sql) { return r.f.committed(sql); }),
@@ -548,7 +556,9 @@ void TestOrderRoad::finalizarLiberarFromTheBrowser()
     r.f.dialogs.answerYes();
     inBilling(r.browser.get(), Qt::Key_F5, [](TFFinalizaOs *billing) {
         chooseInCombo(billing->CbFormaPgto, QStringLiteral("30/60/90"));
-        installmentsShown(billing, Qt::Key_F8, QStringLiteral("141,67"));
+        installmentsShown(billing, Qt::Key_F8,
+                          {QStringLiteral("141,66"), QStringLiteral("141,66"),
+                           QStringLiteral("141,68")});
         press(billing, Qt::Key_F7);
     });
     QCOMPARE(r.committed(flag, 20).toString(), QStringLiteral("N"));
@@ -566,13 +576,24 @@ void TestOrderRoad::finalizarLiberarFromTheBrowser()
              425.0);
     QCOMPARE(r.codes(), QStringList{"10"});
 
-    // A closed order is reopened durably, without a question.
+    // A closed order is reopened durably, after its question, back in the
+    // initial condition; the clerk is told what stays of its sale.
     r.listAll();
     r.goTo(30);
+    r.f.dialogs.clear();
+    r.f.dialogs.answerNo();
     r.key(Qt::Key_F5);
-    QCOMPARE(r.committed(flag, 30).toString(), QStringLiteral("N"));
+    QCOMPARE(r.committed(flag, 30).toString(), QStringLiteral("S"));
+    r.f.dialogs.answerYes();
+    r.key(Qt::Key_F5);
+    QCOMPARE(r.committed(QStringLiteral("SELECT FINALIZADA || CODCONDICAO FROM OS "
+                                        "WHERE CODOS = :CODOS"), 30).toString(),
+             QStringLiteral("N1"));
     QCOMPARE(r.current(), 30);
-    QCOMPARE(r.f.dialogs.texts(Kind::Question).size(), 2);
+    const QString question = reopenQuestion(30, QDate(2025, 12, 3));
+    QCOMPARE(question, QStringLiteral("Reabrir a O.S. 30 faturada em 03/12/2025?"));
+    QCOMPARE(r.f.dialogs.texts(Kind::Question), QStringList(2, question));
+    QCOMPARE(r.f.dialogs.texts(Kind::Message), QStringList{reopenedText(30)});
     QCOMPARE(r.f.dialogs.texts(Kind::Error), QStringList());
 }
 

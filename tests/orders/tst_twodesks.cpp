@@ -140,8 +140,10 @@ struct Desk
     {
         BillingPayment payment(dm);
         (*dm.QContasPagarReceber)[S("CODPLANOPGTO")].setValue(2);
-        QCOMPARE(payment.LancaDinheiro(50), BillingPayment::AfterCash::Installments);
-        QCOMPARE(payment.GeraParcelas(50), BillingPayment::Installments::Generated);
+        QCOMPARE(payment.LancaDinheiro(money::Currency::fromDouble(50)),
+                 BillingPayment::AfterCash::Installments);
+        QCOMPARE(payment.GeraParcelas(money::Currency::fromDouble(50)),
+                 BillingPayment::Installments::Generated);
         payment.Grava();
     }
 
@@ -403,7 +405,8 @@ void TestTwoDesks::billingAgainReusesWhatAnotherDeskMade()
     // Meanwhile the first desk billed order 10 and reopened it (F5 twice).
     const auto payInCash = [&d] {
         BillingPayment payment(d.a->dm);
-        QCOMPARE(payment.LancaDinheiro(200), BillingPayment::AfterCash::Save);
+        QCOMPARE(payment.LancaDinheiro(money::Currency::fromDouble(200)),
+                 BillingPayment::AfterCash::Save);
         payment.Grava();
     };
     QCOMPARE(FinalizarLiberarOs(d.a->dm, 10, d.a->windows(payInCash)),
@@ -482,7 +485,8 @@ void TestTwoDesks::otherDesksWorkShowsOnRefresh()
     d.b->editing->save();
     QCOMPARE(FinalizarLiberarOs(d.b->dm, 10, d.b->windows([&d] {
                  BillingPayment payment(d.b->dm);
-                 QCOMPARE(payment.LancaDinheiro(200), BillingPayment::AfterCash::Save);
+                 QCOMPARE(payment.LancaDinheiro(money::Currency::fromDouble(200)),
+                          BillingPayment::AfterCash::Save);
                  payment.Grava();
              })),
              FinalizarLiberarResult::Finalizada);

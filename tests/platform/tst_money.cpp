@@ -21,6 +21,11 @@ private Q_SLOTS:
     void multiplyByDouble_data();
     void multiplyByDouble();
     void overflowThrows();
+    void roundedToCents_data();
+    void roundedToCents();
+    void percent();
+    void splitInCents_data();
+    void splitInCents();
     void toString_data();
     void toString();
     void parse_data();
@@ -118,6 +123,78 @@ void tst_Money::overflowThrows()
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, -huge - Currency::fromUnits(1));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, huge * 2);
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, huge * 1.5);
+}
+
+void tst_Money::roundedToCents_data()
+{
+    QTest::addColumn<qint64>("units");
+    QTest::addColumn<qint64>("expected");
+    QTest::newRow("whole") << qint64(1234500) << qint64(1234500);
+    QTest::newRow("down") << qint64(1234549) << qint64(1234500);
+    QTest::newRow("half up") << qint64(1234550) << qint64(1234600);
+    QTest::newRow("negative half") << qint64(-50) << qint64(-100);
+    QTest::newRow("as shown") << qint64(1932840) << qint64(1932800);
+}
+
+void tst_Money::roundedToCents()
+{
+    QFETCH(qint64, units);
+    QFETCH(qint64, expected);
+    const Currency rounded = Currency::fromUnits(units).roundedToCents();
+    QCOMPARE(rounded.units(), expected);
+    QCOMPARE(rounded.toString(), Currency::fromUnits(units).toString());
+}
+
+void tst_Money::percent()
+{
+    QCOMPARE(Currency::fromDouble(214.76).percent(10).units(), 214760);
+    QCOMPARE(Currency::fromDouble(200).percent(12.5).units(), 250000);
+    QCOMPARE(Currency::fromDouble(29.9).percent(150).units(), 448500);
+    QCOMPARE(Currency::fromDouble(0.03).percent(50).units(), 150);
+}
+
+void tst_Money::splitInCents_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<QStringList>("shares");
+    QTest::newRow("100,00 in 3") << 100.0 << 3 << QStringList{"33,33", "33,33", "33,34"};
+    QTest::newRow("110,00 in 3") << 110.0 << 3 << QStringList{"36,66", "36,66", "36,68"};
+    QTest::newRow("214,76 in 3") << 214.76 << 3 << QStringList{"71,58", "71,58", "71,60"};
+    QTest::newRow("0,05 in 3") << 0.05 << 3 << QStringList{"0,01", "0,01", "0,03"};
+    QTest::newRow("999 999,99 in 3")
+        << 999999.99 << 3 << QStringList{"333.333,33", "333.333,33", "333.333,33"};
+    QTest::newRow("100,00 in 12") << 100.0 << 12
+                                  << (QStringList(11, "8,33") << "8,37");
+    QTest::newRow("110,00 in 12") << 110.0 << 12
+                                  << (QStringList(11, "9,16") << "9,24");
+    QTest::newRow("214,76 in 12") << 214.76 << 12
+                                  << (QStringList(11, "17,89") << "17,97");
+    QTest::newRow("0,05 in 12: no share of nothing")
+        << 0.05 << 12 << QStringList(5, "0,01");
+    QTest::newRow("999 999,99 in 12") << 999999.99 << 12
+                                      << (QStringList(11, "83.333,33") << "83.333,36");
+    QTest::newRow("sub-centavo rounded first") << 10.005 << 2 << QStringList{"5,00", "5,01"};
+    QTest::newRow("nothing") << 0.0 << 3 << QStringList();
+    QTest::newRow("no parts") << 10.0 << 0 << QStringList();
+}
+
+void tst_Money::splitInCents()
+{
+    QFETCH(double, amount);
+    QFETCH(int, parts);
+    QFETCH(QStringList, shares);
+    const QList<Currency> split = Currency::fromDouble(amount).splitInCents(parts);
+    QStringList texts;
+    Currency sum;
+    for (const Currency &share : split) {
+        texts << share.toString();
+        QCOMPARE(share.units() % 100, 0);
+        sum += share;
+    }
+    QCOMPARE(texts, shares);
+    if (!split.isEmpty())
+        QCOMPARE(sum, Currency::fromDouble(amount).roundedToCents());
 }
 
 void tst_Money::toString_data()

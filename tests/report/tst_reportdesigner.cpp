@@ -577,6 +577,25 @@ private Q_SLOTS:
         QVERIFY(dialogs.shown().isEmpty());
     }
 
+    void chartAndCrossTabPlacedFromThePalette()
+    {
+        ScriptedDialogs dialogs;
+        PipelineSet pipelines = sample::orderData(3);
+        ReportDesigner designer(m_path, pipelines);
+        showActive(&designer);
+        ElementPalette *palette = designer.palette();
+        doubleClick(palette, palette->entry(BandKind::Summary));
+        const int summary = bandIndex(designer.document()->tpl(), BandKind::Summary);
+        for (const ElementKind kind : {ElementKind::Chart, ElementKind::CrossTab}) {
+            doubleClick(palette, palette->entry(kind));
+            QCOMPARE(lastElement(designer.document()->tpl(), summary).kind, kind);
+        }
+        // Still without categories, they say so in their boxes rather than refuse.
+        QVERIFY2(dialogs.shown().isEmpty(), qPrintable(dialogs.lastText()));
+        QCOMPARE(palette->entry(ElementKind::Chart)->text(0), QStringLiteral("Gráfico"));
+        QCOMPARE(palette->entry(ElementKind::CrossTab)->text(0), QStringLiteral("Tabela cruzada"));
+    }
+
     void pagePaperChangesTheBandsWidth()
     {
         PipelineSet pipelines = sample::orderData(3);

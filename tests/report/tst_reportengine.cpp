@@ -4,7 +4,6 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/layout/ReportEngine.h"
 #include "platform/report/output/ReportExport.h"
-#include "platform/report/output/XlsxExport.h"
 #include "platform/report/pipeline/MemoryPipeline.h"
 #include "platform/report/pipeline/PipelineSet.h"
 
@@ -371,33 +370,6 @@ private Q_SLOTS:
         const ReportDocument document = ReportEngine(tpl, set).run();
         QCOMPARE(document.pageCount(), 1);
         QCOMPARE(document.page(0).size, QSizeF(240, 5 + 600 + 8 + 5));
-    }
-
-    void listReportExportsToASpreadsheet()
-    {
-        PipelineSet set = salesByCity();
-        Template tpl;
-        tpl.bands = {band(BandKind::PageHeader, "Cab", 8, {label("Empresa Modelo", 0, 0, 80)}),
-                     band(BandKind::ColumnHeader, "Colunas", 6,
-                          {label("Cliente", 0, 0, 60), label("Valor", 100, 0, 40)}),
-                     band(BandKind::Detail, "Venda", 5,
-                          {field("CLIENTE", 0, 0, 60), field("VALOR", 100, 0, 40, "###,##0.00")},
-                          "Vendas")};
-        const QString path = m_dir.filePath("vendas.xlsx");
-        exportXlsx(ReportEngine(tpl, set).run(), path);
-        auto unzip = [&](const char *member) {
-            QProcess process;
-            process.start("unzip", {"-p", path, member});
-            process.waitForFinished();
-            return QString::fromUtf8(process.readAllStandardOutput());
-        };
-        const QString strings = unzip("xl/sharedStrings.xml");
-        const QString sheet = unzip("xl/worksheets/sheet1.xml");
-        QVERIFY2(strings.contains("Cliente") && strings.contains("Fábio"), qPrintable(strings));
-        QVERIFY(!strings.contains("Empresa Modelo"));
-        QVERIFY2(sheet.contains("<v>250.5</v>") && sheet.contains("<v>1000</v>"),
-                 qPrintable(sheet));
-        QCOMPARE(sheet.count("<row "), 7);
     }
 
     void conditionsHideAndColour()

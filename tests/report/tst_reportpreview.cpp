@@ -24,11 +24,12 @@ using namespace report;
 
 namespace {
 
-ReportDocument sampleDocument(int partLines)
+ReportDocument sampleDocument(int partLines, bool keepTable = false)
 {
     const Template tpl = sample::orderPrint();
     PipelineSet set = sample::orderData(partLines);
     RunOptions options;
+    options.keepTable = keepTable;
     options.printedOn = QDateTime(QDate(2026, 12, 30), QTime(16, 45));
     options.documentName = QStringLiteral("Velmaro - Imprimir O.S.");
     return ReportEngine(tpl, set).run(options);
@@ -196,8 +197,11 @@ private Q_SLOTS:
         QVERIFY(!fonts.isEmpty());
         for (const QString &font : fonts)
             QVERIFY2(font.endsWith(QStringLiteral(": yes")), qPrintable(fonts.join(", ")));
+        preview.setTableRun([] { return sampleDocument(5, true); });
         preview.exportTo(dir.filePath(QStringLiteral("os.xlsx")));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("os.xlsx"))));
+        preview.exportTo(dir.filePath(QStringLiteral("os.csv")));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("os.csv"))));
         QVERIFY_THROWS_EXCEPTION(ReportError,
                                  preview.exportTo(dir.filePath(QStringLiteral("os.doc"))));
     }

@@ -21,6 +21,11 @@ Template everything()
     tpl.page.marginLeft = 7.5;
     tpl.page.labels.columns = 3;
     tpl.groups.push_back({QStringLiteral("Cidade"), QStringLiteral("OS.CIDADE"), true, true});
+    tpl.pipelines = {{QStringLiteral("OS"), QStringLiteral("RP 0021 - OS.txt"),
+                      QStringLiteral("WHERE O.DATAABERTURA >= :DATAI"), QString()},
+                     {QStringLiteral("Produtos"), QString(),
+                      QStringLiteral("SELECT * FROM ITENSOS\nWHERE CODOS = :CODOS"),
+                      QStringLiteral("OS")}};
 
     Element title = label(QStringLiteral("Ordem de \"Serviço\" & <peças>"), 1.25, 2, 80, 8);
     title.font = {QStringLiteral("DejaVu Serif"), 14, true, true, true};
@@ -80,7 +85,21 @@ Template everything()
     sub.master = QStringLiteral("OS");
     sub.keepWithNext = true;
     Element notes = label(QStringLiteral("Primeira linha\nsegunda\tcom tabulação"), 0, 0, 80);
-    tpl.bands = {band(BandKind::Title, QStringLiteral("Titulo"), 12, {notes}), header, sub};
+    Element chart = defaultElement(ElementKind::Chart);
+    chart.geometry = QRectF(0, 0, 90, 50);
+    chart.chart = ChartType::Pie;
+    chart.category = QStringLiteral("OS.DATAABERTURA");
+    chart.categoryFormat = QStringLiteral("mm/yyyy");
+    chart.text = QStringLiteral("O.S. por mês");
+    Element cross = defaultElement(ElementKind::CrossTab);
+    cross.geometry = QRectF(95, 0, 95, 20);
+    cross.aggregate = Aggregate::Count;
+    cross.rows = QStringLiteral("Tecnicos.NOME");
+    cross.rowFormat = QStringLiteral(">");
+    cross.columns = QStringLiteral("OS.DATAABERTURA");
+    cross.columnFormat = QStringLiteral("mm/yy");
+    tpl.bands = {band(BandKind::Title, QStringLiteral("Titulo"), 12, {notes}), header, sub,
+                 band(BandKind::Summary, QStringLiteral("Resumo"), 50, {chart, cross})};
     return tpl;
 }
 
@@ -208,6 +227,17 @@ private Q_SLOTS:
         QTest::newRow("not UTF-8")
                 << latin1 << 1 << "o modelo deve estar em UTF-8, não em ISO-8859-1";
         QTest::newRow("empty file") << QByteArray("\n") << 1 << "o arquivo está vazio";
+        auto withPipelines = [&valid](const QByteArray &pipelines) {
+            QByteArray content = valid;
+            return content.replace("<page paper=\"a4\"/>", "<page paper=\"a4\"/>\n" + pipelines);
+        };
+        QTest::newRow("pipeline without its rows")
+                << withPipelines("<pipeline name=\"OS\"/>") << 4
+                << "o pipeline \"OS\" não diz de onde vêm as linhas (atributo file ou sql)";
+        QTest::newRow("pipeline twice")
+                << withPipelines("<pipeline name=\"OS\" sql=\"SELECT 1 FROM RDB$DATABASE\"/>\n"
+                                 "<pipeline name=\"os\" file=\"OS.txt\"/>")
+                << 5 << "o pipeline \"os\" aparece duas vezes";
     }
 
     void badFilesNameTheFileAndTheLine()

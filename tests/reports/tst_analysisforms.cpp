@@ -295,7 +295,8 @@ void TestAnalysisForms::criterionMustBeChosen()
     for (const auto &[kind, message] :
          {std::pair{AnalysisKind::PorCondicao, QStringLiteral("Escolha a condição.")},
           std::pair{AnalysisKind::PorMoCodicao, QStringLiteral("Escolha a condição.")},
-          std::pair{AnalysisKind::PorMO, QStringLiteral("Escolha a mão de obra.")}}) {
+          std::pair{AnalysisKind::PorMO, QStringLiteral("Escolha a mão de obra.")},
+          std::pair{AnalysisKind::PorCliente, QStringLiteral("Escolha o cliente.")}}) {
         QDialog *form = f.open(kind);
         AnalysisFilterPanel *filter = Forms::panel(form);
         QCOMPARE(filter->lookups.constFirst()->currentIndex(), -1);
@@ -304,7 +305,9 @@ void TestAnalysisForms::criterionMustBeChosen()
         f.dialogs.clear();
         filter->EdDtFinal->setFocus();
         QTest::keyClick(form, Qt::Key_F7);
-        QCOMPARE(f.dialogs.texts(ScriptedDialogs::Kind::Error), QStringList{message});
+        // A choice still to be made, not a fault: a plain message.
+        QCOMPARE(f.dialogs.texts(ScriptedDialogs::Kind::Message), QStringList{message});
+        QCOMPARE(f.dialogs.texts(ScriptedDialogs::Kind::Error), QStringList());
         QVERIFY(filter->lookups.constFirst()->hasFocus());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QVERIFY(!QFile::exists(printed));
@@ -465,6 +468,7 @@ void TestAnalysisForms::captionKeysClickTheirButtons()
              QStringLiteral("Gerar Relatório direto para impressora  F7"));
     QCOMPARE(modelList->BtnConfigurar->text(), QStringLiteral("Configurar Relatório  F8"));
     QCOMPARE(modelList->BtnPdf->text(), QStringLiteral("Gerar Relatório em PDF  F9"));
+    QCOMPARE(modelList->BtnPlanilha->text(), QStringLiteral("Gerar Planilha (XLSX ou CSV)  F10"));
     QCOMPARE(modelList->BtnSair->text(), QStringLiteral("Sair  Esc"));
     QCOMPARE(captionKeysNotClicking([&f] { return new TFRelOsPorCliente(f.dm, f.aux); }),
              QStringList());

@@ -99,6 +99,7 @@ private Q_SLOTS:
     void templatesSeeTheFilterAndOnlyThisReportsPipelines();
     void missingQueryFileStopsThePreparation();
     void screenshotsOfEachVariant();
+    void summaryModelChartsTheOrdersAndCrossesTechniciansWithMonths();
 };
 
 void TestAnalysisReports::listsTheOrdersTheFilterSelects_data()
@@ -308,6 +309,24 @@ void TestAnalysisReports::screenshotsOfEachVariant()
     report::exportPngPages(
         a.builder.Report->run(),
         QStringLiteral(DORVANE_SCREENSHOT_DIR "/analise-os-por-condicao-matricial.png"));
+}
+
+void TestAnalysisReports::summaryModelChartsTheOrdersAndCrossesTechniciansWithMonths()
+{
+    Analysis a;
+    const AnalysisReport &report = reports::analysisReport(AnalysisKind::PorMO);
+    reports::AnalysisPreparation(a.builder, report)
+            .PreparaRelatorio(filterOf({4}, false, -60, 0),
+                              a.file(QStringLiteral("OS POR MAO DE OBRA - RESUMO.rtm")));
+    QCOMPARE(a.masterCodes(), (QList<int>{7, 2, 4}));
+    const QString text = pdfprobe::text(a.pdf(QStringLiteral("resumo")));
+    for (const QString &expected :
+         {QStringLiteral("O.S. por mês de abertura"), QStringLiteral("O.S. por condição"),
+          QStringLiteral("Valor das O.S. por mês de abertura"),
+          QStringLiteral("O.S. POR TÉCNICO E MÊS DE ABERTURA"), QStringLiteral("Técnico")})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + text));
+    report::exportPngPages(a.builder.Report->run(),
+                           QStringLiteral(DORVANE_SCREENSHOT_DIR "/analise-os-por-mo-resumo.png"));
 }
 
 QTEST_MAIN(TestAnalysisReports)

@@ -217,6 +217,7 @@ void TestModelListPanel::copyRenameDeleteByKeys()
                           QStringLiteral("FRelOSPorMoCodicao/OS POR CONDICAO E MAO DE OBRA"),
                           QStringLiteral("FRelOsPorDefeito/OS POR DEFEITO"),
                           QStringLiteral("FRelOsPorMO/OS POR MAO DE OBRA"),
+                          QStringLiteral("FRelOsPorMO/OS POR MAO DE OBRA - RESUMO"),
                           QStringLiteral("FRelTeste/Ordem de Serviço")}));
 }
 

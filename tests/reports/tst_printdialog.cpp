@@ -7,6 +7,7 @@
 #include "support/PdfProbe.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetSteps.h"
+#include "support/XlsxProbe.h"
 
 #include "platform/data/Dataset.h"
 #include "platform/report/designer/ReportDesigner.h"
@@ -137,6 +138,7 @@ private Q_SLOTS:
     void storedValues();
     void layoutAndKeys();
     void pdfKeyExportsThePreparedReport();
+    void sheetKeyExportsThePreparedData();
     void cancelledSaveWritesNothing();
     void brokenPreparationShowsNothing();
     void dateFieldStopsThePreparation();
@@ -224,6 +226,7 @@ void TestPrintDialog::layoutAndKeys()
     QCOMPARE(form.BtnImpressora->text(), QStringLiteral("Impressora  F7"));
     QCOMPARE(form.BtnConfigurar->text(), QStringLiteral("Configurar  F8"));
     QCOMPARE(form.BtnPdf->text(), QStringLiteral("PDF  F9"));
+    QCOMPARE(form.BtnPlanilha->text(), QStringLiteral("Planilha  F10"));
 
     // F6: the preview of the chosen template.
     int previewPages = 0;
@@ -286,6 +289,46 @@ void TestPrintDialog::pdfKeyExportsThePreparedReport()
     QTRY_VERIFY(QFile::exists(second + QStringLiteral(".pdf")));
     QVERIFY(pdfprobe::text(second + QStringLiteral(".pdf"))
                     .contains(QStringLiteral("Matricial: Fernanda Oliveira Santos")));
+    QCOMPARE(c.dialogs.shown().size(), 0);
+}
+
+void TestPrintDialog::sheetKeyExportsThePreparedData()
+{
+    DialogCase c;
+    FImprimeTeste form(c.dm, c.aux);
+    showActive(&form);
+    auto saveAs = [&](const QString &filter, const QString &path) {
+        QString proposed;
+        ModalDriver driver(closing([&](QWidget *modal) {
+            auto save = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(save);
+            QCOMPARE(save->objectName(), QStringLiteral("SaveDialogPlanilha"));
+            QCOMPARE(save->nameFilters().size(), 3);
+            save->selectNameFilter(filter);
+            auto fileName = save->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(fileName);
+            proposed = fileName->text();
+            fileName->setText(path);
+            QTest::keyClick(fileName, Qt::Key_Return);
+        }));
+        QTest::keyClick(&form, Qt::Key_F10);
+        return driver.ran() ? proposed : QString();
+    };
+
+    const QString xlsx = c.work.filePath(QStringLiteral("dados"));
+    QCOMPARE(saveAs(QStringLiteral("Planilha XLSX só com os dados (*.xlsx)"), xlsx),
+             QStringLiteral("Teste 6 05-03-2025.xlsx"));
+    QTRY_VERIFY(QFile::exists(xlsx + QStringLiteral(".xlsx")));
+    const xlsxprobe::Sheet sheet = xlsxprobe::read(xlsx + QStringLiteral(".xlsx"));
+    QCOMPARE(sheet.rows.size(), size_t(2));
+    QCOMPARE(sheet.rows[1].at("A").value, QStringLiteral("Outros: Carlos Eduardo Pereira"));
+
+    // A name typed with ".csv" writes CSV, whatever kind is chosen.
+    const QString csv = c.work.filePath(QStringLiteral("dados.csv"));
+    QVERIFY(!saveAs(QStringLiteral("Planilha XLSX do relatório (*.xlsx)"), csv).isEmpty());
+    QTRY_VERIFY(QFile::exists(csv));
+    QCOMPARE(fileBytes(csv),
+             QByteArray("\xEF\xBB\xBFOrdem_1\r\nOutros: Carlos Eduardo Pereira\r\n"));
     QCOMPARE(c.dialogs.shown().size(), 0);
 }
 

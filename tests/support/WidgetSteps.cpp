@@ -24,6 +24,13 @@ void showActive(QWidget *window)
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
+void pressKey(QWidget *window, QKeyCombination key)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *target = focus && focus->window() == window ? focus : window;
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+}
+
 QStringList gridColumn(ui::DbGrid *grid, int column)
 {
     QStringList values;

@@ -14,6 +14,10 @@ namespace ui { class DbGrid; }
 /// one (a failed wait fails the test).
 void showActive(QWidget *window);
 
+/// Sends a key where the person's typing goes: the focus widget of \a window,
+/// or the window itself when the focus is elsewhere.
+void pressKey(QWidget *window, QKeyCombination key);
+
 /// Every row of the list's query in one column: the list itself fetches only as
 /// far as it has laid out, which a busy machine may not have done yet.
 QStringList gridColumn(ui::DbGrid *grid, int column);

@@ -225,7 +225,7 @@ void TestFormBase::sizeableWindowKeepsItsSize()
         form.setObjectName(QStringLiteral("FGrande"));
         form.setSizeable(true);
         form.show();
-        form.move(200, 150);
+        form.move(100, 120);
         form.resize(640, 420);
         form.hide();
     }
@@ -233,7 +233,7 @@ void TestFormBase::sizeableWindowKeepsItsSize()
     again.setObjectName(QStringLiteral("FGrande"));
     again.setSizeable(true);
     again.show();
-    QCOMPARE(again.pos(), QPoint(200, 150));
+    QCOMPARE(again.pos(), QPoint(100, 120));
     QCOMPARE(again.size(), QSize(640, 420));
 }
 

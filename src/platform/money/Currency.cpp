@@ -2,6 +2,7 @@
 
 #include "platform/money/DigitGrouping.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -165,6 +166,34 @@ QString Currency::toString() const
     const QString fraction = QStringLiteral("%1").arg(int(cents % 100), 2, 10, QLatin1Char('0'));
     const QString sign = negative && cents != 0 ? QStringLiteral("-") : QString();
     return sign + groupThousands(whole) + QLatin1Char(',') + fraction;
+}
+
+Currency Currency::roundedToCents() const
+{
+    const bool negative = m_units < 0;
+    const Wide magnitude = negative ? -Wide(m_units) : Wide(m_units);
+    const Wide cents = (magnitude + 50) / 100;
+    return Currency(narrow(negative ? -cents * 100 : cents * 100));
+}
+
+Currency Currency::percent(double rate) const
+{
+    const Decimal decimal = shortestDecimal(rate);
+    return Currency(roundScaled(Wide(m_units) * decimal.digits, decimal.exponent - 2));
+}
+
+QList<Currency> Currency::splitInCents(int parts) const
+{
+    const qint64 cents = roundedToCents().m_units / 100;
+    QList<Currency> shares;
+    if (parts <= 0 || cents <= 0)
+        return shares;
+    const qint64 count = std::min<qint64>(parts, cents);
+    const qint64 share = cents / count;
+    for (qint64 i = 1; i < count; ++i)
+        shares << Currency(share * 100);
+    shares << Currency((cents - share * (count - 1)) * 100);
+    return shares;
 }
 
 Currency Currency::operator-() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -29,6 +30,18 @@ public:
     /// "###,##0.00" with Brazilian separators: "1.234,50", "-0,75". The two
     /// shown decimals round half away from zero, as printed amounts do.
     QString toString() const;
+
+    /// To whole centavos, halves away from zero: the amount toString() shows.
+    Currency roundedToCents() const;
+    /// \a rate percent of the amount (the rate's shortest decimal text, exactly),
+    /// rounded to four decimals with ties to even.
+    Currency percent(double rate) const;
+    /// The amount, taken to whole centavos, in \a parts shares of whole
+    /// centavos that add up to it exactly: each the same, the last one taking
+    /// what the division leaves (100,00 in three: 33,33 + 33,33 + 33,34). An
+    /// amount of fewer centavos than parts gives one centavo a share, so no
+    /// share is zero; no parts, or nothing to share, give none.
+    QList<Currency> splitInCents(int parts) const;
 
     Currency operator-() const;
     Currency &operator+=(Currency other);

@@ -139,6 +139,9 @@ void AmountEdit::focusInEvent(QFocusEvent *event)
     if (!isBlank() && inputError().isEmpty())
         showValue(value(), true);
     BoundLineEdit::focusInEvent(event);
+    // What is typed on entry replaces the amount; a click puts the caret where it points.
+    if (event->reason() != Qt::MouseFocusReason)
+        selectAll();
 }
 
 void AmountEdit::focusOutEvent(QFocusEvent *event)

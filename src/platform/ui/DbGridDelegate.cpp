@@ -141,7 +141,9 @@ void DbGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *,
     try {
         if (dataset->recNo() != index.row() + 1)
             dataset->setRecNo(index.row() + 1);
-        writeCell(editor, *edited);
+        // Named as the list's heading names it, not by its column.
+        writeCell(editor, *edited,
+                  m_model.headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString());
     } catch (const fb::Error &error) {
         Q_EMIT cellRefused(index, typedText(editor), error.message());
         return;
@@ -149,7 +151,7 @@ void DbGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *,
     Q_EMIT cellWritten(index);
 }
 
-void DbGridDelegate::writeCell(QWidget *editor, data::Field &field) const
+void DbGridDelegate::writeCell(QWidget *editor, data::Field &field, const QString &label) const
 {
     data::Dataset &dataset = field.dataset();
     if (auto *combo = qobject_cast<DbLookupCombo *>(editor)) {
@@ -162,7 +164,8 @@ void DbGridDelegate::writeCell(QWidget *editor, data::Field &field) const
     }
     if (auto *amount = qobject_cast<AmountEdit *>(editor)) {
         if (const QString problem = amount->inputError(); !problem.isEmpty())
-            throw fb::Error(QStringLiteral("%1: %2").arg(field.displayLabel(), problem));
+            throw fb::Error(QStringLiteral("%1: %2").arg(
+                label.isEmpty() ? field.displayLabel() : label, problem));
         const QVariant value = amount->isBlank() ? QVariant() : QVariant(amount->value());
         if (!dataset.isEditing() && value == field.value())
             return;

@@ -41,7 +41,8 @@ Q_SIGNALS:
     void cellWritten(const QModelIndex &index) const;
 
 private:
-    void writeCell(QWidget *editor, data::Field &field) const;
+    /// \a label names the field in a refusal: the column's heading.
+    void writeCell(QWidget *editor, data::Field &field, const QString &label) const;
 
     data::DatasetModel &m_model;
     mutable QPointer<QWidget> m_editor;

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -79,6 +80,17 @@ void FormKeys::watch(QObject *object)
         child->installEventFilter(this);
 }
 
+bool FormKeys::hasSelectedText(QWidget *widget)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(widget))
+        return line->hasSelectedText();
+    if (auto *text = qobject_cast<QTextEdit *>(widget))
+        return text->textCursor().hasSelection();
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
+        return plain->textCursor().hasSelection();
+    return false;
+}
+
 bool FormKeys::enterBelongsTo(QWidget *widget) const
 {
     for (QWidget *w = widget; w && w != m_form; w = w->parentWidget()) {
@@ -91,6 +103,10 @@ bool FormKeys::enterBelongsTo(QWidget *widget) const
 
 bool FormKeys::handleKey(QKeyEvent *event, QWidget *focus)
 {
+    // Ctrl+C over selected text copies it, also where the form binds the
+    // key to a command (which it runs when nothing is selected).
+    if (event->matches(QKeySequence::Copy) && hasSelectedText(focus))
+        return false;
     if (m_host.previewKey(event))
         return true;
     if (trigger(event->keyCombination()))
@@ -130,9 +146,15 @@ bool FormKeys::eventFilter(QObject *watched, QEvent *event)
             watch(m_form);
         break;
     case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-        m_lastEvent = nullptr;
+    case QEvent::ShortcutOverride: {
+        // Only this window's own keys end a press: a box opened while the
+        // press is handled has keys of its own, and the press still travels
+        // up to the form afterwards.
+        auto widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == m_form)
+            m_lastEvent = nullptr;
         break;
+    }
     case QEvent::KeyPress: {
         auto widget = qobject_cast<QWidget *>(watched);
         if (!widget || widget->window() != m_form)

@@ -17,7 +17,7 @@ namespace ui {
 /// controls (an event filter on every descendant); bound keys click their
 /// button or run their action; Enter moves to the next field, except on
 /// buttons (clicked), multi-line editors, item views and widgets that set the
-/// property kTakesEnter; Esc leaves.
+/// property kTakesEnter; Esc leaves. Ctrl+C over selected text always copies.
 class FormKeys : public QObject
 {
     Q_OBJECT
@@ -65,6 +65,7 @@ private:
     /// \a focus is the widget the key was sent to.
     bool handleKey(QKeyEvent *event, QWidget *focus);
     bool enterBelongsTo(QWidget *widget) const;
+    static bool hasSelectedText(QWidget *widget);
 
     QWidget *m_form;
     Host &m_host;

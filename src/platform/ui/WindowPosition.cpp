@@ -4,7 +4,12 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -73,10 +78,56 @@ void restoreWindowGeometry(QWidget *window, const QString &formName,
     const StoredGeometry stored = readWindowGeometry(formName);
     if (withSize && stored.size)
         window->resize(*stored.size);
-    if (stored.position)
-        window->move(*stored.position);
-    else if (fallback)
-        window->move(*fallback);
+    fitOnScreen(window, stored.position ? stored.position : fallback);
+}
+
+QMargins expectedFrame(const QWidget *window)
+{
+    if (window->windowFlags() & Qt::FramelessWindowHint)
+        return {};
+    if (const QWindow *handle = window->windowHandle()) {
+        const QMargins known = handle->frameMargins();
+        if (!known.isNull())
+            return known;
+    }
+    // Before its first show the window system has not said: a common title bar.
+    return {4, 32, 4, 4};
+}
+
+QScreen *screenFor(const QWidget *window, const std::optional<QPoint> &place)
+{
+    QScreen *screen = place ? QGuiApplication::screenAt(*place) : nullptr;
+    if (!screen && window->parentWidget())
+        screen = window->parentWidget()->window()->screen();
+    return screen ? screen : window->screen();
+}
+
+void fitOnScreen(QWidget *window, const std::optional<QPoint> &place)
+{
+    const QScreen *screen = screenFor(window, place);
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = expectedFrame(window);
+    const QSize room = area.size().shrunkBy(frame);
+    // A window never sized by hand takes its layout's size when it shows.
+    const QSize wanted = window->testAttribute(Qt::WA_Resized)
+                             ? window->size()
+                             : window->sizeHint().expandedTo(window->minimumSizeHint());
+    if (wanted.width() > room.width() || wanted.height() > room.height())
+        window->resize(wanted.boundedTo(room));
+    if (!place)
+        return;
+    // A place kept from a larger screen, or one no longer there, comes back
+    // inside this one: frame and all.
+    const QSize outer =
+        (window->testAttribute(Qt::WA_Resized) ? window->size() : wanted.boundedTo(room))
+            .grownBy(frame);
+    const int x = std::clamp(place->x(), area.left(),
+                             std::max(area.left(), area.left() + area.width() - outer.width()));
+    const int y = std::clamp(place->y(), area.top(),
+                             std::max(area.top(), area.top() + area.height() - outer.height()));
+    window->move(x, y);
 }
 
 QString formName(const QWidget *form)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QScreen;
 class QWidget;
 
 namespace ui {
@@ -27,8 +29,23 @@ void writeWindowGeometry(const QString &formName, const QWidget *window, bool wi
 
 /// Moves \a window to its stored position, or to \a fallback when none is
 /// stored (no fallback: Qt places it); sizes it when \a withSize and stored.
+/// Either way it then fits on the screen (fitOnScreen()).
 void restoreWindowGeometry(QWidget *window, const QString &formName,
                            const std::optional<QPoint> &fallback, bool withSize);
+
+/// The screen a window opens on: the one of \a place, else its parent's,
+/// else its own.
+QScreen *screenFor(const QWidget *window, const std::optional<QPoint> &place);
+
+/// Makes \a window no larger than the available area of its screen (the
+/// screen of \a place, else of its parent, else its own), frame included, and
+/// moves it to \a place brought inside that area; without a place the window
+/// system places it.
+void fitOnScreen(QWidget *window, const std::optional<QPoint> &place);
+
+/// The frame the window system puts around \a window: none for a window
+/// without one, what it reported once shown, else a usual title bar.
+QMargins expectedFrame(const QWidget *window);
 
 /// For a form's setVisible(): restores the stored place (or \a fallback's) as the
 /// window is about to show and saves it as the window hides; a place that

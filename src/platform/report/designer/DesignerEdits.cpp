@@ -222,6 +222,14 @@ Element newElement(ElementKind kind, const QPointF &at)
     case ElementKind::Barcode:
         size = QSizeF(40, 12);
         break;
+    case ElementKind::Chart:
+        size = QSizeF(90, 50);
+        element.aggregate = Aggregate::Count;
+        break;
+    case ElementKind::CrossTab:
+        size = QSizeF(120, 20);
+        element.aggregate = Aggregate::Count;
+        break;
     case ElementKind::Field:
         break;
     }

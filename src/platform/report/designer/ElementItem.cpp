@@ -128,6 +128,13 @@ QString designText(const Element &element)
         return element.file.isEmpty() ? element.expression : element.file;
     case ElementKind::Barcode:
         return element.expression;
+    case ElementKind::Chart:
+        return QStringLiteral("%1 por %2").arg(aggregateCaption(element.aggregate),
+                                             element.category.isEmpty() ? element.group
+                                                                        : element.category);
+    case ElementKind::CrossTab:
+        return QStringLiteral("%1: %2 × %3")
+                .arg(aggregateCaption(element.aggregate), element.rows, element.columns);
     case ElementKind::Line:
     case ElementKind::Box:
         break;
@@ -276,7 +283,9 @@ void ElementItem::paintGraphic(QPainter *painter, const QRectF &rect) const
         painter->drawRect(rect);
         break;
     case ElementKind::Image:
-    case ElementKind::Barcode: {
+    case ElementKind::Barcode:
+    case ElementKind::Chart:
+    case ElementKind::CrossTab: {
         painter->fillRect(rect, kDataTint);
         Element caption = m_element;
         caption.font.size = 7;

@@ -23,7 +23,7 @@ std::vector<BandKind> allBandKinds()
 std::vector<ElementKind> allElementKinds()
 {
     std::vector<ElementKind> kinds;
-    for (int kind = 0; kind <= int(ElementKind::Barcode); ++kind)
+    for (int kind = 0; kind <= int(ElementKind::CrossTab); ++kind)
         kinds.push_back(ElementKind(kind));
     return kinds;
 }

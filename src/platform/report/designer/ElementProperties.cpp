@@ -30,14 +30,16 @@ constexpr int bit(ElementKind kind)
     return 1 << int(kind);
 }
 
+constexpr int kBreakdown = bit(ElementKind::Chart) | bit(ElementKind::CrossTab);
+constexpr int kGathering = bit(ElementKind::Calc) | kBreakdown;
 constexpr int kText = bit(ElementKind::Label) | bit(ElementKind::Field) | bit(ElementKind::Memo)
-                      | bit(ElementKind::Calc) | bit(ElementKind::System);
-constexpr int kAll = 0x1FF;
+                      | bit(ElementKind::Calc) | bit(ElementKind::System) | kBreakdown;
+constexpr int kAll = bit(ElementKind::CrossTab) * 2 - 1;
 constexpr int kWithExpression = bit(ElementKind::Field) | bit(ElementKind::Memo)
                                 | bit(ElementKind::Calc) | bit(ElementKind::Barcode)
-                                | bit(ElementKind::Image);
+                                | bit(ElementKind::Image) | kBreakdown;
 constexpr int kWithFormat = bit(ElementKind::Field) | bit(ElementKind::Memo)
-                            | bit(ElementKind::Calc) | bit(ElementKind::System);
+                            | bit(ElementKind::Calc) | bit(ElementKind::System) | kBreakdown;
 constexpr int kStroked = bit(ElementKind::Line) | bit(ElementKind::Box) | kText;
 
 const QStringList kFormats = {QString(),
@@ -89,7 +91,7 @@ void ElementProperties::build()
     addRow(m_form, QStringLiteral("Nome"), m_name, kAll);
     m_text = new QLineEdit(this);
     addRow(m_form, QStringLiteral("Texto"), m_text,
-           bit(ElementKind::Label) | bit(ElementKind::Memo));
+           bit(ElementKind::Label) | bit(ElementKind::Memo) | kBreakdown);
     m_expression = new ExpressionEdit(this);
     addRow(m_form, QStringLiteral("Campo ou expressão"), m_expression, kWithExpression);
     m_format = new QComboBox(this);
@@ -98,6 +100,7 @@ void ElementProperties::build()
     fitNarrowPanel(m_format);
     addRow(m_form, QStringLiteral("Formato"), m_format, kWithFormat);
     buildKindRows(m_form);
+    buildBreakdownRows(m_form);
     buildText(m_form);
     buildFrame(m_form);
     buildPlace(m_form);
@@ -111,20 +114,20 @@ void ElementProperties::buildKindRows(QFormLayout *form)
                                  {int(Aggregate::Min), QStringLiteral("Mínimo")},
                                  {int(Aggregate::Max), QStringLiteral("Máximo")}},
                                 this);
-    addRow(form, QStringLiteral("Função"), m_aggregate, bit(ElementKind::Calc));
+    addRow(form, QStringLiteral("Função"), m_aggregate, kGathering);
     m_scope = new ChoiceBox({{int(AggregateScope::Report), QStringLiteral("Relatório inteiro")},
                              {int(AggregateScope::Group), QStringLiteral("Grupo")},
                              {int(AggregateScope::Page), QStringLiteral("Página")},
                              {int(AggregateScope::Pipeline),
                               QStringLiteral("Linhas sob o registro mestre")}},
                             this);
-    addRow(form, QStringLiteral("Abrangência"), m_scope, bit(ElementKind::Calc));
+    addRow(form, QStringLiteral("Abrangência"), m_scope, kGathering);
     m_group = new QComboBox(this);
     fitNarrowPanel(m_group);
-    addRow(form, QStringLiteral("Grupo"), m_group, bit(ElementKind::Calc));
+    addRow(form, QStringLiteral("Grupo"), m_group, kGathering);
     m_calcPipeline = new QComboBox(this);
     fitNarrowPanel(m_calcPipeline);
-    addRow(form, QStringLiteral("Pipeline"), m_calcPipeline, bit(ElementKind::Calc));
+    addRow(form, QStringLiteral("Pipeline"), m_calcPipeline, kGathering);
     m_system = new ChoiceBox({{int(SystemValue::Page), QStringLiteral("Número da página")},
                               {int(SystemValue::PageCount), QStringLiteral("Total de páginas")},
                               {int(SystemValue::PageOfPages), QStringLiteral("Página N de M")},
@@ -165,6 +168,29 @@ void ElementProperties::buildKindRows(QFormLayout *form)
     addRow(form, QStringLiteral("Tipo de código"), m_barcode, bit(ElementKind::Barcode));
     m_showText = new QCheckBox(QStringLiteral("Mostrar o texto sob as barras"), this);
     addRow(form, QString(), m_showText, bit(ElementKind::Barcode));
+}
+
+void ElementProperties::buildBreakdownRows(QFormLayout *form)
+{
+    m_chart = new ChoiceBox({{int(ChartType::Bar), QStringLiteral("Barras")},
+                             {int(ChartType::Line), QStringLiteral("Linha")},
+                             {int(ChartType::Pie), QStringLiteral("Pizza")}},
+                            this);
+    addRow(form, QStringLiteral("Tipo de gráfico"), m_chart, bit(ElementKind::Chart));
+    m_category = new ExpressionEdit(this);
+    addRow(form, QStringLiteral("Categoria"), m_category, bit(ElementKind::Chart));
+    m_categoryFormat = new QLineEdit(this);
+    addRow(form, QStringLiteral("Formato da categoria"), m_categoryFormat,
+           bit(ElementKind::Chart));
+    m_crossRows = new ExpressionEdit(this);
+    addRow(form, QStringLiteral("Linhas"), m_crossRows, bit(ElementKind::CrossTab));
+    m_rowFormat = new QLineEdit(this);
+    addRow(form, QStringLiteral("Formato das linhas"), m_rowFormat, bit(ElementKind::CrossTab));
+    m_crossColumns = new ExpressionEdit(this);
+    addRow(form, QStringLiteral("Colunas"), m_crossColumns, bit(ElementKind::CrossTab));
+    m_columnFormat = new QLineEdit(this);
+    addRow(form, QStringLiteral("Formato das colunas"), m_columnFormat,
+           bit(ElementKind::CrossTab));
 }
 
 void ElementProperties::buildText(QFormLayout *form)
@@ -298,6 +324,24 @@ void ElementProperties::connectEditors()
            [](Element &e, int v) { e.direction = LineDirection(v); });
     choice(m_barcode, QStringLiteral("tipo de código"),
            [](Element &e, int v) { e.barcode = BarcodeType(v); });
+    choice(m_chart, QStringLiteral("tipo de gráfico"),
+           [](Element &e, int v) { e.chart = ChartType(v); });
+    auto expression = [this](ExpressionEdit *edit, const QString &what, QString Element::*member) {
+        connect(edit, &ExpressionEdit::committed, this, [this, what, member](const QString &text) {
+            change(what, [text, member](Element &e) { e.*member = text; });
+        });
+    };
+    expression(m_category, QStringLiteral("categoria"), &Element::category);
+    expression(m_crossRows, QStringLiteral("linhas"), &Element::rows);
+    expression(m_crossColumns, QStringLiteral("colunas"), &Element::columns);
+    auto format = [this](QLineEdit *edit, const QString &what, QString Element::*member) {
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit, what, member] {
+            change(what, [t = edit->text().trimmed(), member](Element &e) { e.*member = t; });
+        });
+    };
+    format(m_categoryFormat, QStringLiteral("formato da categoria"), &Element::categoryFormat);
+    format(m_rowFormat, QStringLiteral("formato das linhas"), &Element::rowFormat);
+    format(m_columnFormat, QStringLiteral("formato das colunas"), &Element::columnFormat);
     choice(m_align, QStringLiteral("alinhamento"), [](Element &e, int v) { e.align = HAlign(v); });
     choice(m_valign, QStringLiteral("alinhamento"),
            [](Element &e, int v) { e.valign = VAlign(v); });
@@ -485,6 +529,13 @@ void ElementProperties::load(const Element &element)
     m_keepAspect->setChecked(element.keepAspect);
     m_barcode->setValue(int(element.barcode));
     m_showText->setChecked(element.showText);
+    m_chart->setValue(int(element.chart));
+    m_category->setText(element.category);
+    m_categoryFormat->setText(element.categoryFormat);
+    m_crossRows->setText(element.rows);
+    m_rowFormat->setText(element.rowFormat);
+    m_crossColumns->setText(element.columns);
+    m_columnFormat->setText(element.columnFormat);
     m_geometry[0]->setValue(element.geometry.x());
     m_geometry[1]->setValue(element.geometry.y());
     m_geometry[2]->setValue(element.geometry.width());

@@ -48,6 +48,7 @@ private:
     void buildText(QFormLayout *form);
     void buildFrame(QFormLayout *form);
     void buildKindRows(QFormLayout *form);
+    void buildBreakdownRows(QFormLayout *form);
     void buildPlace(QFormLayout *form);
     void connectEditors();
     void showRows(const Element &element);
@@ -92,6 +93,13 @@ private:
     QCheckBox *m_keepAspect;
     ChoiceBox *m_barcode;
     QCheckBox *m_showText;
+    ChoiceBox *m_chart;
+    ExpressionEdit *m_category;
+    QLineEdit *m_categoryFormat;
+    ExpressionEdit *m_crossRows;
+    QLineEdit *m_rowFormat;
+    ExpressionEdit *m_crossColumns;
+    QLineEdit *m_columnFormat;
     QDoubleSpinBox *m_geometry[4]; ///< x, y, width, height
     ExpressionEdit *m_visibleWhen;
     ExpressionEdit *m_highlightWhen;

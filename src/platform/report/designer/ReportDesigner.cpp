@@ -308,6 +308,10 @@ void ReportDesigner::preview()
                                           .run(options);
         busy.restore();
         ReportPreview preview(std::move(document), this);
+        preview.setTableRun([this, options]() mutable {
+            options.keepTable = true;
+            return ReportEngine(m_document->tpl(), m_document->pipelines()).run(options);
+        });
         preview.setWindowState(Qt::WindowMaximized);
         preview.exec();
     });

@@ -9,6 +9,10 @@ void DisplayList::append(const DisplayList &other, double dx, double dy)
         box.rect.translate(offset);
         boxes.push_back(box);
     }
+    for (PolygonItem polygon : other.polygons) {
+        polygon.points.translate(offset);
+        polygons.push_back(polygon);
+    }
     for (ImageItem image : other.images) {
         image.rect.translate(offset);
         images.push_back(image);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLineF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
@@ -45,6 +46,16 @@ struct BoxItem
     Qt::PenStyle pen = Qt::SolidLine;
 };
 
+/// A filled shape: a chart's slice. Charts are drawn once the pages are laid
+/// out, so a band never holds one while it is placed or split.
+struct PolygonItem
+{
+    QPolygonF points; ///< millimetres
+    QColor fill;
+    QColor border; ///< invalid: no outline
+    double width = 0.2;
+};
+
 struct ImageItem
 {
     QRectF rect;
@@ -52,18 +63,20 @@ struct ImageItem
     bool keepAspect = true;
 };
 
-/// Items of a band or a page. Painted boxes first, then images, lines and
-/// text, so text always stands on top of what frames or shades it.
+/// Items of a band or a page. Painted boxes and shapes first, then images,
+/// lines and text, so text always stands on top of what frames or shades it.
 struct DisplayList
 {
     std::vector<BoxItem> boxes;
+    std::vector<PolygonItem> polygons;
     std::vector<ImageItem> images;
     std::vector<LineItem> lines;
     std::vector<TextRun> texts;
 
     bool isEmpty() const
     {
-        return boxes.empty() && images.empty() && lines.empty() && texts.empty();
+        return boxes.empty() && polygons.empty() && images.empty() && lines.empty()
+               && texts.empty();
     }
     /// Adds every item of \a other moved down by \a dy and right by \a dx.
     void append(const DisplayList &other, double dx, double dy);

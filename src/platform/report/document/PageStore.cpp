@@ -17,8 +17,9 @@ static_assert(sizeof(TextRun) == 80);
 static_assert(sizeof(LineItem) == 64);
 static_assert(sizeof(BoxItem) == 80);
 static_assert(sizeof(ImageItem) == 40);
+static_assert(sizeof(PolygonItem) == 64);
 static_assert(sizeof(BandMark) == 12);
-static_assert(sizeof(Page) == 136);
+static_assert(sizeof(Page) == 160);
 
 QDataStream &operator<<(QDataStream &out, const TextRun &run)
 {
@@ -62,6 +63,16 @@ QDataStream &operator>>(QDataStream &in, BoxItem &box)
     in >> box.rect >> box.fill >> box.border >> box.width >> pen;
     box.pen = Qt::PenStyle(pen);
     return in;
+}
+
+QDataStream &operator<<(QDataStream &out, const PolygonItem &polygon)
+{
+    return out << polygon.points << polygon.fill << polygon.border << polygon.width;
+}
+
+QDataStream &operator>>(QDataStream &in, PolygonItem &polygon)
+{
+    return in >> polygon.points >> polygon.fill >> polygon.border >> polygon.width;
 }
 
 QDataStream &operator<<(QDataStream &out, const ImageItem &image)
@@ -117,6 +128,7 @@ QByteArray encode(const Page &page)
     out.setVersion(QDataStream::Qt_6_4);
     out << page.size;
     writeAll(out, page.items.boxes);
+    writeAll(out, page.items.polygons);
     writeAll(out, page.items.images);
     writeAll(out, page.items.lines);
     writeAll(out, page.items.texts);
@@ -131,6 +143,7 @@ Page decode(const QByteArray &bytes)
     in.setVersion(QDataStream::Qt_6_4);
     in >> page.size;
     readAll(in, page.items.boxes);
+    readAll(in, page.items.polygons);
     readAll(in, page.items.images);
     readAll(in, page.items.lines);
     readAll(in, page.items.texts);

@@ -20,6 +20,9 @@ int ReportDocument::pageCount() const
 Page ReportDocument::page(int index) const
 {
     Page page = index < m_store->count() ? m_store->read(index) : m_open;
+    const auto late = m_lateItems.find(index);
+    if (late != m_lateItems.end())
+        page.items.append(late->second, 0, 0);
     fillDeferred(page);
     return page;
 }
@@ -69,6 +72,16 @@ void ReportDocument::setDeferredText(int deferred, const QString &text, double n
     if (size_t(deferred) >= m_deferred.size())
         m_deferred.resize(size_t(deferred) + 1);
     m_deferred[size_t(deferred)] = {text, number, true};
+}
+
+void ReportDocument::addLateItems(int page, const DisplayList &items)
+{
+    // Pages already written down get theirs when read back.
+    notePage(Page{QSizeF(), items, {}});
+    if (page >= m_store->count())
+        m_open.items.append(items, 0, 0);
+    else
+        m_lateItems[page].append(items, 0, 0);
 }
 
 int ReportDocument::styleIndex(const QFont &font, const QColor &color)

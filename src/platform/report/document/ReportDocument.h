@@ -2,12 +2,14 @@
 
 #include "platform/report/document/CharacterSet.h"
 #include "platform/report/document/DisplayList.h"
+#include "platform/report/document/ReportTable.h"
 #include "platform/report/document/ReportWarning.h"
 
 #include <QHash>
 #include <QImage>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -49,6 +51,9 @@ public:
     /// The page being laid out: the last one.
     Page &lastPage() { return m_open; }
     const Page &lastPage() const { return m_open; }
+    /// Adds items to a page already laid out (charts, drawn once their
+    /// values are known), over what it holds.
+    void addLateItems(int page, const DisplayList &items);
 
     /// The text of a deferred value, once it is known.
     void setDeferredText(int deferred, const QString &text, double number);
@@ -73,6 +78,15 @@ public:
     /// Every page's text, one line per run (for searching and tests).
     QString pageText(int index) const;
 
+    /// The values behind the pages, when the run kept them (for spreadsheets).
+    bool hasTable() const { return m_hasTable; }
+    const ReportTable &table() const { return m_table; }
+    ReportTable &keepTable()
+    {
+        m_hasTable = true;
+        return m_table;
+    }
+
 private:
     struct Resolved
     {
@@ -95,8 +109,11 @@ private:
     std::vector<CharacterSet> m_characters;
     std::vector<QImage> m_images;
     QHash<qint64, int> m_imageIndexes;
+    std::map<int, DisplayList> m_lateItems; ///< by page, drawn over what it holds
     std::vector<ReportWarning> m_warnings;
     int m_warningCount = 0;
+    bool m_hasTable = false;
+    ReportTable m_table;
 };
 
 } // namespace report

@@ -11,11 +11,19 @@ QString ReportWarning::message() const
     case Kind::CutText:
         return QStringLiteral("Texto cortado em %1: \"%2\"").arg(where, text);
     case Kind::OffPage:
-        return QStringLiteral("Elemento fora da área de impressão: %1").arg(where);
+        return QStringLiteral("Elemento fora da área de impressão: %1 (passa da largura útil "
+                              "de %2)")
+                .arg(where, text);
     case Kind::NoPicture:
         return QStringLiteral("Imagem não impressa em %1: %2").arg(where, text);
     }
     return {};
+}
+
+QString printableWidthText(double millimetres)
+{
+    return QString::number(millimetres, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','))
+           + QStringLiteral(" mm");
 }
 
 } // namespace report

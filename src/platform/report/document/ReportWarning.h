@@ -25,12 +25,17 @@ struct ReportWarning
     /// Millimetres: where on the page, or in the band for a warning found
     /// before printing.
     QRectF box;
-    QString text; ///< CutText: the whole text; NoPicture: the reason; OffPage: empty
+    /// CutText: the whole text; NoPicture: the reason; OffPage: the printable
+    /// width it passes, as shown ("200,0 mm").
+    QString text;
 
     /// The warning in Portuguese, naming the element, its band and the page.
     QString message() const;
 
     friend bool operator==(const ReportWarning &, const ReportWarning &) = default;
 };
+
+/// A printable width as an off-page warning says it: "200,0 mm".
+QString printableWidthText(double millimetres);
 
 } // namespace report

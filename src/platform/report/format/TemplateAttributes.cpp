@@ -23,7 +23,9 @@ const Names<ElementKind> &elementKinds()
                                              {ElementKind::Line, "line"},
                                              {ElementKind::Box, "box"},
                                              {ElementKind::Image, "image"},
-                                             {ElementKind::Barcode, "barcode"}};
+                                             {ElementKind::Barcode, "barcode"},
+                                             {ElementKind::Chart, "chart"},
+                                             {ElementKind::CrossTab, "crosstab"}};
     return names;
 }
 
@@ -296,6 +298,9 @@ const std::vector<Attribute<Element>> &elementAttributes()
     static const Names<Anchor> anchors = {{Anchor::Top, "top"},
                                           {Anchor::Bottom, "bottom"},
                                           {Anchor::Stretch, "stretch"}};
+    static const Names<ChartType> charts = {{ChartType::Bar, "bar"},
+                                            {ChartType::Line, "line"},
+                                            {ChartType::Pie, "pie"}};
 
     using E = Element;
     static const std::vector<Attribute<E>> list = {
@@ -357,6 +362,13 @@ const std::vector<Attribute<Element>> &elementAttributes()
             real<E>("min-font-size", &E::minFontSize),
             choice<E>("anchor", &E::anchor, anchors),
             boolean<E>("running", &E::running),
+            choice<E>("chart", &E::chart, charts),
+            text<E>("category", &E::category, true),
+            text<E>("category-format", &E::categoryFormat),
+            text<E>("rows", &E::rows, true),
+            text<E>("row-format", &E::rowFormat),
+            text<E>("columns", &E::columns, true),
+            text<E>("column-format", &E::columnFormat),
     };
     return list;
 }
@@ -412,6 +424,18 @@ const std::vector<Attribute<PageSetup>> &pageAttributes()
             real<P>("margin-top", &P::marginTop),
             real<P>("margin-right", &P::marginRight),
             real<P>("margin-bottom", &P::marginBottom),
+    };
+    return list;
+}
+
+const std::vector<Attribute<PipelineSource>> &pipelineAttributes()
+{
+    using P = PipelineSource;
+    static const std::vector<Attribute<P>> list = {
+            text<P>("name", &P::name),
+            text<P>("file", &P::file),
+            text<P>("sql", &P::sql),
+            text<P>("master", &P::master),
     };
     return list;
 }

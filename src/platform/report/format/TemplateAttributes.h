@@ -30,6 +30,7 @@ const std::vector<Attribute<Band>> &bandAttributes();
 const std::vector<Attribute<Group>> &groupAttributes();
 const std::vector<Attribute<PageSetup>> &pageAttributes();
 const std::vector<Attribute<LabelGrid>> &labelAttributes();
+const std::vector<Attribute<PipelineSource>> &pipelineAttributes();
 
 /// XML element name of each element kind ("label", "field", ...).
 QString elementTag(ElementKind kind);

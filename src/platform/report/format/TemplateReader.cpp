@@ -40,6 +40,8 @@ public:
                     fail(QStringLiteral("há mais de um <page>"));
                 seenPage = true;
                 readPage(tpl.page);
+            } else if (name == QLatin1String("pipeline")) {
+                tpl.pipelines.push_back(readPipeline(tpl));
             } else if (name == QLatin1String("group")) {
                 Group group;
                 readAttributes(groupAttributes(), group);
@@ -172,6 +174,24 @@ private:
             readAttributes(labelAttributes(), page.labels);
             endOfEmpty();
         }
+    }
+
+    PipelineSource readPipeline(const Template &tpl)
+    {
+        PipelineSource source;
+        readAttributes(pipelineAttributes(), source);
+        if (source.name.trimmed().isEmpty())
+            fail(QStringLiteral("falta o nome do pipeline (atributo name)"));
+        if (source.file.trimmed().isEmpty() && source.sql.trimmed().isEmpty())
+            fail(QStringLiteral("o pipeline \"%1\" não diz de onde vêm as linhas (atributo "
+                                "file ou sql)")
+                         .arg(source.name));
+        for (const PipelineSource &other : tpl.pipelines) {
+            if (other.name.compare(source.name, Qt::CaseInsensitive) == 0)
+                fail(QStringLiteral("o pipeline \"%1\" aparece duas vezes").arg(source.name));
+        }
+        endOfEmpty();
+        return source;
     }
 
     Band readBand()

@@ -48,6 +48,11 @@ QByteArray writeTemplate(const Template &tpl)
     }
     xml.writeEndElement();
 
+    for (const PipelineSource &source : tpl.pipelines) {
+        xml.writeStartElement(QStringLiteral("pipeline"));
+        writeAttributes(xml, pipelineAttributes(), source, PipelineSource());
+        xml.writeEndElement();
+    }
     for (const Group &group : tpl.groups) {
         xml.writeStartElement(QStringLiteral("group"));
         writeAttributes(xml, groupAttributes(), group, Group());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/report/expr/Expression.h"
+#include "platform/report/layout/Accumulator.h"
 #include "platform/report/model/Element.h"
 
 #include <QVariant>
@@ -41,16 +42,6 @@ public:
     QVariant result(int index, int instance) const;
 
 private:
-    struct Accumulator
-    {
-        double sum = 0;
-        qint64 integralSum = 0;
-        bool integral = true;
-        qint64 count = 0;
-        QVariant min;
-        QVariant max;
-    };
-
     std::vector<Definition> m_definitions;
     std::vector<std::unordered_map<int, Accumulator>> m_values;
     std::unordered_map<int, std::vector<int>> m_fedBy;

@@ -42,6 +42,8 @@ bool ReportRun::render(const CompiledBand &band, Block &block, bool fixed)
                               QStringLiteral("%1 (%2)").arg(error.reason(), where(*band.band)));
     }
     m_rendering = &band;
+    if (m_table)
+        recordBand(band);
 
     // Elements that stay at the top first: how much they grow decides
     // where the ones anchored to the band's bottom go.
@@ -119,7 +121,7 @@ void ReportRun::renderElement(const CompiledElement &compiled, const QRectF &box
 {
     if (compiled.offPage && !compiled.warned) {
         compiled.warned = true;
-        warn(out, ReportWarning::Kind::OffPage, compiled, box, QString());
+        warn(out, ReportWarning::Kind::OffPage, compiled, box, m_printableWidth);
     }
     try {
         renderValue(compiled, box, fixed, out);
@@ -159,6 +161,9 @@ void ReportRun::renderValue(const CompiledElement &compiled, const QRectF &box, 
         deferred.instance = m_aggregates.currentInstance(compiled.aggregate);
         deferred.running = compiled.running;
         deferred.format = element.format;
+        const auto cell = m_runningCells.constFind(&compiled);
+        if (cell != m_runningCells.constEnd())
+            std::tie(deferred.tableRecord, deferred.tableValue) = *cell;
         deferred.element = &compiled;
         deferred.band = m_rendering->band;
         renderText(compiled, box, QString(), kNoNumber, addDeferred(deferred), fixed, out);
@@ -223,6 +228,12 @@ void ReportRun::renderValue(const CompiledElement &compiled, const QRectF &box, 
         return;
     case ElementKind::Barcode:
         renderBarcode(compiled, box, out);
+        return;
+    case ElementKind::Chart:
+        renderChart(compiled, out);
+        return;
+    case ElementKind::CrossTab:
+        renderCrossTab(compiled, out);
         return;
     }
 }
@@ -394,16 +405,20 @@ void ReportRun::renderBarcode(const CompiledElement &compiled, const QRectF &box
     const double textHeight = m_measure.lineHeight(compiled.font);
     if (linear && element.showText && bars.height() > 2 * textHeight)
         bars.setBottom(bars.bottom() - textHeight);
-    const QString error = drawBarcode(element.barcode, data, bars, element.color, out.items);
+    QString readable;
+    const QString error = drawBarcode(element.barcode, data, bars, element.color, out.items,
+                                      &readable);
     if (!error.isEmpty()) {
+        // The reason first: long data would push it out of the box.
+        const QString shown = data.size() > 40 ? data.left(39) + QChar(0x2026) : data;
         renderNotice(compiled, box,
-                     QStringLiteral("Código de barras inválido (%1): %2").arg(data, error), out);
+                     QStringLiteral("Código de barras inválido: %1 (%2)").arg(error, shown), out);
         return;
     }
     if (linear && element.showText && bars.bottom() < box.bottom()) {
         TextRun run;
         run.box = QRectF(bars.left(), bars.bottom(), bars.width(), textHeight);
-        run.text = data;
+        run.text = readable;
         run.style = compiled.style;
         run.align = Qt::AlignHCenter;
         out.items.texts.push_back(std::move(run));

@@ -11,7 +11,7 @@ namespace {
 constexpr double kEpsilon = 0.01;
 
 ReportWarning warning(ReportWarning::Kind kind, const Band &band, const Element &element,
-                      const QString &text = QString())
+                      const QString &text)
 {
     ReportWarning w;
     w.kind = kind;
@@ -37,7 +37,8 @@ std::vector<ReportWarning> designWarnings(const Template &tpl)
             const QRectF &box = element.geometry;
             if (box.left() < -kEpsilon || box.right() > width + kEpsilon
                 || (fixed && box.bottom() > band.height + kEpsilon)) {
-                warnings.push_back(warning(ReportWarning::Kind::OffPage, band, element));
+                warnings.push_back(warning(ReportWarning::Kind::OffPage, band, element,
+                                           printableWidthText(width)));
             }
             if (element.kind != ElementKind::Label || element.text.isEmpty())
                 continue;

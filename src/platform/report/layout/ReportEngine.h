@@ -20,6 +20,9 @@ struct RunOptions
     QString documentName;
     /// The name the report-name value prints; the template's name when empty.
     QString reportName;
+    /// Keeps the values behind the pages as well (ReportDocument::table()),
+    /// for spreadsheets; a run that only prints leaves them out.
+    bool keepTable = false;
 };
 
 /// Lays a template out on pages over the pipelines, in one pass; page counts

@@ -34,6 +34,8 @@ ReportRun::ReportRun(const Template &tpl, PipelineSet &pipelines, const RunOptio
 ReportDocument ReportRun::run()
 {
     compile();
+    if (m_options.keepTable)
+        prepareTable();
     m_document.setName(m_options.reportName.isEmpty() ? m_template.name : m_options.reportName);
     m_document.setDocumentName(m_options.documentName);
 
@@ -68,6 +70,7 @@ ReportDocument ReportRun::run()
     for (Cursor &cursor : m_cursors)
         cursor.pipeline->close();
     resolveDeferred();
+    resolveTable();
     return std::move(m_document);
 }
 
@@ -96,7 +99,7 @@ void ReportRun::printBands(const std::vector<int> &bands, int mark)
         Block block;
         if (render(band, block)) {
             block.mark = mark;
-            m_pages->place(std::move(block));
+            placeBand(std::move(block));
         }
     }
 }
@@ -147,6 +150,7 @@ void ReportRun::pageStarted(bool continued)
             header(index);
     }
     m_continued = false;
+    placeRepeatedHeading();
 }
 
 void ReportRun::pageEnding(const std::shared_ptr<const RowState> &state)
@@ -208,6 +212,11 @@ void ReportRun::placed(Block &block, int page, int firstText)
         if (deferred.running) {
             run.text = deferredText(deferred, page, &run.number);
             run.deferred = -1;
+            if (m_table && deferred.tableRecord >= 0) {
+                m_table->records[size_t(deferred.tableRecord)].values[size_t(
+                        deferred.tableValue)] =
+                        m_aggregates.result(deferred.aggregate, deferred.instance);
+            }
         }
     }
 }
@@ -216,6 +225,7 @@ void ReportRun::feedRow(int cursor)
 {
     if (cursor < 0)
         return;
+    feedBreakdowns(cursor);
     for (const int index : m_aggregates.fedBy(cursor)) {
         const Aggregates::Definition &definition = m_aggregates.definition(index);
         QVariant value;
@@ -451,6 +461,10 @@ void ReportRun::resolveDeferred()
         const Deferred &deferred = m_deferred[i];
         if (deferred.page < 0 || deferred.running)
             continue;
+        if (deferred.chart) {
+            drawChartAt(deferred);
+            continue;
+        }
         double number = 0;
         const QString text = deferredText(deferred, deferred.page, &number);
         m_document.setDeferredText(int(i), text, number);

@@ -2,6 +2,8 @@
 
 #include "platform/report/expr/Expression.h"
 #include "platform/report/layout/Aggregates.h"
+#include "platform/report/layout/Breakdowns.h"
+#include "platform/report/layout/CrossTabDrawing.h"
 #include "platform/report/layout/PageBuilder.h"
 #include "platform/report/layout/PictureCache.h"
 #include "platform/report/layout/TextFitting.h"
@@ -13,6 +15,7 @@
 #include <QSet>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace report {
@@ -72,6 +75,9 @@ private:
         PictureCache::Picture filePicture;
         bool offPage = false;        ///< reaches past the printable width
         mutable bool warned = false; ///< its off-page warning is given
+        int breakdown = -1;  ///< Chart, CrossTab: its values
+        int scopeOf = -1;    ///< the calculated value whose occurrences it follows
+        int boldStyle = -1;  ///< Chart's title, CrossTab's headings
     };
     struct CompiledBand
     {
@@ -90,9 +96,13 @@ private:
         bool running = false; ///< filled in when placed, not at the end
         QString format;
         int page = -1;
-        QRectF box; ///< where it stands on its page (for a cut warning)
+        QRectF box; ///< where it stands on its page (for a cut warning, a chart)
         const CompiledElement *element = nullptr;
         const Band *band = nullptr;
+        const CompiledElement *chart = nullptr; ///< a chart, drawn where its placeholder landed
+        /// A running value's cell of the spreadsheet's values, -1 for none.
+        int tableRecord = -1;
+        int tableValue = -1;
     };
     /// Header bands printed again on the pages their group or list goes on.
     struct Repeat
@@ -171,6 +181,22 @@ private:
     int addDeferred(Deferred deferred);
     QString deferredText(const Deferred &deferred, int page, double *number) const;
 
+    // charts and cross-tabs (RunBreakdowns.cpp)
+    void compileBreakdown(CompiledElement &compiled, const CompiledBand &band, int cursor,
+                          const QString &where);
+    void feedBreakdowns(int cursor);
+    void renderChart(const CompiledElement &compiled, Piece &out);
+    void renderCrossTab(const CompiledElement &compiled, Piece &out);
+    void drawChartAt(const Deferred &deferred);
+    /// Places a rendered band; one holding a cross-tab goes row by row.
+    void placeBand(Block block);
+    void placeRepeatedHeading();
+
+    // the values behind the pages, for spreadsheets (RunTable.cpp)
+    void prepareTable();
+    void recordBand(const CompiledBand &band);
+    void resolveTable();
+
     const Template &m_template;
     PipelineSet &m_pipelines;
     RunOptions m_options;
@@ -201,6 +227,31 @@ private:
     bool m_continued = false; ///< render() prints a header again on a new page
     bool m_firstPage = true;
     QSet<QPair<const Element *, QString>> m_cutTexts; ///< warned already
+    QString m_printableWidth; ///< as an off-page warning says it
+
+    struct TableTotal
+    {
+        size_t record = 0;
+        size_t value = 0;
+        int aggregate = -1;
+        int instance = -1;
+    };
+    ReportTable *m_table = nullptr; ///< when the run keeps its values
+    std::vector<TableTotal> m_tableTotals;
+    /// The cells of the band's running values in the record being made.
+    QHash<const CompiledElement *, std::pair<int, int>> m_runningCells;
+
+    struct CrossTabRows
+    {
+        double top = 0;          ///< of the element in its band
+        double designHeight = 0;
+        double height = 0;       ///< of all its slices
+        double gap = 0;          ///< between two slices
+        std::vector<CrossTabSlice> slices;
+    };
+    Breakdowns m_breakdowns;
+    CrossTabRows m_crossTab;               ///< of the band being rendered
+    std::optional<Block> m_repeatedHeading; ///< a cross-tab's, while its rows are placed
 };
 
 } // namespace report

@@ -214,7 +214,9 @@ ReportRun::CompiledElement ReportRun::compileElement(const Element &element,
     compiled.element = &element;
     const QString at = where(*band.band, &element);
     int defaultCursor = band.cursor >= 0 ? band.cursor : m_detailCursor;
-    if (element.kind == ElementKind::Calc && !element.pipeline.isEmpty())
+    const bool gathers = element.kind == ElementKind::Calc || element.kind == ElementKind::Chart
+                         || element.kind == ElementKind::CrossTab;
+    if (gathers && !element.pipeline.isEmpty())
         defaultCursor = cursorFor(element.pipeline, at);
 
     switch (element.kind) {
@@ -267,6 +269,8 @@ ReportRun::CompiledElement ReportRun::compileElement(const Element &element,
                              && band.cursor == defaultCursor;
         compiled.running = element.running || ownRows;
     }
+    if (element.kind == ElementKind::Chart || element.kind == ElementKind::CrossTab)
+        compileBreakdown(compiled, band, defaultCursor, at);
     if (element.kind == ElementKind::Image && !element.file.isEmpty()) {
         compiled.filePicture = m_pictures.fromFile(QDir(m_options.baseFolder)
                                                            .filePath(element.file),
@@ -277,6 +281,7 @@ ReportRun::CompiledElement ReportRun::compileElement(const Element &element,
                                   : m_template.page.printableWidth();
     compiled.offPage = element.geometry.left() < -0.01
                        || element.geometry.right() > width + 0.01;
+    m_printableWidth = printableWidthText(width);
     return compiled;
 }
 

@@ -28,6 +28,7 @@ public:
     static QString ellipsis() { return QStringLiteral("…"); }
 
     double lineHeight(const QFont &font);
+    /// The width of a single line of text.
     double width(const QFont &font, const QString &text);
     /// Breaks text into lines no wider than \a width, at spaces where it can
     /// (inside a word only when the word alone is wider), keeping the text's

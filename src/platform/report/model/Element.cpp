@@ -10,6 +10,7 @@ bool Element::isText() const
     case ElementKind::Memo:
     case ElementKind::Calc:
     case ElementKind::System:
+    case ElementKind::CrossTab:
         return true;
     default:
         return false;
@@ -25,6 +26,13 @@ Element defaultElement(ElementKind kind)
         element.wordWrap = true;
         break;
     case ElementKind::Calc:
+        element.align = HAlign::Right;
+        break;
+    case ElementKind::Chart:
+        element.font.size = 7;
+        break;
+    case ElementKind::CrossTab:
+        element.font.size = 8;
         element.align = HAlign::Right;
         break;
     default:
@@ -54,6 +62,10 @@ QString elementCaption(ElementKind kind)
         return QStringLiteral("Imagem");
     case ElementKind::Barcode:
         return QStringLiteral("Código de barras");
+    case ElementKind::Chart:
+        return QStringLiteral("Gráfico");
+    case ElementKind::CrossTab:
+        return QStringLiteral("Tabela cruzada");
     }
     return {};
 }

@@ -6,7 +6,19 @@
 
 namespace report {
 
-enum class ElementKind { Label, Field, Memo, Calc, System, Line, Box, Image, Barcode };
+enum class ElementKind {
+    Label,
+    Field,
+    Memo,
+    Calc,
+    System,
+    Line,
+    Box,
+    Image,
+    Barcode,
+    Chart,
+    CrossTab,
+};
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 enum class Aggregate { Sum, Count, Average, Min, Max };
@@ -44,6 +56,7 @@ enum class Anchor {
     Bottom,  ///< keeps its distance to the band's bottom
     Stretch, ///< its top as Top, its bottom keeps its distance to the band's bottom
 };
+enum class ChartType { Bar, Line, Pie };
 
 struct FontSpec
 {
@@ -122,6 +135,16 @@ struct Element
 
     BarcodeType barcode = BarcodeType::Code128;
     bool showText = true; ///< the human-readable line under a linear bar code
+
+    // Chart and CrossTab gather their values as Calc does (expression,
+    // aggregate, scope, group, pipeline, format), one per category or cell.
+    ChartType chart = ChartType::Bar;
+    QString category;       ///< Chart: the bar, point or slice a row counts in
+    QString categoryFormat; ///< Chart: how a category is shown and grouped
+    QString rows;           ///< CrossTab: the row a value counts in
+    QString rowFormat;
+    QString columns;        ///< CrossTab: the column a value counts in
+    QString columnFormat;
 
     bool isText() const;
     friend bool operator==(const Element &, const Element &) = default;

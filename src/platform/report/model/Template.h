@@ -21,12 +21,27 @@ struct Group
     friend bool operator==(const Group &, const Group &) = default;
 };
 
+/// Where a pipeline's rows come from when the template prints on its own (the
+/// command-line renderer): a query file of the template's folder, SQL text
+/// after it or in its place, and the pipeline whose current row gives the
+/// query's parameters. A program that offers its own pipelines ignores it.
+struct PipelineSource
+{
+    QString name;
+    QString file;
+    QString sql;
+    QString master;
+
+    friend bool operator==(const PipelineSource &, const PipelineSource &) = default;
+};
+
 /// A report template: page set-up, groups and bands in print order. A plain
 /// value: copy it to keep an undo state, compare it to see a change.
 struct Template
 {
     QString name; ///< the report's name, printed by SystemValue::ReportName
     PageSetup page;
+    std::vector<PipelineSource> pipelines;
     std::vector<Group> groups;
     std::vector<Band> bands;
 

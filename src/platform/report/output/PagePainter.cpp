@@ -41,6 +41,16 @@ void paintPage(QPainter &painter, const ReportDocument &document, int pageIndex,
                                             : QPen(Qt::NoPen));
         painter.drawRect(rect(box.rect));
     }
+    for (const PolygonItem &polygon : page.items.polygons) {
+        painter.setBrush(polygon.fill.isValid() ? QBrush(polygon.fill) : QBrush(Qt::NoBrush));
+        painter.setPen(polygon.border.isValid() ? pen(polygon.border, polygon.width, Qt::SolidLine)
+                                                : QPen(Qt::NoPen));
+        QPolygonF points;
+        points.reserve(polygon.points.size());
+        for (const QPointF &mm : polygon.points)
+            points << point(mm);
+        painter.drawPolygon(points);
+    }
     const std::vector<QImage> &images = document.images();
     for (const ImageItem &item : page.items.images) {
         const QImage &image = images[size_t(item.image)];

@@ -2,7 +2,6 @@
 
 #include "platform/report/ReportError.h"
 #include "platform/report/output/ReportExport.h"
-#include "platform/report/output/XlsxExport.h"
 #include "platform/report/preview/PageCanvas.h"
 #include "platform/report/preview/ThumbnailModel.h"
 #include "platform/ui/BusyCursor.h"
@@ -220,6 +219,14 @@ void ReportPreview::buildToolBar(QToolBar *bar)
     menu->addAction(QStringLiteral("Planilha XLSX..."), this, [this] {
         exportWithDialog(QStringLiteral("Planilha do Excel (*.xlsx)"), QStringLiteral(".xlsx"));
     });
+    menu->addAction(QStringLiteral("Planilha XLSX só com os dados..."), this, [this] {
+        exportWithDialog(QStringLiteral("Planilha do Excel (*.xlsx)"), QStringLiteral(".xlsx"),
+                         SheetContent::DataOnly);
+    });
+    menu->addAction(QStringLiteral("Dados em CSV..."), this, [this] {
+        exportWithDialog(QStringLiteral("Texto CSV para planilhas (*.csv)"),
+                         QStringLiteral(".csv"));
+    });
     exportButton->setMenu(menu);
     bar->addWidget(exportButton);
     bar->addSeparator();
@@ -403,22 +410,34 @@ bool ReportPreview::find(const QString &text)
     return false;
 }
 
-void ReportPreview::exportTo(const QString &path) const
+void ReportPreview::exportTo(const QString &path, SheetContent content) const
 {
     ui::BusyCursor busy;
     const QString lower = path.toLower();
-    if (lower.endsWith(QLatin1String(".pdf")))
+    const bool sheet = lower.endsWith(QLatin1String(".xlsx"))
+                       || lower.endsWith(QLatin1String(".csv"));
+    if (lower.endsWith(QLatin1String(".pdf"))) {
         exportPdf(m_document, path);
-    else if (lower.endsWith(QLatin1String(".png")))
+    } else if (lower.endsWith(QLatin1String(".png"))) {
         exportPngPages(m_document, path);
-    else if (lower.endsWith(QLatin1String(".xlsx")))
-        exportXlsx(m_document, path);
-    else
-        throw ReportError(
-                QStringLiteral("Não sei exportar para \"%1\": use .pdf, .png ou .xlsx.").arg(path));
+    } else if (!sheet) {
+        throw ReportError(QStringLiteral("Não sei exportar para \"%1\": use .pdf, .png, .xlsx ou "
+                                         ".csv.")
+                                  .arg(path));
+    } else {
+        // The pages hold the printed texts; a sheet wants the values behind them.
+        const bool again = !m_document.hasTable() && m_tableRun;
+        const ReportDocument kept = again ? m_tableRun() : ReportDocument();
+        const ReportDocument &values = again ? kept : m_document;
+        if (lower.endsWith(QLatin1String(".csv")))
+            exportCsv(values, path);
+        else
+            exportXlsx(values, path, content);
+    }
 }
 
-void ReportPreview::exportWithDialog(const QString &filter, const QString &extension)
+void ReportPreview::exportWithDialog(const QString &filter, const QString &extension,
+                                     SheetContent content)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar relatório"),
@@ -429,7 +448,7 @@ void ReportPreview::exportWithDialog(const QString &filter, const QString &exten
         return;
     if (!path.endsWith(extension, Qt::CaseInsensitive))
         path += extension;
-    ui::guarded([&] { exportTo(path); });
+    ui::guarded([&] { exportTo(path, content); });
 }
 
 void ReportPreview::printWithDialog()

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/report/document/ReportDocument.h"
+#include "platform/report/output/SheetExport.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class QAction;
 class QComboBox;
@@ -21,7 +24,7 @@ class ThumbnailModel;
 
 /// The print preview: the page list with thumbnails, the page at a zoom (or
 /// fitted to the width or the whole page), first / prior / next / last,
-/// search in the text, print and export to PDF, PNG and XLSX. Keys: PgUp,
+/// search in the text, print and export to PDF, PNG, XLSX and CSV. Keys: PgUp,
 /// PgDn, Home, End, Ctrl+F (search), F3 (search again), Ctrl+P, + and -, Esc
 /// closes. Owns its document. When the report printed something otherwise
 /// than its template asks (a text cut, an element off the page, a picture
@@ -47,8 +50,15 @@ public:
     /// Moves to the next place where \a text stands (any case), wrapping
     /// round; false (and a message) when it stands nowhere.
     bool find(const QString &text);
-    /// Writes the report by the file's extension (.pdf, .png, .xlsx). Throws ReportError.
-    void exportTo(const QString &path) const;
+    /// A run of the same report that keeps the values behind its pages
+    /// (RunOptions::keepTable), for the spreadsheets; without one they take
+    /// the preview's own document, which must have kept them.
+    using TableRun = std::function<ReportDocument()>;
+    void setTableRun(TableRun run) { m_tableRun = std::move(run); }
+
+    /// Writes the report by the file's extension (.pdf, .png, .xlsx, .csv);
+    /// \a content says what a .xlsx holds. Throws ReportError.
+    void exportTo(const QString &path, SheetContent content = SheetContent::Report) const;
     /// The list of warnings; hidden when there are none.
     QListWidget *warningList() const { return m_warnings; }
     /// Shows the document's warning at \a index on its page.
@@ -69,7 +79,8 @@ private:
     void applyFit();
     void updateControls();
     void printWithDialog();
-    void exportWithDialog(const QString &filter, const QString &extension);
+    void exportWithDialog(const QString &filter, const QString &extension,
+                          SheetContent content = SheetContent::Report);
     QAction *addAction(QToolBar *bar, const QString &text, const QKeySequence &key,
                        void (ReportPreview::*slot)());
     void first();
@@ -95,6 +106,7 @@ private:
     Fit m_fit = Fit::Width;
     int m_hitPage = -1;
     int m_hitText = -1;
+    TableRun m_tableRun;
 };
 
 } // namespace report

@@ -123,6 +123,25 @@ private Q_SLOTS:
                  QStringList({"Código", "Descrição", "(continuação)"}));
     }
 
+    // Rows whose text grew to three lines: the one at a page's foot moves
+    // whole to the next page rather than leave a line behind.
+    void aRowThatGrewALittleMovesWhole()
+    {
+        PipelineSet set;
+        auto &rows = set.add(std::make_unique<MemoryPipeline>("Itens", QStringList{"TEXTO"}));
+        for (int i = 1; i <= 60; ++i)
+            rows.addRow({QStringLiteral("Linha %1: troca da tela e do conector").arg(i)});
+        Template tpl;
+        tpl.bands = {band(BandKind::Detail, "Item", 4, {field("TEXTO", 0, 0, 22, {}, 4)}, "Itens")};
+        const ReportDocument document = ReportEngine(tpl, set).run();
+        QVERIFY(document.pageCount() > 1);
+        for (int p = 0; p < document.pageCount(); ++p) {
+            const QStringList lines = pageLines(document, p);
+            QVERIFY2(lines.first().startsWith(QLatin1String("Linha ")), qPrintable(lines.first()));
+            QVERIFY2(!lines.last().startsWith(QLatin1String("Linha ")), qPrintable(lines.last()));
+        }
+    }
+
     // City B does not fit under city A and moves whole to page 2: page 1's
     // footer still names the last sale on page 1.
     void thePageFooterShowsTheLastRowOfItsPage()

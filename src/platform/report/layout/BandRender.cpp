@@ -14,6 +14,9 @@ namespace report {
 
 namespace {
 
+// Of the sheet's height between its margins: a grown band shorter than this
+// is never split.
+constexpr double kSplitsFrom = 0.25;
 const double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 QString systemFormat(SystemValue value, const QString &format)
@@ -109,7 +112,12 @@ bool ReportRun::render(const CompiledBand &band, Block &block, bool fixed)
     }
     m_rendering = nullptr;
     block.height = band.band->height + ownGrowth;
-    block.keepTogether = band.band->keepTogether || ownGrowth <= 0;
+    // A band that grew a line or two moves whole; one grown as tall as a good
+    // part of the sheet breaks at a line between pages.
+    const PageSetup &page = m_template.page;
+    const double sheet = page.pageSize().height() - page.marginTop - page.marginBottom;
+    block.keepTogether = band.band->keepTogether || ownGrowth <= 0
+                         || block.height < sheet * kSplitsFrom;
     block.keepWithNext = band.band->keepWithNext;
     block.kind = int(band.band->kind);
     block.state = rowState();

@@ -48,6 +48,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 using namespace report;
@@ -145,6 +146,25 @@ struct Runs
     }
 };
 
+/// \a work \a count times, each on the pipelines \a pipelines makes: the
+/// seconds and the memory each time added.
+Runs measure(int count, const std::function<PipelineSet()> &pipelines,
+             const std::function<void(PipelineSet &)> &work)
+{
+    Runs runs;
+    for (int run = 0; run < count; ++run) {
+        PipelineSet set = pipelines();
+        const double before = statusMiB("VmRSS:");
+        resetPeak();
+        QElapsedTimer timer;
+        timer.start();
+        work(set);
+        runs.seconds.push_back(timer.nsecsElapsed() / 1e9);
+        runs.mebibytes.push_back(statusMiB("VmHWM:") - before);
+    }
+    return runs;
+}
+
 /// Runs the ReportLab script \a runs times; its own figures, one line each.
 Runs reportLab(const QStringList &arguments, int runs, QString *pages)
 {
@@ -195,27 +215,23 @@ void groupedList(const QTemporaryDir &dir, int rows)
     const Template tpl = groupedListTemplate();
     const QString pdf = dir.filePath(QStringLiteral("vendas.pdf"));
 
-    Runs ours;
-    std::vector<double> layout;
-    int pages = 0;
-    for (int run = 0; run < 5; ++run) {
+    const auto sales = [&tx] {
         PipelineSet set;
         set.add(std::make_unique<SqlPipeline>(
                 QStringLiteral("Vendas"), tx,
                 QStringLiteral("SELECT * FROM BENCHVENDAS ORDER BY CIDADE, CODVENDA")));
-        const double before = statusMiB("VmRSS:");
-        resetPeak();
+        return set;
+    };
+    std::vector<double> layout;
+    int pages = 0;
+    const Runs ours = measure(5, sales, [&](PipelineSet &set) {
         QElapsedTimer timer;
         timer.start();
-        {
-            ReportDocument document = ReportEngine(tpl, set).run();
-            layout.push_back(timer.nsecsElapsed() / 1e9);
-            pages = document.pageCount();
-            exportPdf(std::move(document), pdf);
-        }
-        ours.seconds.push_back(timer.nsecsElapsed() / 1e9);
-        ours.mebibytes.push_back(statusMiB("VmHWM:") - before);
-    }
+        ReportDocument document = ReportEngine(tpl, set).run();
+        layout.push_back(timer.nsecsElapsed() / 1e9);
+        pages = document.pageCount();
+        exportPdf(std::move(document), pdf);
+    });
     std::sort(layout.begin(), layout.end());
     const qint64 pdfBytes = QFile(pdf).size();
 
@@ -237,22 +253,11 @@ void groupedList(const QTemporaryDir &dir, int rows)
     }
 
     const QString xlsx = dir.filePath(QStringLiteral("vendas.xlsx"));
-    Runs sheet;
-    for (int run = 0; run < 3; ++run) {
-        PipelineSet set;
-        set.add(std::make_unique<SqlPipeline>(
-                QStringLiteral("Vendas"), tx,
-                QStringLiteral("SELECT * FROM BENCHVENDAS ORDER BY CIDADE, CODVENDA")));
-        const double before = statusMiB("VmRSS:");
-        resetPeak();
-        QElapsedTimer timer;
-        timer.start();
+    const Runs sheet = measure(3, sales, [&](PipelineSet &set) {
         RunOptions options;
         options.keepTable = true;
         exportXlsx(ReportEngine(tpl, set).run(options), xlsx);
-        sheet.seconds.push_back(timer.nsecsElapsed() / 1e9);
-        sheet.mebibytes.push_back(statusMiB("VmHWM:") - before);
-    }
+    });
     std::printf("%d linhas agrupadas em XLSX: Dorvane %s; XLSX %.1f MiB\n", rows,
                 qPrintable(sheet.summary()), QFile(xlsx).size() / 1048576.0);
 }
@@ -275,25 +280,20 @@ void longMemo(const QTemporaryDir &dir, int words)
                  band(BandKind::PageFooter, "Rodape", 8,
                       {systemValue(SystemValue::PageOfPages, 140, 1, 50, HAlign::Right)})};
     const QString pdf = dir.filePath(QStringLiteral("memo.pdf"));
-    Runs ours;
-    int pages = 0;
-    for (int run = 0; run < 3; ++run) {
+    const QString joined = text.join(QLatin1Char(' '));
+    const auto memoText = [&joined] {
         PipelineSet set;
         set.add(std::make_unique<MemoryPipeline>(QStringLiteral("Texto"),
                                                  QStringList{QStringLiteral("TEXTO")}))
-                .addRow({text.join(QLatin1Char(' '))});
-        const double before = statusMiB("VmRSS:");
-        resetPeak();
-        QElapsedTimer timer;
-        timer.start();
-        {
-            ReportDocument document = ReportEngine(tpl, set).run();
-            pages = document.pageCount();
-            exportPdf(std::move(document), pdf);
-        }
-        ours.seconds.push_back(timer.nsecsElapsed() / 1e9);
-        ours.mebibytes.push_back(statusMiB("VmHWM:") - before);
-    }
+                .addRow({joined});
+        return set;
+    };
+    int pages = 0;
+    const Runs ours = measure(3, memoText, [&](PipelineSet &set) {
+        ReportDocument document = ReportEngine(tpl, set).run();
+        pages = document.pageCount();
+        exportPdf(std::move(document), pdf);
+    });
     QString theirPages;
     const Runs theirs = reportLab({QStringLiteral("memo"), QString::number(words),
                                    dir.filePath(QStringLiteral("memo-reportlab.pdf"))},

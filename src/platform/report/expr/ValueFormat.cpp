@@ -1,5 +1,6 @@
 #include "platform/report/expr/ValueFormat.h"
 
+#include "platform/data/DisplayFormat.h"
 #include "platform/data/FieldValue.h"
 
 #include <charconv>
@@ -7,37 +8,6 @@
 #include <string>
 
 namespace report {
-
-namespace {
-
-/// The most decimals a number format shows ("###,##0.00" 2, "0.###" 3);
-/// -1 for a format that is not a number's.
-int formatDecimals(const QString &format)
-{
-    bool point = false;
-    bool digits = false;
-    int decimals = 0;
-    QChar quote;
-    for (const QChar c : format) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            quote = c;
-        } else if (c == QLatin1Char(';')) {
-            break;
-        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
-            digits = true;
-            if (point)
-                ++decimals;
-        } else if (c == QLatin1Char('.')) {
-            point = true;
-        }
-    }
-    return digits ? decimals : -1;
-}
-
-} // namespace
 
 double roundDecimal(double value, int decimals)
 {
@@ -105,7 +75,7 @@ QString formatValue(const QVariant &value, const QString &format)
         if (data::value::isNumberVariant(value)) {
             type = data::value::isIntegralVariant(value) ? fb::ColumnType::BigInt
                                                          : fb::ColumnType::Double;
-            const int decimals = formatDecimals(format);
+            const int decimals = data::formatDecimals(format);
             if (type == fb::ColumnType::Double && decimals >= 0)
                 shown = roundDecimal(value.toDouble(), decimals);
         }

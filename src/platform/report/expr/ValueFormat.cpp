@@ -3,11 +3,30 @@
 #include "platform/data/DisplayFormat.h"
 #include "platform/data/FieldValue.h"
 
+#include <QHash>
+
 #include <charconv>
 #include <cmath>
 #include <string>
 
 namespace report {
+
+namespace {
+
+/// data::formatDecimals, kept for the formats of the run: a column prints
+/// the same format on every row.
+int decimalsOf(const QString &format)
+{
+    thread_local QHash<QString, int> known;
+    const auto found = known.constFind(format);
+    if (found != known.constEnd())
+        return *found;
+    if (known.size() > 256) // formats made by expressions, row by row
+        known.clear();
+    return *known.insert(format, data::formatDecimals(format));
+}
+
+} // namespace
 
 double roundDecimal(double value, int decimals)
 {
@@ -75,7 +94,7 @@ QString formatValue(const QVariant &value, const QString &format)
         if (data::value::isNumberVariant(value)) {
             type = data::value::isIntegralVariant(value) ? fb::ColumnType::BigInt
                                                          : fb::ColumnType::Double;
-            const int decimals = data::formatDecimals(format);
+            const int decimals = decimalsOf(format);
             if (type == fb::ColumnType::Double && decimals >= 0)
                 shown = roundDecimal(value.toDouble(), decimals);
         }

@@ -232,7 +232,7 @@ ReportRun::CompiledElement ReportRun::compileElement(const Element &element,
     }
     compiled.visible = compileExpression(element.visibleWhen, defaultCursor, at);
     compiled.highlight = compileExpression(element.highlightWhen, defaultCursor, at);
-    compiled.font = TextMeasure::toFont(element.font);
+    compiled.font = m_measure.shared(TextMeasure::toFont(element.font));
     compiled.style = m_document.styleIndex(compiled.font, element.color);
     compiled.highlightStyle = m_document.styleIndex(compiled.font, element.highlightColor);
 

@@ -86,6 +86,12 @@ TextMeasure::FontMeasure &TextMeasure::measure(const QFont &font)
     return *entry;
 }
 
+QFont TextMeasure::shared(const QFont &font)
+{
+    measure(font);
+    return m_fonts.constFind(font).key();
+}
+
 double TextMeasure::lineHeight(const QFont &font)
 {
     return measure(font).height * kMmPerDot;

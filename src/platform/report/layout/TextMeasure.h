@@ -27,6 +27,10 @@ public:
     /// What an ellipsis cut ends with.
     static QString ellipsis() { return QStringLiteral("…"); }
 
+    /// A font equal to \a font that the measure keeps: elements given the same
+    /// one are told apart from other fonts at a glance, not by their names.
+    QFont shared(const QFont &font);
+
     double lineHeight(const QFont &font);
     /// The width of a single line of text.
     double width(const QFont &font, const QString &text);

@@ -12,7 +12,8 @@ using namespace fixtures;
 
 namespace {
 
-const QString kLong = QStringLiteral("Troca da tela com defeito e do conector de carga do aparelho");
+const QString kLong =
+        QStringLiteral("Troca da tela com defeito e do conector de carga do aparelho");
 
 PipelineSet texts(const QStringList &values)
 {
@@ -146,8 +147,9 @@ private Q_SLOTS:
                           {title, label("Cabe", 60, 0, 40), label("Fora", 195, 0, 20)}),
                      band(BandKind::PageFooter, "Rodape", 6,
                           {label(QStringLiteral("Impresso em"), 0, 0, 25),
-                           label(QStringLiteral("Assinatura do responsável técnico pela ordem de serviço"),
-                                30, 0, 20),
+                           label(QStringLiteral("Assinatura do responsável técnico pela "
+                                                "ordem de serviço"),
+                                 30, 0, 20),
                            label("Abaixo", 60, 4, 20)})};
         QStringList found;
         for (const ReportWarning &warning : designWarnings(tpl)) {

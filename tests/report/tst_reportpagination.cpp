@@ -132,7 +132,8 @@ private Q_SLOTS:
         for (int i = 1; i <= 60; ++i)
             rows.addRow({QStringLiteral("Linha %1: troca da tela e do conector").arg(i)});
         Template tpl;
-        tpl.bands = {band(BandKind::Detail, "Item", 4, {field("TEXTO", 0, 0, 22, {}, 4)}, "Itens")};
+        tpl.bands = {
+                band(BandKind::Detail, "Item", 4, {field("TEXTO", 0, 0, 22, {}, 4)}, "Itens")};
         const ReportDocument document = ReportEngine(tpl, set).run();
         QVERIFY(document.pageCount() > 1);
         for (int p = 0; p < document.pageCount(); ++p) {

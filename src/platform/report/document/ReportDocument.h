@@ -68,7 +68,7 @@ public:
     /// it) gives the index it already has.
     int addImage(const QImage &image);
 
-    /// What printed otherwise than the template asks, in page order; at most
+    /// What printed otherwise than the template asks, as the run found it; at most
     /// kKeptWarnings of them, warningCount() tells how many there were.
     const std::vector<ReportWarning> &warnings() const { return m_warnings; }
     int warningCount() const { return m_warningCount; }

@@ -16,7 +16,10 @@ namespace {
 
 QString sizeKey(const QSizeF &box, bool keepAspect)
 {
-    return QStringLiteral("%1x%2%3").arg(box.width()).arg(box.height()).arg(keepAspect ? 'k' : 's');
+    return QStringLiteral("%1x%2%3")
+            .arg(box.width())
+            .arg(box.height())
+            .arg(keepAspect ? QLatin1Char('k') : QLatin1Char('s'));
 }
 
 } // namespace

@@ -165,6 +165,26 @@ void shareResources(QPDF &pdf)
     }
 }
 
+/// Within one file, pages with resources alike share one resources
+/// dictionary and lose their empty annotation lists, so copying the pages
+/// into the joined file copies those once and not once a page.
+void shareWithinFile(QPDF &pdf)
+{
+    std::map<std::string, QPDFObjectHandle> kept;
+    for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+        QPDFObjectHandle dict = page.getObjectHandle();
+        QPDFObjectHandle annotations = dict.getKey("/Annots");
+        if (annotations.isArray() && annotations.getArrayNItems() == 0)
+            dict.removeKey("/Annots");
+        QPDFObjectHandle resources = dict.getKey("/Resources");
+        if (!resources.isDictionary())
+            continue;
+        const auto [it, added] = kept.emplace(resources.unparseResolved(), resources);
+        if (!added)
+            dict.replaceKey("/Resources", it->second);
+    }
+}
+
 } // namespace
 
 void joinPdfFiles(const QStringList &files, QIODevice &out, bool firstPagesAreGlyphs)
@@ -176,12 +196,14 @@ void joinPdfFiles(const QStringList &files, QIODevice &out, bool firstPagesAreGl
     std::vector<std::unique_ptr<QPDF>> sources;
     QPDF joined;
     open(joined, files.constFirst());
+    shareWithinFile(joined);
     QPDFPageDocumentHelper pages(joined);
     if (firstPagesAreGlyphs)
         pages.removePage(pages.getAllPages().front());
     for (qsizetype i = 1; i < files.size(); ++i) {
         QPDF &source = *sources.emplace_back(std::make_unique<QPDF>());
         open(source, files[i]);
+        shareWithinFile(source);
         const std::vector<QPDFPageObjectHelper> sourcePages =
                 QPDFPageDocumentHelper(source).getAllPages();
         for (size_t p = firstPagesAreGlyphs ? 1 : 0; p < sourcePages.size(); ++p)

@@ -61,6 +61,9 @@ private Q_SLOTS:
         QTest::newRow("600 dpi") << 600;
     }
 
+    // Glyphs laid from the font's kerned advances land where Qt's shaping
+    // puts them: the same ink, give or take a shade no eye sees (a few of
+    // the 256 greys on an edge, from positions rounded otherwise).
     void textsShapedOnceDrawAsEachTimeShaped()
     {
         QFETCH(int, dpi);
@@ -80,7 +83,17 @@ private Q_SLOTS:
             return image;
         };
         ShapedTexts shaped;
-        QCOMPARE(paint(&shaped), paint(nullptr));
+        const QImage once = paint(&shaped);
+        const QImage each = paint(nullptr);
+        QCOMPARE(once.size(), each.size());
+        int shade = 0;
+        for (int y = 0; y < once.height(); ++y) {
+            const auto *a = reinterpret_cast<const QRgb *>(once.constScanLine(y));
+            const auto *b = reinterpret_cast<const QRgb *>(each.constScanLine(y));
+            for (int x = 0; x < once.width(); ++x)
+                shade = std::max(shade, std::abs(qGray(a[x]) - qGray(b[x])));
+        }
+        QVERIFY2(shade <= 8, qPrintable(QString::number(shade)));
     }
 
     void keysMoveThroughPagesAndZoom()

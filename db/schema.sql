@@ -597,6 +597,40 @@ CREATE TABLE CAIXAMOV (
 );
 CREATE INDEX IX_CAIXAMOV_MOVIMENTO ON CAIXAMOV (CODMOVIMENTO);
 
+-- ---------------------------------------------------------------------------
+-- The service desk's own records (db/upgrade/steps bring them to databases
+-- made before them)
+-- ---------------------------------------------------------------------------
+
+-- The version of the service desk's own objects: one row per upgrade step, the
+-- version being the highest step finished. A step that fills a table in parts
+-- keeps in PREENCHIDOATE the last key it filled, so a fill that was stopped
+-- resumes after it.
+CREATE TABLE VERSAODORVANE (
+    PASSO INTEGER NOT NULL PRIMARY KEY,
+    NOME VARCHAR(60) NOT NULL,
+    INICIO TIMESTAMP,
+    FIM TIMESTAMP,
+    PREENCHIDOATE BIGINT,
+    PROGRAMA VARCHAR(60)
+);
+
+-- The verified backups of the database, wherever they were made: a desk, the
+-- command line or the server's timer. A backup that failed, or whose
+-- verification failed, is never written here. The desks read the age of the
+-- last one from this table.
+CREATE TABLE COPIASSEGURANCA (
+    CODCOPIA INTEGER NOT NULL PRIMARY KEY,
+    DATAHORA TIMESTAMP NOT NULL,
+    ARQUIVO VARCHAR(500) NOT NULL,
+    COMPUTADOR VARCHAR(60),
+    TAMANHO BIGINT,
+    TABELAS INTEGER,
+    REGISTROS BIGINT,
+    DURACAO INTEGER
+);
+CREATE DESCENDING INDEX IX_COPIASSEGURANCA_DATAHORA ON COPIASSEGURANCA (DATAHORA);
+
 COMMIT;
 
 -- ---------------------------------------------------------------------------
@@ -637,6 +671,7 @@ CREATE SEQUENCE GEN_ENDERECOSCLIENTES;
 CREATE SEQUENCE GEN_CONTATOSCLIENTES;
 CREATE SEQUENCE GEN_CHDEPOSITADOS;
 CREATE SEQUENCE GEN_CHDEVOLVIDOS;
+CREATE SEQUENCE GEN_COPIASSEGURANCA;
 
 COMMIT;
 
@@ -816,6 +851,11 @@ CREATE TRIGGER CHDEVOLVIDOS_BI FOR CHDEVOLVIDOS BEFORE INSERT AS
 BEGIN
     IF (NEW.CODCHDEVOLVIDO IS NULL) THEN
         NEW.CODCHDEVOLVIDO = NEXT VALUE FOR GEN_CHDEVOLVIDOS;
+END^
+CREATE TRIGGER COPIASSEGURANCA_BI FOR COPIASSEGURANCA BEFORE INSERT AS
+BEGIN
+    IF (NEW.CODCOPIA IS NULL) THEN
+        NEW.CODCOPIA = NEXT VALUE FOR GEN_COPIASSEGURANCA;
 END^
 
 -- An order owns its lines, expenses, technicians and description: deleting

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "upgrade/SqlScript.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,17 +11,12 @@ namespace fb { class Attachment; struct ConnectParams; }
 
 namespace dbscript {
 
-/// Splits an isql-style script into statements: ";" ends a statement, "SET TERM"
-/// changes the terminator for procedure bodies, comments are dropped, COMMIT is
-/// kept as a statement of its own.
-QStringList splitStatements(const QString &script);
 /// Runs every statement of the script, committing at each COMMIT and at the end.
 void runScript(fb::Attachment &attachment, const QString &script);
 /// Text of db/schema.sql (or db/demo.sql).
 QString schemaScript();
 QString demoScript();
-/// The embedded connection to a database file the tool makes (ISC_PASSWORD or
-/// masterkey, which the embedded engine does not check).
+/// The connection to a database the tool works on: dbupgrade::toolConnection().
 fb::ConnectParams localParams(const QString &path);
 /// Runs the schema on a new, empty database; with \a demo also the demo shop.
 void fillDatabase(fb::Attachment &attachment, bool demo);

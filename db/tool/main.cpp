@@ -1,6 +1,7 @@
 #include "BuildInterruption.h"
 #include "BulkGenerator.h"
 #include "DatabaseBuild.h"
+#include "MaintenanceCommands.h"
 #include "ScriptRunner.h"
 
 #include "platform/fb/Attachment.h"
@@ -48,7 +49,13 @@ int usage(QTextStream &err)
 {
     err << "Uso:\n"
            "  dorvane-db create CAMINHO [--demo]\n"
-           "  dorvane-db bulk CAMINHO --orders N [--customers N] [--products N]\n";
+           "  dorvane-db bulk CAMINHO --orders N [--customers N] [--products N]\n"
+           "  dorvane-db check BANCO\n"
+           "  dorvane-db upgrade BANCO [--copia PASTA]\n"
+           "  dorvane-db backup BANCO PASTA [--diarias N] [--semanais N] [--mensais N]\n"
+           "  dorvane-db restore COPIA CAMINHO\n"
+           "  dorvane-db desk-ini ARQUIVO.Ini SERVIDOR DIR USUARIO   (senha na entrada)\n"
+           "BANCO: um arquivo local ou servidor:caminho; ISC_USER e ISC_PASSWORD dão o login.\n";
     return 2;
 }
 
@@ -94,7 +101,10 @@ int main(int argc, char *argv[])
             out << "Banco criado: " << path << " (" << timer.elapsed() / 1000.0 << " s)\n";
             return 0;
         }
-        return usage(err);
+        const int maintenance = dbscript::runMaintenanceCommand(command, args.mid(1), out, err);
+        if (maintenance == 2 || maintenance < 0)
+            return usage(err);
+        return maintenance;
     } catch (const fb::Error &error) {
         err << error.message() << '\n';
         return 1;

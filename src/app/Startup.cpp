@@ -1,6 +1,8 @@
 #include "Startup.h"
 
+#include "DatabaseVersionGate.h"
 #include "ModuleHooks.h"
+#include "ScheduledBackup.h"
 #include "ULogin.h"
 #include "UMenuDV.h"
 #include "UMonitoracao.h"
@@ -110,6 +112,8 @@ bool Startup::createMainModule()
     ui::guarded([&ini, this] { m_dmAssistencia->connectFromIni(ini); });
     if (sys::terminationRequested())
         return false;
+    if (m_dmAssistencia->isConnected() && !app::passDatabaseVersionGate(*m_dmAssistencia))
+        return false;
     step(QStringLiteral("Abrindo as tabelas..."));
     return true;
 }
@@ -137,9 +141,12 @@ int Startup::run()
     sys::endOnTerminationSignals();
     fb::leaveTerminationSignalsToTheProgram();
     if (start() && !sys::terminationRequested()) {
+        app::runScheduledBackup(*m_dmAssistencia, app::BackupMoment::Start);
         m_pesqOs->show();
         QTimer::singleShot(0, [] { qCInfo(lcStartup) << "Em execução"; });
         QApplication::exec();
+        if (!sys::terminationRequested())
+            app::runScheduledBackup(*m_dmAssistencia, app::BackupMoment::Close);
     }
     closeWindows();
     return 0;

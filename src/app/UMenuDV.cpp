@@ -1,5 +1,6 @@
 #include "UMenuDV.h"
 
+#include "BackupCommands.h"
 #include "MenuIcons.h"
 #include "SiblingPrograms.h"
 #include "UConf.h"
@@ -73,6 +74,7 @@ TFMenuDV::TFMenuDV(TDmAssistencia &dm, TDmAuxiliar &aux, QWidget *parent)
     MnMonitoramento = addItem(utilitarios, "MnMonitoramento", QStringLiteral("Monitoramento"));
     MnConfiguracoes = addItem(utilitarios, "MnConfiguracoes", QStringLiteral("Configurações"),
                               QKeySequence(Qt::Key_F11));
+    app::addBackupItems(utilitarios, m_dm, this);
 
     reports::addAnalysisItems(menuBar()->addMenu(QStringLiteral("Relatórios")),
                               reports::menuWindowReportItems(), m_dm, m_aux, this);

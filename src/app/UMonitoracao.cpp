@@ -1,5 +1,7 @@
 #include "UMonitoracao.h"
 
+#include "BackupAgeLabel.h"
+
 #include "data/OsSituacaoCounter.h"
 #include "data/UDmAssistencia.h"
 #include "data/UDmAuxiliar.h"
@@ -19,6 +21,7 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QValueAxis>
 
 TFMonitoracao::TFMonitoracao(TDmAuxiliar &aux, QWidget *menuWindow, QWidget *parent)
@@ -53,18 +56,23 @@ TFMonitoracao::TFMonitoracao(TDmAuxiliar &aux, QWidget *menuWindow, QWidget *par
     ChartSituacao->setRenderHint(QPainter::Antialiasing);
     ChartSituacao->setMinimumWidth(320);
 
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    auto *layout = new QHBoxLayout;
     layout->setSpacing(6);
     GridSituacao->setMinimumWidth(250);
     layout->addWidget(GridSituacao, 2);
     layout->addWidget(ChartSituacao, 3);
+    LbCopiaSeguranca = new app::BackupAgeLabel(aux.main(), this);
+    auto *window = new QVBoxLayout(this);
+    window->setContentsMargins(6, 6, 6, 6);
+    window->addLayout(layout, 1);
+    window->addWidget(LbCopiaSeguranca);
     // Settled before the first show: the default place depends on the height.
     resize(QSize(700, 250).expandedTo(minimumSizeHint()));
 
     TimerAtualiza = new QTimer(this);
     TimerAtualiza->setInterval(kRefreshMs);
     connect(TimerAtualiza, &QTimer::timeout, this, &TFMonitoracao::TimerAtualizaTimer);
+    connect(TimerAtualiza, &QTimer::timeout, LbCopiaSeguranca, &app::BackupAgeLabel::refresh);
 
     connect(aux.QOsSituacao, &data::Dataset::opened, this, &TFMonitoracao::rebuildChart);
     // The count's connection follows the main one: it goes (ending a count

@@ -15,6 +15,7 @@ namespace data {
 class DataSource;
 class OsSituacaoCounter;
 } // namespace data
+namespace app { class BackupAgeLabel; }
 namespace fb { struct Column; }
 namespace ui { class DbGrid; }
 
@@ -40,6 +41,8 @@ public:
     ui::DbGrid *GridSituacao;
     QChartView *ChartSituacao;
     QTimer *TimerAtualiza;
+    /// The age of the last verified backup, in red past the settings' warning.
+    app::BackupAgeLabel *LbCopiaSeguranca;
 
     /// Starts a new count unless one is running (the timer's handler).
     void TimerAtualizaTimer();

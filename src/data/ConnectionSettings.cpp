@@ -61,6 +61,7 @@ ConnectionSettings readConnectionSettings(const sys::IniFile &ini)
     settings.scrambledPassword = ini.readString(kReadSection, QStringLiteral("SENHA"));
     settings.serverType = ini.readString(kReadSection, QStringLiteral("TIPOSERVIDOR"));
     settings.dir = ini.readString(kReadSection, QStringLiteral("DIR"));
+    settings.user = ini.readString(kReadSection, QStringLiteral("USUARIO"));
     return settings;
 }
 
@@ -85,7 +86,7 @@ fb::ConnectParams connectParams(const ConnectionSettings &settings,
 {
     fb::ConnectParams params;
     params.database = databasePath(settings, designTimePath);
-    params.user = QStringLiteral("SYSDBA");
+    params.user = settings.user.isEmpty() ? QStringLiteral("SYSDBA") : settings.user;
     params.password = sys::unscramble(settings.scrambledPassword);
     return params;
 }
@@ -139,4 +140,12 @@ void writeInstallation(sys::IniFile &ini, const InstallationChoices &choices)
     }
     for (const auto &[key, value] : std::as_const(keys))
         ini.writeString(kWriteSection, key, value);
+}
+
+void writeDatabaseUser(sys::IniFile &ini, const QString &user)
+{
+    if (const QString refusal = ini.valueRefusal(QStringLiteral("USUARIO"), user);
+        !refusal.isEmpty())
+        throw sys::FileError(refusal);
+    ini.writeString(kWriteSection, QStringLiteral("USUARIO"), user);
 }

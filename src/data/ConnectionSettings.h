@@ -15,9 +15,10 @@ struct ConnectionSettings
     QString scrambledPassword; ///< "SENHA", as stored
     QString serverType;        ///< "TIPOSERVIDOR": "W", "L" or anything else
     QString dir;               ///< "DIR": the installation folder on the server
+    QString user;              ///< "USUARIO": the database login, SYSDBA when empty
 };
 
-/// Reads the six keys, each with an empty default.
+/// Reads the seven keys, each with an empty default.
 ConnectionSettings readConnectionSettings(const sys::IniFile &ini);
 
 /// The path the connection takes when the server type is neither "W" nor "L":
@@ -30,7 +31,8 @@ QString designTimeDatabasePath();
 /// with an empty IP is a local file, opened by the embedded engine.
 QString databasePath(const ConnectionSettings &settings, const QString &designTimePath);
 
-/// User SYSDBA with the unscrambled password, on databasePath().
+/// The user of "USUARIO" (SYSDBA when empty) with the unscrambled password, on
+/// databasePath().
 fb::ConnectParams connectParams(const ConnectionSettings &settings,
                                 const QString &designTimePath);
 
@@ -65,3 +67,7 @@ QString passwordRefusal();
 /// "IP" for an empty address and leaves the key as it was otherwise. Throws
 /// sys::FileError, having written nothing, when a value cannot be kept.
 void writeInstallation(sys::IniFile &ini, const InstallationChoices &choices);
+
+/// Writes "USUARIO" into section "DADOS": a shop whose server has a login of
+/// its own in place of SYSDBA. Throws sys::FileError.
+void writeDatabaseUser(sys::IniFile &ini, const QString &user);

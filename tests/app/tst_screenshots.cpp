@@ -3,6 +3,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include "app/UConf.h"
+#include "app/UCopiaSeguranca.h"
 #include "app/ULogin.h"
 #include "app/UMenuDV.h"
 #include "app/UMonitoracao.h"
@@ -69,6 +70,9 @@ void TestScreenshots::everyWindow()
     TFConf conf(shell.main());
     shoot(&conf, QStringLiteral("app_conf"));
     conf.reject();
+
+    TFCopiaSeguranca copia(shell.main());
+    shoot(&copia, QStringLiteral("app_copiaseguranca"));
 
     TFProgresso progress(QStringLiteral("Baixando estoque"));
     progress.setText(QStringLiteral("Baixando o estoque da O.S. 12..."));

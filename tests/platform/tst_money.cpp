@@ -236,6 +236,8 @@ void tst_Money::parse_data()
     QTest::newRow("trailing comma") << QStringLiteral("5,") << true << qint64(50000);
     QTest::newRow("extra decimals tie down") << QStringLiteral("0,00005") << true << qint64(0);
     QTest::newRow("extra decimals tie up") << QStringLiteral("0,00015") << true << qint64(2);
+    QTest::newRow("38 decimals") << QStringLiteral(",000090001600000000000001844674407370955165")
+                                 << true << qint64(1);
     QTest::newRow("many zeros") << QStringLiteral("0000000000000000000000000000000000000000012,5")
                                 << true << qint64(125000);
     QTest::newRow("empty") << QString() << false << qint64(0);

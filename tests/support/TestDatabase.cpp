@@ -1,6 +1,8 @@
 #include "TestDatabase.h"
 
+#include "DemoData.h"
 #include "ScriptRunner.h"
+#include "UpgradedDatabase.h"
 
 #include "platform/fb/Error.h"
 
@@ -31,7 +33,18 @@ public:
             const QString file = m_dir.filePath(demo ? QStringLiteral("demo.fdb")
                                                      : QStringLiteral("schema.fdb"));
             // The attachment must be closed before the file is copied.
-            dbscript::createDatabase(file, demo)->disconnect();
+            const upgraded::Origin origin = upgraded::originFromEnvironment();
+            if (origin == upgraded::Origin::Fresh) {
+                dbscript::createDatabase(file, demo)->disconnect();
+            } else {
+                upgraded::createAt(file, origin);
+                upgraded::upgrade(file);
+                if (demo) {
+                    auto attachment = fb::Attachment::connect(dbscript::localParams(file));
+                    dbscript::runScript(*attachment, dbscript::demoScript());
+                    dbscript::loadDemoData(*attachment);
+                }
+            }
             path = file;
         }
         return path;

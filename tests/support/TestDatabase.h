@@ -12,6 +12,8 @@
 /// created once from db/schema.sql, in a temporary folder removed with the
 /// object, reached through the embedded engine or through the test server that
 /// scripts/test.sh starts on loopback. Optionally the demo data is loaded as well.
+/// With DORVANE_TEST_SCHEMA_ORIGIN set (see upgraded::Origin) that database is
+/// instead one of an earlier origin brought up to date by the upgrade steps.
 class TestDatabase
 {
 public:

@@ -12,13 +12,6 @@ namespace fb {
 
 namespace {
 
-/// "host:path" names a server; a one-letter prefix is a Windows drive.
-bool isRemote(const QString &database)
-{
-    static const QRegularExpression remote(QStringLiteral("^[^:/\\\\]{2,}(/[0-9A-Za-z]+)?:"));
-    return remote.match(database).hasMatch() || database.startsWith(QLatin1String("inet://"));
-}
-
 struct Dpb
 {
     Firebird::IXpbBuilder *builder;
@@ -33,7 +26,7 @@ struct Dpb
         addString(isc_dpb_lc_ctype, params.charset);
         // Choose the engine explicitly: a plain path must never wander to a server,
         // and a server path must never be opened as a local file.
-        addString(isc_dpb_config, isRemote(params.database)
+        addString(isc_dpb_config, isServerPath(params.database)
                                       ? QStringLiteral("Providers=Remote")
                                       : QStringLiteral("Providers=Engine12"));
         if (params.cachePages > 0)
@@ -66,12 +59,18 @@ Firebird::IProvider *dispatcher()
 Firebird::IProvider *dispatcherFor(const QString &database)
 {
     Firebird::IProvider *const provider = dispatcher();
-    if (!isRemote(database))
+    if (!isServerPath(database))
         EngineRoot::forProcess().requireEmbedded();
     return provider;
 }
 
 } // namespace
+
+bool isServerPath(const QString &database)
+{
+    static const QRegularExpression remote(QStringLiteral("^[^:/\\\\]{2,}(/[0-9A-Za-z]+)?:"));
+    return remote.match(database).hasMatch() || database.startsWith(QLatin1String("inet://"));
+}
 
 Attachment::Attachment(Firebird::IAttachment *attachment, const QString &database)
     : m_attachment(attachment)

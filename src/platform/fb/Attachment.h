@@ -60,6 +60,10 @@ private:
     QString m_database;
 };
 
+/// Whether \a database names a file on a server ("host:path", "host/port:path",
+/// inet://...) rather than a local file (a one-letter prefix is a Windows drive).
+bool isServerPath(const QString &database);
+
 /// The client library's master interface and helpers, shared by the layer.
 Firebird::IMaster *master();
 Firebird::IUtil *util();

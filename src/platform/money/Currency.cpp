@@ -59,8 +59,11 @@ qint64 roundScaled(Wide mantissa, int exponent)
     const Wide magnitude = negative ? -mantissa : mantissa;
     const Wide divisor = powerOfTen(-exponent);
     Wide quotient = magnitude / divisor;
-    const Wide twiceRemainder = (magnitude % divisor) * 2;
-    if (twiceRemainder > divisor || (twiceRemainder == divisor && quotient % 2 != 0))
+    // The remainder against what is left to the next whole count: doubling it
+    // would overflow when the divisor is near the widest power of ten.
+    const Wide remainder = magnitude % divisor;
+    const Wide rest = divisor - remainder;
+    if (remainder > rest || (remainder == rest && quotient % 2 != 0))
         ++quotient;
     return narrow(negative ? -quotient : quotient);
 }

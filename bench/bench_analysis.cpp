@@ -9,7 +9,9 @@
 //   bench_analysis /tmp/big.fdb [ORDERS]            (or DORVANE_BENCH_DB)
 //
 // BENCH_ONLY=N runs only the report of that AnalysisKind number; BENCH_KEEP=FILE
-// keeps the last PDF written there.
+// keeps the last PDF written there; BENCH_LOGO=WxH first gives the company a
+// logo of W x H pixels (committed: run it on a copy), to see that memory does
+// not follow the logo's size.
 
 #include "ProcessMemory.h"
 
@@ -29,6 +31,9 @@
 #include "reports/UBuilder.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -102,10 +107,12 @@ void run(QTextStream &out, TFBuilder &builder, fb::Attachment &db, const Case &c
             .PreparaRelatorio(filter, sys::reportsFolder() + QLatin1Char('/') + file);
         const double prepared = timer.nsecsElapsed() / 1e9;
         double laidOut = 0;
+        int pages = 0;
         {
             // As the forms export: the laid-out document is theirs to release.
             report::ReportDocument document = builder.Report->run();
             laidOut = timer.nsecsElapsed() / 1e9;
+            pages = document.pageCount();
             report::exportPdf(std::move(document), pdf);
         }
         const double seconds = timer.nsecsElapsed() / 1e9;
@@ -115,8 +122,8 @@ void run(QTextStream &out, TFBuilder &builder, fb::Attachment &db, const Case &c
             QFile::remove(kept);
             QFile::copy(pdf, kept);
         }
-        out << QStringLiteral("%1 (%2): %3 O.S. de %4 a %5, %6 s (%7 s até abrir as consultas, "
-                              "%8 s de páginas, %9 s de PDF), PDF de %10 KiB, "
+        out << QStringLiteral("%1 (%2): %3 O.S. de %4 a %5, %13 páginas, %6 s (%7 s até abrir "
+                              "as consultas, %8 s de páginas, %9 s de PDF), PDF de %10 KiB, "
                               "memória +%11 MiB (pico %12 MiB)\n")
                    .arg(report.heading, file)
                    .arg(builder.QMaster->recordCount())
@@ -128,9 +135,38 @@ void run(QTextStream &out, TFBuilder &builder, fb::Attachment &db, const Case &c
                    .arg(seconds - laidOut, 0, 'f', 2)
                    .arg(QFile(pdf).size() / 1024)
                    .arg(peak - before, 0, 'f', 1)
-                   .arg(peak, 0, 'f', 1);
+                   .arg(peak, 0, 'f', 1)
+                   .arg(pages);
         out.flush();
     }
+}
+
+/// Draws a logo of \a size (rings of colour, which compress as a photo
+/// would not) and stores it as the company's.
+void replaceLogo(fb::Attachment &db, const QSize &size)
+{
+    QImage logo(size, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    {
+        QPainter painter(&logo);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int ring = 0; ring < 40; ++ring) {
+            painter.setBrush(QColor::fromHsv(ring * 9 % 360, 200, 220));
+            painter.drawEllipse(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(
+                    ring * size.width() / 90.0, ring * size.height() / 90.0,
+                    -ring * size.width() / 90.0, -ring * size.height() / 90.0));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    fb::Transaction transaction(db);
+    transaction.start();
+    fb::Statement update(transaction, QStringLiteral("UPDATE EMPRESA SET LOGO = :LOGO"));
+    update.setParam(QStringLiteral("LOGO"), bytes);
+    update.execute();
+    transaction.commit();
 }
 
 } // namespace
@@ -156,6 +192,13 @@ int main(int argc, char *argv[])
             QFile::copy(shipped.filePath(name),
                         program.filePath(QStringLiteral("Relatorios/") + name));
 
+        const QStringList logo = qEnvironmentVariable("BENCH_LOGO").split(QLatin1Char('x'));
+        if (logo.size() == 2) {
+            fb::ConnectParams direct;
+            direct.database = path;
+            direct.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));
+            replaceLogo(*fb::Attachment::connect(direct), QSize(logo[0].toInt(), logo[1].toInt()));
+        }
         fb::ConnectParams params;
         params.database = path;
         params.password = qEnvironmentVariable("ISC_PASSWORD", QStringLiteral("masterkey"));

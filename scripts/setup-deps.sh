@@ -9,6 +9,7 @@ packages=(
     firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-server firebird3.0-utils
     libbenchmark-dev
     libzint-dev libxlsxwriter-dev libqpdf-dev poppler-utils zbar-tools unzip zstd
+    python3-reportlab
     clang-14 libclang-rt-14-dev
     xvfb xauth fonts-dejavu-core wmctrl qt6-translations-l10n
 )

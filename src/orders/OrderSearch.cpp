@@ -191,7 +191,8 @@ void OrderSearch::runAtEnd(data::Dataset &list, const OrderFilter &filter, qint6
         return window;
     };
     const QVariantMap last{{kAbove, windows->below}, {kUpTo, std::numeric_limits<qint32>::max()}};
-    list.openAtEnd(last, earlier, rows);
+    const QVariantMap whole{{kAbove, lowest}, {kUpTo, std::numeric_limits<qint32>::max()}};
+    list.openAtEnd(last, earlier, rows, whole);
 }
 
 bool OrderSearch::locate(data::Dataset &list, int codOs)

@@ -92,26 +92,6 @@ fb::ConnectParams connection(const ReportRequest &request)
     return params;
 }
 
-/// Elements that reach past the printable width of the sheet.
-QStringList offPageElements(const report::Template &tpl)
-{
-    QStringList found;
-    const double width = tpl.page.paper == report::Paper::LabelSheet
-                                 ? tpl.page.labels.width
-                                 : tpl.page.printableWidth();
-    for (const report::Band &band : tpl.bands) {
-        for (const report::Element &element : band.elements) {
-            if (element.geometry.left() < -0.01 || element.geometry.right() > width + 0.01) {
-                found << QStringLiteral("o elemento \"%1\" da banda \"%2\" passa da largura útil "
-                                        "da folha (%3 mm)")
-                                 .arg(element.name, band.name,
-                                      QString::number(width, 'f', 1).replace('.', ','));
-            }
-        }
-    }
-    return found;
-}
-
 } // namespace
 
 UsageError::UsageError(const QString &message)
@@ -230,8 +210,13 @@ void renderReport(const ReportRequest &request, QTextStream &out)
     const report::ReportDocument document = report::ReportEngine(tpl, pipelines).run(options);
 
     if (request.warnings) {
-        for (const QString &warning : offPageElements(tpl))
-            out << QStringLiteral("aviso: ") << warning << '\n';
+        for (const report::ReportWarning &warning : document.warnings())
+            out << QStringLiteral("aviso: ") << warning.message() << '\n';
+        if (document.warningCount() > int(document.warnings().size())) {
+            out << QStringLiteral("aviso: e mais %1 como esses")
+                            .arg(document.warningCount() - int(document.warnings().size()))
+                << '\n';
+        }
         out.flush();
     }
     if (!request.pdf.isEmpty())

@@ -55,8 +55,7 @@ inline Element systemValue(SystemValue value, double x, double y, double width,
 inline Band band(BandKind kind, const QString &name, double height, std::vector<Element> elements,
                  const QString &pipeline = QString())
 {
-    Band b;
-    b.kind = kind;
+    Band b = defaultBand(kind);
     b.name = name;
     b.height = height;
     b.pipeline = pipeline;

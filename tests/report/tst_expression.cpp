@@ -83,6 +83,21 @@ private Q_SLOTS:
         QTest::newRow("qualified field") << "P.VALOR * 2" << QVariant(14.5);
         QTest::newRow("today is the run's moment") << "TODAY()" << QVariant(QDate(2025, 1, 2));
         QTest::newRow("any case") << "iif(nome = 'Ana', true, false)" << QVariant(true);
+        // One rounding rule: half away from zero on the decimal as written.
+        QTest::newRow("format rounds as written") << "FORMAT(2.675, '###,##0.00')"
+                                                  << QVariant("2,68");
+        QTest::newRow("round rounds alike") << "ROUND(2.675, 2)" << QVariant(2.68);
+        QTest::newRow("negative away from zero") << "FORMAT(-2.675, '0.00')"
+                                                 << QVariant("-2,68");
+        QTest::newRow("carry over the point") << "ROUND(9.995, 2)" << QVariant(10.0);
+        QTest::newRow("round to hundreds") << "ROUND(1250, -2)" << QVariant(qint64(1300));
+        QTest::newRow("a whole number stays") << "ROUND(7, 2)" << QVariant(qint64(7));
+        QTest::newRow("largest whole number") << "9223372036854775806 + 1"
+                                              << QVariant(qint64(9223372036854775807));
+        QTest::newRow("twenty digits with a point") << "12345678901234567890.0 / 10"
+                                                    << QVariant(1234567890123456789.0);
+        QTest::newRow("big whole numbers compare exactly")
+                << "9007199254740993 > 9007199254740992" << QVariant(true);
     }
 
     void values()
@@ -121,6 +136,16 @@ private Q_SLOTS:
                                          << "expressão aninhada demais";
         QTest::newRow("signs too deep") << QString(100000, QLatin1Char('-')) + QLatin1Char('1')
                                         << "expressão aninhada demais";
+        const char *overflow = "passa do maior número inteiro";
+        QTest::newRow("product overflows") << "1000000000000000 * 1000000000000000" << overflow;
+        QTest::newRow("sum overflows") << "9223372036854775807 + 1" << overflow;
+        QTest::newRow("difference overflows") << "-9223372036854775807 - 2" << overflow;
+        QTest::newRow("negation overflows") << "-(-9223372036854775807 - 1)" << overflow;
+        QTest::newRow("abs overflows") << "ABS(-9223372036854775807 - 1)" << overflow;
+        QTest::newRow("trunc past whole numbers")
+                << "TRUNC(100000000000000000000.0)" << overflow;
+        QTest::newRow("twenty digits") << "12345678901234567890 * 1"
+                                       << "o número 12345678901234567890 é grande demais";
     }
 
     void errors()

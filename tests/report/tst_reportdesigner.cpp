@@ -589,11 +589,19 @@ private Q_SLOTS:
         QVERIFY(before.front().endsWith(QStringLiteral("sai da banda e imprime sobre a seguinte")));
         const QRectF client = tpl.bands[size_t(order)].elements[1].geometry;
         QTest::mouseClick(page, Qt::LeftButton, {}, onPage(designer, order, client.center()));
-        NumberBox *width = designer.propertyPanel()->elementProperties()->geometryBox(2);
+        ElementProperties *properties = designer.propertyPanel()->elementProperties();
+        NumberBox *width = properties->geometryBox(2);
         width->setFocus();
         width->selectAll();
         QTest::keyClicks(width, QStringLiteral("25"));
         QTest::keyClick(width, Qt::Key_Return);
+        // Narrowed, the name breaks into lines and its band grows, as the report prints it.
+        QCOMPARE(list->texts(), before);
+        // Told to cut with an ellipsis instead, it is marked and listed.
+        ChoiceBox *fit = properties->fitBox();
+        fit->setCurrentIndex(fit->findData(int(TextFit::Ellipsis)));
+        Q_EMIT fit->activated(fit->currentIndex());
+        QCOMPARE(tpl.bands[size_t(order)].elements[1].fit, TextFit::Ellipsis);
         const QStringList cut = list->texts().mid(0, 1);
         QCOMPARE(list->texts().mid(1), before);
         QVERIFY2(cut.front().startsWith(
@@ -604,6 +612,7 @@ private Q_SLOTS:
         QTest::keyClick(width, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(list->texts(), before);
         QVERIFY(scene->elementItem({order, 1})->warning().isEmpty());
+        QCOMPARE(tpl.bands[size_t(order)].elements[1].fit, TextFit::Grow);
 
         QTest::keyClick(page, Qt::Key_D, Qt::ControlModifier);
         QVERIFY(!scene->showsData());

@@ -351,7 +351,7 @@ private Q_SLOTS:
                 band(BandKind::Detail, "Etiqueta", 30, {field("CLIENTE", 2, 2, 80)}, "Vendas")};
         const ReportDocument document = ReportEngine(tpl, set).run();
         QCOMPARE(document.pageCount(), 2);
-        const auto &cells = document.page(0).items.texts;
+        const std::vector<TextRun> cells = document.page(0).items.texts;
         QCOMPARE(cells.size(), size_t(4));
         QCOMPARE(cells[1].text, QStringLiteral("Bia"));
         QVERIFY(cells[1].box.left() > cells[0].box.left() + 90);
@@ -388,7 +388,7 @@ private Q_SLOTS:
         const ReportDocument document = ReportEngine(tpl, set).run();
         QCOMPARE(document.pageText(0), QStringLiteral("Ana\n100,00\nBia\n250,50\nacima de 200\n"
                                                       "Caio\n1.000,00\nacima de 200\nFábio\n7,25"));
-        const auto &texts = document.page(0).items.texts;
+        const std::vector<TextRun> texts = document.page(0).items.texts;
         auto colourOf = [&](int i) {
             return document.styles()[size_t(texts[size_t(i)].style)].color;
         };
@@ -559,6 +559,8 @@ private Q_SLOTS:
                                           << "O modelo usa o pipeline \"Caixa\"";
         QTest::newRow("evaluation") << "CLIENTE * 2"
                                     << "\"Ana\" não é um número";
+        QTest::newRow("overflow") << "1000000000000000 * 1000000000000000"
+                                  << "passa do maior número inteiro";
     }
 
     void errorsNameTheExpressionAndWhereItStands()
@@ -576,6 +578,8 @@ private Q_SLOTS:
         } catch (const ReportError &error) {
             QVERIFY2(error.message().contains(message), qPrintable(error.message()));
             QVERIFY2(error.message().contains(expression), qPrintable(error.message()));
+            QVERIFY2(error.message().contains("elemento \"Saldo\" da banda \"Venda\""),
+                     qPrintable(error.message()));
         }
     }
 };

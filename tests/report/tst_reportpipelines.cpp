@@ -14,6 +14,8 @@
 
 #include <QtTest>
 
+#include <optional>
+
 using namespace report;
 using namespace fixtures;
 
@@ -118,6 +120,68 @@ private Q_SLOTS:
         // The report leaves the host's datasets usable: run it again.
         exportPdf(ReportEngine(tpl, set).run(), pdf);
         QCOMPARE(lines(pdfprobe::text(pdf)), expected);
+    }
+
+    // A list opened at its end, as the browser's start-up list, reads all
+    // its rows into the report but none of its earlier windows into itself;
+    // so does, read in place, a list that has fetched only its first rows.
+    void aListHoldingPartOfItsRowsIsReadForward_data()
+    {
+        QTest::addColumn<DatasetPipeline::Reading>("reading");
+        QTest::addColumn<bool>("atEnd");
+        QTest::newRow("at its end, moving the cursor")
+                << DatasetPipeline::Reading::MovingTheCursor << true;
+        QTest::newRow("at its end, in place") << DatasetPipeline::Reading::InPlace << true;
+        QTest::newRow("first rows, in place") << DatasetPipeline::Reading::InPlace << false;
+    }
+
+    void aListHoldingPartOfItsRowsIsReadForward()
+    {
+        QFETCH(DatasetPipeline::Reading, reading);
+        QFETCH(bool, atEnd);
+        TestDatabase db;
+        fb::Transaction &tx = db.transaction();
+        db.attachment().executeImmediate(tx,
+                                         "CREATE TABLE NUMEROS (N INTEGER NOT NULL PRIMARY KEY)");
+        tx.commitRetaining();
+        db.attachment().executeImmediate(tx, "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
+                                             "WHILE (I <= 3000) DO BEGIN INSERT INTO NUMEROS "
+                                             "VALUES (:I); I = I + 1; END END");
+        tx.commitRetaining();
+        data::Dataset list(QStringLiteral("QNumeros"), &tx);
+        list.setSql({"SELECT N FROM NUMEROS", "WHERE N > :DE AND N <= :ATE", "ORDER BY N"});
+        auto below = std::make_shared<int>(2900);
+        if (atEnd) {
+            list.openAtEnd({{"DE", 2900}, {"ATE", 3000}},
+                           [below](data::Dataset &) -> std::optional<QVariantMap> {
+                               if (*below <= 0)
+                                   return std::nullopt;
+                               *below -= 100;
+                               return QVariantMap{{"DE", *below}, {"ATE", *below + 100}};
+                           },
+                           30, {{"DE", 0}, {"ATE", 3000}});
+        } else {
+            list.setParam("DE", 0);
+            list.setParam("ATE", 3000);
+            list.open();
+            list.fetchMore(99);
+        }
+        QCOMPARE(list.fetchedCount(), 100);
+        const int current = list.recNo();
+
+        PipelineSet set;
+        set.add(std::make_unique<DatasetPipeline>("Numeros", &list, reading));
+        Template tpl;
+        tpl.bands = {band(BandKind::Detail, "Numero", 4, {field("N", 0, 0, 30)}, "Numeros"),
+                     band(BandKind::Summary, "Total", 5,
+                          {calc(Aggregate::Count, QString(), AggregateScope::Report, 0, 0, 30)})};
+        const ReportDocument document = ReportEngine(tpl, set).run();
+        QCOMPARE(document.pageText(0).section('\n', 0, 1), QStringLiteral("1\n2"));
+        QCOMPARE(document.pageText(document.pageCount() - 1).section('\n', -2),
+                 QStringLiteral("3000\n3000"));
+        QCOMPARE(list.fetchedCount(), 100);
+        QCOMPARE(list.hasEarlierRows(), atEnd);
+        QCOMPARE(list.recNo(), current);
     }
 
     void statementParametersAndTheirErrors()

@@ -1,3 +1,4 @@
+#include "ReportFixtures.h"
 #include "SampleReport.h"
 #include "support/PdfProbe.h"
 #include "support/Screenshot.h"
@@ -9,12 +10,14 @@
 #include "platform/report/output/PagePainter.h"
 #include "platform/report/output/ReportExport.h"
 #include "platform/report/output/ShapedTexts.h"
+#include "platform/report/pipeline/MemoryPipeline.h"
 #include "platform/report/preview/ReportPreview.h"
 
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QListView>
+#include <QListWidget>
 #include <QtTest>
 
 using namespace report;
@@ -58,6 +61,9 @@ private Q_SLOTS:
         QTest::newRow("600 dpi") << 600;
     }
 
+    // Glyphs laid from the font's kerned advances land where Qt's shaping
+    // puts them: the same ink, give or take a shade no eye sees (a few of
+    // the 256 greys on an edge, from positions rounded otherwise).
     void textsShapedOnceDrawAsEachTimeShaped()
     {
         QFETCH(int, dpi);
@@ -77,7 +83,17 @@ private Q_SLOTS:
             return image;
         };
         ShapedTexts shaped;
-        QCOMPARE(paint(&shaped), paint(nullptr));
+        const QImage once = paint(&shaped);
+        const QImage each = paint(nullptr);
+        QCOMPARE(once.size(), each.size());
+        int shade = 0;
+        for (int y = 0; y < once.height(); ++y) {
+            const auto *a = reinterpret_cast<const QRgb *>(once.constScanLine(y));
+            const auto *b = reinterpret_cast<const QRgb *>(each.constScanLine(y));
+            for (int x = 0; x < once.width(); ++x)
+                shade = std::max(shade, std::abs(qGray(a[x]) - qGray(b[x])));
+        }
+        QVERIFY2(shade <= 8, qPrintable(QString::number(shade)));
     }
 
     void keysMoveThroughPagesAndZoom()
@@ -146,6 +162,40 @@ private Q_SLOTS:
         preview.setZoom(1.0);
         QVERIFY(preview.find(QStringLiteral("Pasta térmica")));
         QVERIFY(!saveScreenshot(&preview, QStringLiteral("report_preview")).isEmpty());
+    }
+
+    // Each cut text of a long list is named in "Textos cortados"; choosing
+    // one goes to its page, where it is framed.
+    void cutTextsAreListedAndShownOnTheirPage()
+    {
+        PipelineSet set;
+        auto &rows = set.add(std::make_unique<MemoryPipeline>("Itens", QStringList{"TEXTO"}));
+        for (int i = 1; i <= 90; ++i)
+            rows.addRow({QStringLiteral("Peça %1 com uma descrição longa demais").arg(i)});
+        Element text = fixtures::field("TEXTO", 0, 0, 30);
+        text.fit = TextFit::Ellipsis;
+        Template tpl;
+        tpl.bands = {fixtures::band(BandKind::Detail, "Item", 6, {text}, "Itens")};
+        ReportPreview preview(ReportEngine(tpl, set).run());
+        preview.resize(1100, 800);
+        preview.show();
+        QListWidget *list = preview.warningList();
+        QVERIFY(list->isVisibleTo(&preview));
+        QCOMPARE(list->count(), 90);
+        QCOMPARE(list->item(89)->text(),
+                 QStringLiteral("Texto cortado em \"Item_1\" da banda \"Item\", página 2: "
+                                "\"Peça 90 com uma descrição longa demais\""));
+        // The page fits the width left beside the list.
+        QApplication::processEvents();
+        QVERIFY2(preview.zoom() > 0.5, qPrintable(QString::number(preview.zoom())));
+        preview.setZoom(1.0);
+        list->setCurrentRow(89);
+        QCOMPARE(preview.currentPage(), 1);
+        QVERIFY(!saveScreenshot(&preview, QStringLiteral("report_preview_cut_texts")).isEmpty());
+
+        ReportPreview clean(sampleDocument(5));
+        clean.show();
+        QVERIFY(!clean.warningList()->isVisibleTo(&clean));
     }
 
     void exportsByExtension()

@@ -37,6 +37,9 @@ Template everything()
     title.borderColor = Qt::blue;
     title.lineWidth = 0.5;
     title.pen = PenStyle::Dash;
+    title.fit = TextFit::Shrink;
+    title.minFontSize = 6.5;
+    title.anchor = Anchor::Stretch;
 
     Element total = calc(Aggregate::Average, QStringLiteral("OS.TOTAL"), AggregateScope::Group, 100,
                          2, 30, QStringLiteral("###,##0.00"));
@@ -45,6 +48,8 @@ Template everything()
     total.visibleWhen = QStringLiteral("OS.TOTAL > 0");
     total.highlightWhen = QStringLiteral("OS.TOTAL > 1000");
     total.highlightColor = Qt::darkRed;
+    total.running = true;
+    total.anchor = Anchor::Bottom;
 
     Element line = defaultElement(ElementKind::Line);
     line.geometry = QRectF(0, 9, 190, 1);
@@ -64,16 +69,21 @@ Template everything()
     memo.wordWrap = false;
     Element page = systemValue(SystemValue::PageOfPages, 150, 0, 40, HAlign::Right);
     page.format = QStringLiteral("Pág. %1/%2");
+    Element continued = systemValue(SystemValue::Continued, 100, 0, 40);
+    continued.fit = TextFit::Ellipsis;
 
     Band header = groupBand(BandKind::GroupHeader, QStringLiteral("Cab"), QStringLiteral("Cidade"),
-                            42.5, {title, total, line, picture, code, memo, page});
+                            42.5, {title, total, line, picture, code, memo, page, continued});
     header.keepTogether = true;
+    header.keepWithNext = false;
+    header.repeat = false;
     header.newPage = true;
     header.visibleWhen = QStringLiteral("NOT ISNULL(OS.CIDADE)");
     Band sub = band(BandKind::SubDetail, QStringLiteral("Itens"), 5,
                     {field(QStringLiteral("Produtos.DESCRICAO"), 0, 0, 100)},
                     QStringLiteral("Produtos"));
     sub.master = QStringLiteral("OS");
+    sub.keepWithNext = true;
     Element notes = label(QStringLiteral("Primeira linha\nsegunda\tcom tabulação"), 0, 0, 80);
     Element chart = defaultElement(ElementKind::Chart);
     chart.geometry = QRectF(0, 0, 90, 50);
@@ -154,6 +164,17 @@ private Q_SLOTS:
                          "<label x=\"1\" y=\"2\" width=\"30\" height=\"5\" text=\"Olá\"/>")),
                  qPrintable(xml));
         QVERIFY(!xml.contains(QStringLiteral("font")));
+
+        // A header keeps with the next and repeats by its kind's defaults.
+        Template grouped;
+        grouped.groups.push_back({QStringLiteral("G"), QStringLiteral("1"), false, false});
+        grouped.bands.push_back(groupBand(BandKind::GroupHeader, QStringLiteral("Cab"),
+                                          QStringLiteral("G"), 10, {}));
+        const QByteArray written = writeTemplate(grouped);
+        QVERIFY2(!written.contains("keep-with-next") && !written.contains("repeat"),
+                 written.constData());
+        const Template read = parseTemplate(written, QStringLiteral("memória"));
+        QVERIFY(read.bands[0].keepWithNext && read.bands[0].repeat);
     }
 
     void badFilesNameTheFileAndTheLine_data()

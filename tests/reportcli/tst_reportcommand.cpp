@@ -221,17 +221,25 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(path("x.pdf")));
     }
 
-    void warningsListElementsOffThePage()
+    void warningsListElementsOffThePageAndCutTexts()
     {
         Template tpl = labels();
         tpl.bands[0].elements[5].geometry.moveLeft(190); // the picture, past the margin
+        Element cut = label(QStringLiteral("Etiqueta de identificação do equipamento"), 0, 0, 20);
+        cut.name = QStringLiteral("Titulo");
+        cut.fit = TextFit::Ellipsis;
+        tpl.bands[0].elements.push_back(cut);
         saveTemplate(tpl, path("fora.rtm"));
         const Result result = runCommand({path("fora.rtm"), "--data",
                                           "Etiquetas=" + path("etiquetas.txt"), "--pdf",
                                           path("fora.pdf"), "--warnings"});
         QCOMPARE(result.exitCode, 0);
-        QVERIFY2(result.out.contains("aviso: o elemento \"Etiqueta_6\" da banda \"Etiqueta\" "
-                                     "passa da largura útil da folha (200,0 mm)"),
+        QVERIFY2(result.out.contains("aviso: Elemento fora da área de impressão: \"Etiqueta_6\" "
+                                     "da banda \"Etiqueta\", página 1 (passa da largura útil "
+                                     "de 200,0 mm)"),
+                 qPrintable(result.out));
+        QVERIFY2(result.out.contains("aviso: Texto cortado em \"Titulo\" da banda \"Etiqueta\", "
+                                     "página 1: \"Etiqueta de identificação do equipamento\""),
                  qPrintable(result.out));
     }
 };

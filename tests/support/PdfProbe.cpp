@@ -41,13 +41,43 @@ int pageCount(const QString &pdf)
 
 QStringList fonts(const QString &pdf)
 {
-    // Columns: name, type, encoding, emb, sub, uni, object, id; after two heading lines.
+    static const QRegularExpression tag(QStringLiteral("^[A-Z]{6}\\+"));
     QStringList list;
+    for (const PdfFont &font : fontList(pdf)) {
+        list << QString(font.name).remove(tag) + QStringLiteral(": ")
+                        + (font.embedded ? QStringLiteral("yes") : QStringLiteral("no"));
+    }
+    return list;
+}
+
+QList<PdfImage> images(const QString &pdf)
+{
+    // Columns: page num type width height color comp bpc enc interp object ID ...
+    QList<PdfImage> list;
+    const QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                      .split(QLatin1Char('\n'));
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList columns = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (columns.size() < 12)
+            continue;
+        list.append({columns[0].toInt(), columns[2], columns[3].toInt(), columns[4].toInt(),
+                     columns[10].toInt()});
+    }
+    return list;
+}
+
+QList<PdfFont> fontList(const QString &pdf)
+{
+    // Columns: name, type (one or two words), encoding, emb, sub, uni, object, id.
+    QList<PdfFont> list;
     const QStringList lines = run(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'));
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QStringList columns = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (columns.size() >= 8)
-            list << columns.first() + QStringLiteral(": ") + columns[columns.size() - 5];
+        if (columns.size() < 8)
+            continue;
+        const qsizetype n = columns.size();
+        list.append({columns.first(), columns[n - 5] == QLatin1String("yes"),
+                     columns[n - 4] == QLatin1String("yes")});
     }
     return list;
 }

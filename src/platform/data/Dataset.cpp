@@ -217,7 +217,8 @@ bool Dataset::isEmpty()
 
 // --- opening at the end ---------------------------------------------------------
 
-void Dataset::openAtEnd(const QVariantMap &params, EarlierWindow earlier, int minimumRows)
+void Dataset::openAtEnd(const QVariantMap &params, EarlierWindow earlier, int minimumRows,
+                        const QVariantMap &whole)
 {
     close();
     for (auto it = params.cbegin(); it != params.cend(); ++it)
@@ -225,12 +226,18 @@ void Dataset::openAtEnd(const QVariantMap &params, EarlierWindow earlier, int mi
     open();
     d->earlier = std::move(earlier);
     d->endParams = params;
+    d->wholeParams = whole;
     d->earlierDone = false;
     fetchAll();
     if (d->rows < minimumRows)
         fetchEarlier(minimumRows - d->rows);
     if (d->rows > 0)
         last();
+}
+
+QVariantMap Dataset::wholeResultParams() const
+{
+    return d->earlier ? d->wholeParams : QVariantMap();
 }
 
 bool Dataset::hasEarlierRows() const
@@ -568,6 +575,7 @@ void Dataset::Private::markClosed()
     closeCursor();
     pending.clear();
     earlier = nullptr;
+    wholeParams.clear();
     earlierDone = true;
     q.m_state = DatasetState::Inactive;
     q.m_bof = q.m_eof = true;

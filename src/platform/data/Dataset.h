@@ -126,8 +126,15 @@ public:
     /// \a minimumRows are held or none remain, and moves to the last row. The
     /// rows before stay unread until asked for: first(), locate(),
     /// recordCount() and fetchEarlier() read them. Record numbers count from
-    /// the first row held. Closing ends this mode.
-    void openAtEnd(const QVariantMap &params, EarlierWindow earlier, int minimumRows = 1);
+    /// the first row held. Closing ends this mode. \a whole, when given, are
+    /// the parameters that select every window at once: a reader of the whole
+    /// result (a report) runs them forward on a statement of its own instead
+    /// of bringing every window into the dataset.
+    void openAtEnd(const QVariantMap &params, EarlierWindow earlier, int minimumRows = 1,
+                   const QVariantMap &whole = {});
+    /// The parameters openAtEnd() was given for the whole result; empty when
+    /// the dataset was not opened at its end or none were given.
+    QVariantMap wholeResultParams() const;
     /// True while windows before the first row held remain unread.
     bool hasEarlierRows() const;
     /// Prepends earlier windows until at least \a count rows came or none

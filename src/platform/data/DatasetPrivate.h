@@ -120,6 +120,7 @@ struct Dataset::Private
     // Opened at the end: where it began and how to reach the rows before.
     EarlierWindow earlier;
     QVariantMap endParams;
+    QVariantMap wholeParams;
     bool earlierDone = true;
 
     std::exception_ptr followerError;

@@ -175,6 +175,12 @@ QString formatNumber(double value, const QString &format)
     return negative ? QLatin1Char('-') + text : text;
 }
 
+int formatDecimals(const QString &format)
+{
+    const NumberPattern pattern = parsePattern(splitSections(format).at(0));
+    return pattern.hasDigits ? pattern.maxDecimals : -1;
+}
+
 double parseNumber(const QString &text, bool *ok)
 {
     QString clean = text.trimmed();

@@ -23,8 +23,10 @@ public:
         auto it = m_values.constFind(key);
         if (it != m_values.constEnd())
             return *it;
-        if (m_values.size() >= m_limit)
+        if (m_values.size() >= m_limit) {
             m_values.clear();
+            m_values.reserve(m_limit); // no rehash on the way back up
+        }
         return *m_values.insert(key, make());
     }
 

@@ -73,6 +73,12 @@ void BandProperties::build()
     m_form->addRow(QString(), m_keepTogether);
     m_newPage = new QCheckBox(QStringLiteral("Começar em nova página"), this);
     m_form->addRow(QString(), m_newPage);
+    m_keepWithNext = new QCheckBox(QStringLiteral("Manter com a banda seguinte"), this);
+    m_keepWithNext->setToolTip(QStringLiteral("Nunca fica sozinha no pé da página: vai para a "
+                                              "página seguinte com a banda que vem depois"));
+    m_form->addRow(QString(), m_keepWithNext);
+    m_repeat = new QCheckBox(QStringLiteral("Repetir nas páginas em que continua"), this);
+    m_form->addRow(QString(), m_repeat);
     m_visibleWhen = new ExpressionEdit(this);
     m_form->addRow(QStringLiteral("Visível quando"), m_visibleWhen);
 }
@@ -97,6 +103,12 @@ void BandProperties::connectEditors()
     });
     connect(m_newPage, &QCheckBox::toggled, this, [this](bool on) {
         change(QStringLiteral("banda"), [on](Band &b) { b.newPage = on; });
+    });
+    connect(m_keepWithNext, &QCheckBox::toggled, this, [this](bool on) {
+        change(QStringLiteral("banda"), [on](Band &b) { b.keepWithNext = on; });
+    });
+    connect(m_repeat, &QCheckBox::toggled, this, [this](bool on) {
+        change(QStringLiteral("banda"), [on](Band &b) { b.repeat = on; });
     });
     connect(m_visibleWhen, &ExpressionEdit::committed, this, [this](const QString &text) {
         change(QStringLiteral("condição da banda"), [text](Band &b) { b.visibleWhen = text; });
@@ -163,10 +175,14 @@ void BandProperties::reload()
     }
     m_keepTogether->setChecked(band.keepTogether);
     m_newPage->setChecked(band.newPage);
+    m_keepWithNext->setChecked(band.keepWithNext);
+    m_repeat->setChecked(band.repeat);
     m_visibleWhen->setText(band.visibleWhen);
 
     m_form->setRowVisible(m_pipeline, printsPipeline(band.kind));
     m_form->setRowVisible(m_master, band.kind == BandKind::SubDetail);
+    m_form->setRowVisible(m_repeat, band.kind == BandKind::GroupHeader
+                                            || band.kind == BandKind::SubDetailHeader);
     for (QWidget *row : {static_cast<QWidget *>(m_groupName), static_cast<QWidget *>(m_groupKey),
                          static_cast<QWidget *>(m_groupKeepTogether),
                          static_cast<QWidget *>(m_groupNewPage)})

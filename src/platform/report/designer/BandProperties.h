@@ -57,6 +57,8 @@ private:
     QCheckBox *m_groupNewPage;
     QCheckBox *m_keepTogether;
     QCheckBox *m_newPage;
+    QCheckBox *m_keepWithNext;
+    QCheckBox *m_repeat;
     ExpressionEdit *m_visibleWhen;
 };
 

@@ -46,6 +46,8 @@ QString systemText(const Element &element, const Template &tpl)
                            format.isEmpty() ? QStringLiteral("dd/mm/yyyy hh:nn") : format);
     case SystemValue::ReportName:
         return tpl.name;
+    case SystemValue::Continued:
+        return {}; // only on the pages a band is printed again, never on the first
     }
     return {};
 }

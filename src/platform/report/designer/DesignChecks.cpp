@@ -3,10 +3,8 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/designer/DataView.h"
 #include "platform/report/designer/DesignerEdits.h"
+#include "platform/report/layout/TextFitting.h"
 #include "platform/report/layout/TextMeasure.h"
-
-#include <QFontMetricsF>
-#include <QImage>
 
 #include <algorithm>
 
@@ -14,9 +12,6 @@ namespace report {
 
 namespace {
 
-// As the report lays text out: half a millimetre of padding on each side
-// (none in a box too narrow for it), and a hundredth of slack.
-constexpr double kPadding = 0.5;
 constexpr double kEpsilon = 0.01;
 
 QString mm(double value)
@@ -31,67 +26,19 @@ QString quoted(const QString &text)
                                                                   : line);
 }
 
-/// What of \a text fits in the element's box as the report lays it out; the
-/// whole text when it all fits. A memo grows with its text, except in the
-/// page footer, whose room is fixed.
-QString printedPart(const Element &element, const Band &band, const QString &text,
-                    TextMeasure &measure)
+/// Where the letters of a fitted text stand in the element's box, as the
+/// report lays them out (padding, alignment, lines, a smaller font).
+QRectF textExtent(const Element &element, const FittedText &fitted, TextMeasure &measure)
 {
     const QRectF rect = element.geometry;
-    const double padding = rect.width() > 4 * kPadding ? kPadding : 0;
-    const double width = rect.width() - 2 * padding;
-    const QFont font = TextMeasure::toFont(element.font);
-    const bool memo = element.kind == ElementKind::Memo;
-    if (memo && band.kind != BandKind::PageFooter)
-        return text;
-    QStringList lines;
-    if (memo || element.wordWrap) {
-        lines = measure.wrap(font, text, width);
-    } else {
-        for (const QString &line : text.split(QLatin1Char('\n')))
-            lines << measure.fit(font, line, width);
-    }
-    const int fitting = std::max(1, int((rect.height() + kEpsilon) / measure.lineHeight(font)));
-    while (lines.size() > fitting)
-        lines.removeLast();
-    const QString shown = lines.join(memo || element.wordWrap ? QLatin1Char(' ')
-                                                              : QLatin1Char('\n'));
-    return shown.simplified() == text.simplified() ? text : shown;
-}
-
-/// The width of a line of text in millimetres, on the report's reference
-/// resolution (as TextMeasure measures).
-double textWidth(const QFont &font, const QString &text)
-{
-    static const QImage reference = [] {
-        QImage image(1, 1, QImage::Format_Mono);
-        image.setDotsPerMeterX(int(1200 / 0.0254 + 0.5));
-        image.setDotsPerMeterY(int(1200 / 0.0254 + 0.5));
-        return image;
-    }();
-    return QFontMetricsF(font, &reference).horizontalAdvance(text) * 25.4 / 1200;
-}
-
-/// Where the letters of \a text stand in the element's box, as the report
-/// lays them out (padding, alignment, lines).
-QRectF textExtent(const Element &element, const QString &text, TextMeasure &measure)
-{
-    const QRectF rect = element.geometry;
-    const double padding = rect.width() > 4 * kPadding ? kPadding : 0;
-    const QFont font = TextMeasure::toFont(element.font);
-    const bool wraps = element.kind == ElementKind::Memo || element.wordWrap;
-    const QStringList lines = wraps ? measure.wrap(font, text, rect.width() - 2 * padding)
-                                    : text.split(QLatin1Char('\n'));
     double width = 0;
-    for (const QString &line : lines)
-        width = std::max(width, textWidth(font, line));
-    width = std::min(width, rect.width() - 2 * padding);
-    const double lineHeight = measure.lineHeight(font);
-    const int fitting = std::max(1, int((rect.height() + kEpsilon) / lineHeight));
-    const double height = std::min<qsizetype>(lines.size(), fitting) * lineHeight;
-    double left = rect.left() + padding;
+    for (const QString &line : fitted.lines)
+        width = std::max(width, measure.width(fitted.font, line));
+    width = std::min(width, rect.width() - 2 * fitted.padding);
+    const double height = std::min(fitted.lines.size() * fitted.lineHeight, rect.height());
+    double left = rect.left() + fitted.padding;
     if (element.align == HAlign::Right)
-        left = rect.right() - padding - width;
+        left = rect.right() - fitted.padding - width;
     else if (element.align == HAlign::Center)
         left = rect.center().x() - width / 2;
     double top = rect.top();
@@ -136,6 +83,13 @@ QString where(const Band &band, const Element &element)
             .arg(elementCaption(element.kind), element.name, band.name);
 }
 
+/// A band that never grows: a page footer, a label of a label sheet.
+bool keepsItsHeight(const Template &tpl, const Band &band)
+{
+    return band.kind == BandKind::PageFooter
+           || (tpl.page.paper == Paper::LabelSheet && band.kind == BandKind::Detail);
+}
+
 /// The warnings of one element, whose band is the \a b th.
 void checkElement(const Template &tpl, int b, int e, const DataView &data,
                   std::vector<DesignWarning> &warnings)
@@ -178,18 +132,21 @@ void checkElement(const Template &tpl, int b, int e, const DataView &data,
     }
     if (!text || text->isEmpty())
         return;
+    TextMeasure &measure = data.measure();
+    const FittedText fitted = fitText(measure, TextMeasure::toFont(element.font), *text,
+                                      element.geometry,
+                                      Fitting::of(element, keepsItsHeight(tpl, band)));
     const bool framed = std::any_of(band.elements.begin(), band.elements.end(),
                                     [](const Element &e) {
                                         return e.kind == ElementKind::Box && e.lineWidth > 0;
                                     });
-    if (const Element *frame = framed ? touchedFrame(band, textExtent(element, *text,
-                                                                      data.measure()))
+    if (const Element *frame = framed ? touchedFrame(band, textExtent(element, fitted, measure))
                                       : nullptr)
         warn(DesignWarning::Kind::TouchesFrame,
              QStringLiteral("o texto encosta na moldura %1").arg(frame->name));
-    const QString printed = printedPart(element, band, *text, data.measure());
-    if (printed == *text)
+    if (!fitted.cut)
         return;
+    const QString printed = fitted.lines.join(QLatin1Char(' '));
     // A long text cut near its end shows where the cut falls.
     const QString shown = printed.simplified().size() > 40
                                   ? QStringLiteral("\u201c\u2026%1\u201d")

@@ -83,8 +83,7 @@ QString uniqueGroupName(const Template &tpl)
 QUndoCommand *addBand(DesignerDocument &document, BandKind kind)
 {
     const Template &tpl = document.tpl();
-    Band band;
-    band.kind = kind;
+    Band band = defaultBand(kind);
     band.name = tpl.uniqueName(nameStem(bandCaption(kind)));
     band.height = kind == BandKind::Detail || kind == BandKind::SubDetail ? 6 : 10;
     auto *command = new QUndoCommand(

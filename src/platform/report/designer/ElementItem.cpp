@@ -51,6 +51,8 @@ QString systemCaption(SystemValue value)
         return QStringLiteral("<Impresso em>");
     case SystemValue::ReportName:
         return QStringLiteral("<Nome do relatório>");
+    case SystemValue::Continued:
+        return QStringLiteral("<Continuação>");
     }
     return {};
 }

@@ -122,6 +122,11 @@ void ElementProperties::buildKindRows(QFormLayout *form)
                               QStringLiteral("Linhas sob o registro mestre")}},
                             this);
     addRow(form, QStringLiteral("Abrangência"), m_scope, kGathering);
+    m_running = new QCheckBox(QStringLiteral("Acumulado até onde está"), this);
+    m_running->setToolTip(QStringLiteral("O valor até a linha em que é impresso (um total "
+                                         "corrido, o número da linha), não o da abrangência "
+                                         "inteira"));
+    addRow(form, QString(), m_running, bit(ElementKind::Calc));
     m_group = new QComboBox(this);
     fitNarrowPanel(m_group);
     addRow(form, QStringLiteral("Grupo"), m_group, kGathering);
@@ -134,7 +139,9 @@ void ElementProperties::buildKindRows(QFormLayout *form)
                               {int(SystemValue::Date), QStringLiteral("Data")},
                               {int(SystemValue::Time), QStringLiteral("Hora")},
                               {int(SystemValue::PrintedOn), QStringLiteral("Impresso em")},
-                              {int(SystemValue::ReportName), QStringLiteral("Nome do relatório")}},
+                              {int(SystemValue::ReportName), QStringLiteral("Nome do relatório")},
+                              {int(SystemValue::Continued),
+                               QStringLiteral("Continuação, nas páginas em que repete")}},
                              this);
     addRow(form, QStringLiteral("Valor"), m_system, bit(ElementKind::System));
     m_direction = new ChoiceBox({{int(LineDirection::Horizontal), QStringLiteral("Horizontal")},
@@ -241,7 +248,21 @@ void ElementProperties::buildText(QFormLayout *form)
                               {int(VAlign::Bottom), QStringLiteral("Na base")}},
                              this);
     addRow(form, QStringLiteral("Na vertical"), m_valign, kText);
+    m_fit = new ChoiceBox({{int(TextFit::Grow), QStringLiteral("Quebra em linhas e cresce")},
+                           {int(TextFit::Shrink), QStringLiteral("Diminui a fonte")},
+                           {int(TextFit::Ellipsis), QStringLiteral("Corta com reticências")}},
+                          this);
+    addRow(form, QStringLiteral("Texto longo"), m_fit, kText);
+    m_minFontSize = new NumberBox(this);
+    m_minFontSize->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    m_minFontSize->setRange(2, 96);
+    m_minFontSize->setDecimals(1);
+    m_minFontSize->setKeyboardTracking(false);
+    m_minFontSize->setUnit(QStringLiteral(" pt"));
+    addRow(form, QStringLiteral("Fonte mínima"), m_minFontSize, kText);
     m_wordWrap = new QCheckBox(QStringLiteral("Quebrar em linhas"), this);
+    m_wordWrap->setToolTip(QStringLiteral("Ao diminuir a fonte ou cortar, usa as linhas da "
+                                          "altura do elemento"));
     addRow(form, QString(), m_wordWrap, kText);
 
     m_color = new ColorButton(false, this);
@@ -283,6 +304,12 @@ void ElementProperties::buildPlace(QFormLayout *form)
         m_geometry[i] = millimetreBox(this, i < 2 ? -1000 : 0, 2000);
         addRow(form, names[i], m_geometry[i], kAll);
     }
+    m_anchor = new ChoiceBox({{int(Anchor::Top), QStringLiteral("Fica no lugar")},
+                              {int(Anchor::Bottom), QStringLiteral("Acompanha a base")},
+                              {int(Anchor::Stretch), QStringLiteral("Estica com a banda")}},
+                             this);
+    m_anchor->setToolTip(QStringLiteral("O que faz quando um texto da banda cresce"));
+    addRow(form, QStringLiteral("Banda que cresce"), m_anchor, kAll);
     m_locked = new QCheckBox(QStringLiteral("Bloquear posição e tamanho"), this);
     m_locked->setToolTip(QStringLiteral("O mouse e as setas não o movem (Ctrl+L)"));
     addRow(form, QString(), m_locked, kAll);
@@ -348,6 +375,12 @@ void ElementProperties::connectEditors()
     choice(m_valign, QStringLiteral("alinhamento"),
            [](Element &e, int v) { e.valign = VAlign(v); });
     choice(m_pen, QStringLiteral("traço"), [](Element &e, int v) { e.pen = PenStyle(v); });
+    choice(m_fit, QStringLiteral("texto longo"), [](Element &e, int v) { e.fit = TextFit(v); });
+    choice(m_anchor, QStringLiteral("ancoragem"),
+           [](Element &e, int v) { e.anchor = Anchor(v); });
+    connect(m_minFontSize, &NumberBox::chosen, this, [this](double size) {
+        change(QStringLiteral("fonte mínima"), [size](Element &e) { e.minFontSize = size; });
+    });
     connect(m_group, &QComboBox::activated, this, [this] {
         change(QStringLiteral("grupo"), [t = m_group->currentText()](Element &e) { e.group = t; });
     });
@@ -381,6 +414,7 @@ void ElementProperties::connectEditors()
     flag(m_showText, QStringLiteral("texto do código"),
          [](Element &e, bool on) { e.showText = on; });
     flag(m_locked, QStringLiteral("bloqueio"), [](Element &e, bool on) { e.locked = on; });
+    flag(m_running, QStringLiteral("acumulado"), [](Element &e, bool on) { e.running = on; });
     flag(m_borders[0], QStringLiteral("bordas"), [](Element &e, bool on) { e.borders.left = on; });
     flag(m_borders[1], QStringLiteral("bordas"), [](Element &e, bool on) { e.borders.top = on; });
     flag(m_borders[2], QStringLiteral("bordas"),
@@ -560,6 +594,10 @@ void ElementProperties::load(const std::vector<const Element *> &elements)
     choose(m_align, int(first.align), shared([](const E &e) { return e.align; }));
     choose(m_valign, int(first.valign), shared([](const E &e) { return e.valign; }));
     showCheck(m_wordWrap, first.wordWrap, shared([](const E &e) { return e.wordWrap; }));
+    choose(m_fit, int(first.fit), shared([](const E &e) { return e.fit; }));
+    number(m_minFontSize, first.minFontSize, shared([](const E &e) { return e.minFontSize; }));
+    choose(m_anchor, int(first.anchor), shared([](const E &e) { return e.anchor; }));
+    showCheck(m_running, first.running, shared([](const E &e) { return e.running; }));
     auto colour = [](ColorButton *button, const QColor &color, bool same) {
         if (same)
             button->setColor(color);

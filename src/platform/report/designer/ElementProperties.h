@@ -47,6 +47,7 @@ public:
     NumberBox *geometryBox(int index) const { return m_geometry[index]; }
     QCheckBox *wordWrapBox() const { return m_wordWrap; }
     ChoiceBox *barcodeBox() const { return m_barcode; }
+    ChoiceBox *fitBox() const { return m_fit; }
 
 private:
     void build();
@@ -86,6 +87,8 @@ private:
     QToolButton *m_underline;
     ChoiceBox *m_align;
     ChoiceBox *m_valign;
+    ChoiceBox *m_fit;
+    NumberBox *m_minFontSize;
     QCheckBox *m_wordWrap;
     ColorButton *m_color;
     ColorButton *m_background;
@@ -106,7 +109,9 @@ private:
     ExpressionEdit *m_crossColumns;
     QLineEdit *m_columnFormat;
     NumberBox *m_geometry[4]; ///< x, y, width, height
+    ChoiceBox *m_anchor;
     QCheckBox *m_locked;
+    QCheckBox *m_running;
     ExpressionEdit *m_visibleWhen;
     ExpressionEdit *m_highlightWhen;
     ColorButton *m_highlightColor;

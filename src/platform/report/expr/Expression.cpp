@@ -113,10 +113,18 @@ private:
             }
             m_token.kind = Tok::Number;
             m_token.text = m_text.mid(start, m_pos - start);
+            bool whole = false;
             if (point)
                 m_token.value = m_token.text.toDouble();
             else
-                m_token.value = m_token.text.toLongLong();
+                m_token.value = m_token.text.toLongLong(&whole);
+            // Written as 0 or wrapped, a number too long would print wrong.
+            if (!point && !whole) {
+                fail(QStringLiteral("o número %1 é grande demais (o maior inteiro é "
+                                    "9223372036854775807; escreva-o com ponto decimal para "
+                                    "um valor aproximado)")
+                             .arg(m_token.text));
+            }
             return;
         }
         if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {

@@ -4,7 +4,9 @@
 #include "platform/data/FieldValue.h"
 #include "platform/report/expr/ValueFormat.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace report {
 
@@ -59,6 +61,51 @@ QString toText(const QVariant &v)
     return isText(v) ? v.toString() : formatValue(v);
 }
 
+[[noreturn]] void overflow()
+{
+    throw QStringLiteral("o resultado passa do maior número inteiro que o relatório calcula "
+                         "(9.223.372.036.854.775.807)");
+}
+
+/// Whole-number arithmetic that refuses to wrap around.
+qint64 checked(Op op, qint64 i, qint64 j)
+{
+    qint64 result = 0;
+    bool wrapped = false;
+    switch (op) {
+    case Op::Add:
+        wrapped = __builtin_add_overflow(i, j, &result);
+        break;
+    case Op::Subtract:
+        wrapped = __builtin_sub_overflow(i, j, &result);
+        break;
+    default:
+        wrapped = __builtin_mul_overflow(i, j, &result);
+        break;
+    }
+    if (wrapped)
+        overflow();
+    return result;
+}
+
+/// A double that stands for a whole number, refused past the 64-bit range.
+qint64 wholeNumber(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= 9.2233720368547758e18)
+        overflow();
+    return qint64(value);
+}
+
+/// A count or a position: whole, within what an int holds.
+int toInt(const QVariant &v)
+{
+    const double d = std::round(toNumber(v).toDouble());
+    if (!std::isfinite(d))
+        return 0;
+    return int(std::clamp(d, double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
+}
+
 QVariant arithmetic(Op op, const QVariant &a, const QVariant &b)
 {
     if (op == Op::Add && (isText(a) || isText(b)))
@@ -66,7 +113,7 @@ QVariant arithmetic(Op op, const QVariant &a, const QVariant &b)
     if (isDate(a) && (op == Op::Add || op == Op::Subtract)) {
         if (isDate(b) && op == Op::Subtract)
             return qint64(b.toDate().daysTo(a.toDate()));
-        const qint64 days = toNumber(b).toLongLong();
+        const qint64 days = toInt(b);
         return a.toDate().addDays(op == Op::Add ? days : -days);
     }
     const QVariant x = toNumber(a);
@@ -76,18 +123,8 @@ QVariant arithmetic(Op op, const QVariant &a, const QVariant &b)
             return {}; // prints nothing rather than stopping the whole report
         return x.toDouble() / y.toDouble();
     }
-    if (data::value::isIntegralVariant(x) && data::value::isIntegralVariant(y)) {
-        const qint64 i = x.toLongLong();
-        const qint64 j = y.toLongLong();
-        switch (op) {
-        case Op::Add:
-            return i + j;
-        case Op::Subtract:
-            return i - j;
-        default:
-            return i * j;
-        }
-    }
+    if (data::value::isIntegralVariant(x) && data::value::isIntegralVariant(y))
+        return checked(op, x.toLongLong(), y.toLongLong());
     const double d = x.toDouble();
     const double e = y.toDouble();
     switch (op) {
@@ -105,6 +142,11 @@ int compare(const QVariant &a, const QVariant &b)
 {
     if (a.isNull() || b.isNull())
         return a.isNull() && b.isNull() ? 0 : 2;
+    if (data::value::isIntegralVariant(a) && data::value::isIntegralVariant(b)) {
+        const qint64 x = a.toLongLong();
+        const qint64 y = b.toLongLong();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
     if ((data::value::isNumberVariant(a) || a.metaType().id() == QMetaType::Bool)
         && (data::value::isNumberVariant(b) || b.metaType().id() == QMetaType::Bool)) {
         const double x = a.toDouble();
@@ -153,10 +195,6 @@ QVariant comparison(Op op, const QVariant &a, const QVariant &b)
     }
 }
 
-int toInt(const QVariant &v)
-{
-    return int(std::llround(toNumber(v).toDouble()));
-}
 
 QVariant call(const Node &node, const ExpressionScope &scope)
 {
@@ -190,23 +228,30 @@ QVariant call(const Node &node, const ExpressionScope &scope)
         const QVariant value = arg(0);
         if (value.isNull())
             return {};
-        const int digits = count > 1 ? toInt(arg(1)) : 0;
-        const double factor = std::pow(10.0, digits);
-        const double rounded = std::round(toNumber(value).toDouble() * factor) / factor;
-        return digits <= 0 ? QVariant(qint64(rounded)) : QVariant(rounded);
+        const int digits = std::clamp(count > 1 ? toInt(arg(1)) : 0, -18, 18);
+        const QVariant number = toNumber(value);
+        if (data::value::isIntegralVariant(number) && digits >= 0)
+            return number;
+        const double rounded = roundDecimal(number.toDouble(), digits);
+        return digits <= 0 ? QVariant(wholeNumber(rounded)) : QVariant(rounded);
     }
     case Function::Trunc: {
         const QVariant value = arg(0);
-        return value.isNull() ? QVariant()
-                              : QVariant(qint64(std::trunc(toNumber(value).toDouble())));
+        if (value.isNull())
+            return {};
+        const QVariant number = toNumber(value);
+        return data::value::isIntegralVariant(number)
+                       ? number
+                       : QVariant(wholeNumber(std::trunc(number.toDouble())));
     }
     case Function::Abs: {
         const QVariant value = arg(0);
         if (value.isNull())
             return {};
         const QVariant n = toNumber(value);
-        return data::value::isIntegralVariant(n) ? QVariant(std::abs(n.toLongLong()))
-                                                 : QVariant(std::fabs(n.toDouble()));
+        if (!data::value::isIntegralVariant(n))
+            return std::fabs(n.toDouble());
+        return n.toLongLong() < 0 ? checked(Op::Subtract, 0, n.toLongLong()) : n.toLongLong();
     }
     case Function::IsNull: {
         const QVariant value = arg(0);
@@ -284,8 +329,9 @@ QVariant evaluate(const Node &node, const ExpressionScope &scope)
         return scope.fieldValue(node.slot);
     case Op::Negate: {
         const QVariant v = toNumber(evaluate(*node.args[0], scope));
-        return data::value::isIntegralVariant(v) ? QVariant(-v.toLongLong())
-                                                 : QVariant(-v.toDouble());
+        if (!data::value::isIntegralVariant(v))
+            return -v.toDouble();
+        return checked(Op::Subtract, 0, v.toLongLong());
     }
     case Op::Not:
         return !truthy(evaluate(*node.args[0], scope));

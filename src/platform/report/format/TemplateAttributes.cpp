@@ -250,6 +250,11 @@ QString bandKindName(BandKind kind)
     return nameOf(bandKinds(), kind);
 }
 
+QString readBandKind(const QString &name, BandKind *kind)
+{
+    return parseName(bandKinds(), name, kind);
+}
+
 const std::vector<Attribute<Element>> &elementAttributes()
 {
     static const Names<HAlign> aligns = {{HAlign::Left, "left"},
@@ -273,7 +278,8 @@ const std::vector<Attribute<Element>> &elementAttributes()
                                                {SystemValue::Date, "date"},
                                                {SystemValue::Time, "time"},
                                                {SystemValue::PrintedOn, "printed-on"},
-                                               {SystemValue::ReportName, "report-name"}};
+                                               {SystemValue::ReportName, "report-name"},
+                                               {SystemValue::Continued, "continued"}};
     static const Names<LineDirection> directions = {{LineDirection::Horizontal, "horizontal"},
                                                     {LineDirection::Vertical, "vertical"},
                                                     {LineDirection::DiagonalDown, "diagonal-down"},
@@ -286,6 +292,12 @@ const std::vector<Attribute<Element>> &elementAttributes()
                                                 {BarcodeType::Code39, "code39"},
                                                 {BarcodeType::Interleaved2of5, "itf"},
                                                 {BarcodeType::QrCode, "qrcode"}};
+    static const Names<TextFit> fits = {{TextFit::Grow, "grow"},
+                                        {TextFit::Shrink, "shrink"},
+                                        {TextFit::Ellipsis, "ellipsis"}};
+    static const Names<Anchor> anchors = {{Anchor::Top, "top"},
+                                          {Anchor::Bottom, "bottom"},
+                                          {Anchor::Stretch, "stretch"}};
     static const Names<ChartType> charts = {{ChartType::Bar, "bar"},
                                             {ChartType::Line, "line"},
                                             {ChartType::Pie, "pie"}};
@@ -346,6 +358,10 @@ const std::vector<Attribute<Element>> &elementAttributes()
             boolean<E>("keep-aspect", &E::keepAspect),
             choice<E>("barcode", &E::barcode, barcodes),
             boolean<E>("show-text", &E::showText),
+            choice<E>("fit", &E::fit, fits),
+            real<E>("min-font-size", &E::minFontSize),
+            choice<E>("anchor", &E::anchor, anchors),
+            boolean<E>("running", &E::running),
             choice<E>("chart", &E::chart, charts),
             text<E>("category", &E::category, true),
             text<E>("category-format", &E::categoryFormat),
@@ -371,6 +387,8 @@ const std::vector<Attribute<Band>> &bandAttributes()
             boolean<B>("keep-together", &B::keepTogether),
             boolean<B>("new-page", &B::newPage),
             text<B>("visible-when", &B::visibleWhen, true),
+            boolean<B>("keep-with-next", &B::keepWithNext),
+            boolean<B>("repeat", &B::repeat),
     };
     return list;
 }

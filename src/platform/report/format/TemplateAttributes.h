@@ -36,5 +36,7 @@ const std::vector<Attribute<PipelineSource>> &pipelineAttributes();
 QString elementTag(ElementKind kind);
 bool elementKindFromTag(const QString &tag, ElementKind *kind);
 QString bandKindName(BandKind kind);
+/// Reads a band kind's name; returns the reason when it is none, empty when read.
+QString readBandKind(const QString &name, BandKind *kind);
 
 } // namespace report::format

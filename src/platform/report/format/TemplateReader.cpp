@@ -196,9 +196,16 @@ private:
 
     Band readBand()
     {
-        Band band;
         if (!m_xml.attributes().hasAttribute(QStringLiteral("kind")))
             fail(QStringLiteral("falta o tipo da banda (atributo kind)"));
+        // The kind's own defaults first, so what the file leaves out is what
+        // the writer left out.
+        BandKind kind = BandKind::Detail;
+        const QString kindText = m_xml.attributes().value(QStringLiteral("kind")).toString();
+        const QString reason = readBandKind(kindText, &kind);
+        if (!reason.isEmpty())
+            fail(QStringLiteral("atributo \"kind\" de <band>: %1").arg(reason));
+        Band band = defaultBand(kind);
         readAttributes(bandAttributes(), band);
         m_bandLines.push_back(int(m_xml.lineNumber()));
         while (nextElement()) {

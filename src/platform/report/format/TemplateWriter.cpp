@@ -168,8 +168,7 @@ QByteArray writeTemplate(const Template &tpl, const QByteArray &previous)
         const QString bandKey = PreviousFile::bandKey(band.name, int(b));
         xml.writeStartElement(QStringLiteral("band"));
         xml.writeAttribute(QStringLiteral("kind"), bandKindName(band.kind));
-        Band defaults;
-        defaults.kind = band.kind; // written above, whatever it is
+        const Band defaults = defaultBand(band.kind); // kind written above, whatever it is
         writeAttributes(xml, bandAttributes(), band, defaults, before.attributes(bandKey));
         for (size_t e = 0; e < band.elements.size(); ++e) {
             const Element &element = band.elements[e];

@@ -24,9 +24,9 @@ void Accumulator::add(const QVariant &value, bool countingRows)
     ++m_count;
     if (data::value::isNumberVariant(value)) {
         m_sum += value.toDouble();
-        if (data::value::isIntegralVariant(value))
-            m_integralSum += value.toLongLong();
-        else
+        // Whole numbers add up exactly while they fit; past that, as decimals.
+        if (!data::value::isIntegralVariant(value)
+            || __builtin_add_overflow(m_integralSum, value.toLongLong(), &m_integralSum))
             m_integral = false;
     } else {
         m_integral = false;

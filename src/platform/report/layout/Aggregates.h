@@ -24,6 +24,7 @@ public:
         int group = -1;   ///< group level for AggregateScope::Group
         int cursor = -1;  ///< the pipeline whose rows feed it
         Expression value; ///< empty: Count counts rows
+        QString where;    ///< the element that shows it, for its errors
     };
 
     int add(Definition definition);

@@ -1,10 +1,11 @@
 #include "platform/report/layout/ReportRun.h"
 
 #include "platform/data/FieldValue.h"
+#include "platform/report/ReportError.h"
 #include "platform/report/expr/ValueFormat.h"
+#include "platform/report/layout/BandGrowth.h"
 #include "platform/report/layout/Barcode.h"
-
-#include <QFileInfo>
+#include "platform/report/layout/TextFitting.h"
 
 #include <cmath>
 #include <limits>
@@ -13,8 +14,9 @@ namespace report {
 
 namespace {
 
-constexpr double kPadding = 0.5; // millimetres between a text and its box's sides
-constexpr double kEpsilon = 0.01;
+// Of the sheet's height between its margins: a grown band shorter than this
+// is never split.
+constexpr double kSplitsFrom = 0.25;
 const double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 QString systemFormat(SystemValue value, const QString &format)
@@ -33,73 +35,147 @@ QString systemFormat(SystemValue value, const QString &format)
 
 } // namespace
 
-bool ReportRun::render(const CompiledBand &band, Block &block)
+bool ReportRun::render(const CompiledBand &band, Block &block, bool fixed)
 {
-    if (!band.visible.isEmpty() && !band.visible.isTrue(*this))
-        return false;
+    try {
+        if (!band.visible.isEmpty() && !band.visible.isTrue(*this))
+            return false;
+    } catch (const ExpressionError &error) {
+        throw ExpressionError(error.expression(),
+                              QStringLiteral("%1 (%2)").arg(error.reason(), where(*band.band)));
+    }
+    m_rendering = &band;
     if (m_table)
         recordBand(band);
 
-    struct Piece
-    {
-        DisplayList items;
-        double top = 0;
-        double bottom = 0;
-        double growth = 0;
-    };
-    std::vector<Piece> pieces;
-    pieces.reserve(band.elements.size());
-    for (const CompiledElement &element : band.elements) {
-        if (!element.visible.isEmpty() && !element.visible.isTrue(*this))
-            continue;
-        Piece piece;
-        piece.top = element.element->geometry.top();
-        piece.bottom = element.element->geometry.bottom();
-        piece.growth = renderElement(element, piece.items);
-        pieces.push_back(std::move(piece));
-    }
-
-    // What stands below a memo that grew moves down with it.
-    double growth = 0;
-    for (const Piece &piece : pieces) {
-        double shift = 0;
-        for (const Piece &above : pieces) {
-            if (above.growth > 0 && above.bottom <= piece.top + kEpsilon)
-                shift = std::max(shift, above.growth);
+    // Elements that stay at the top first: how much they grow decides
+    // where the ones anchored to the band's bottom go.
+    const size_t count = band.elements.size();
+    std::vector<Piece> pieces(count);
+    std::vector<bool> shown(count, false);
+    std::vector<GrowingItem> items;
+    std::vector<size_t> itemPiece;
+    items.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const CompiledElement &element = band.elements[i];
+        try {
+            if (!element.visible.isEmpty() && !element.visible.isTrue(*this))
+                continue;
+        } catch (const ExpressionError &error) {
+            throw ExpressionError(error.expression(),
+                                  QStringLiteral("%1 (%2)").arg(error.reason(),
+                                                                where(*band.band,
+                                                                      element.element)));
         }
-        block.items.append(piece.items, 0, shift);
-        growth = std::max(growth, shift + piece.growth);
+        shown[i] = true;
+        const QRectF &geometry = element.element->geometry;
+        if (element.element->anchor == Anchor::Bottom)
+            continue;
+        if (element.element->anchor == Anchor::Top)
+            renderElement(element, geometry, fixed, pieces[i]);
+        items.push_back({geometry.top(), geometry.bottom(), pieces[i].growth});
+        itemPiece.push_back(i);
     }
-    block.height = band.band->height + growth;
-    block.keepTogether = band.band->keepTogether || growth <= 0;
+    const std::vector<double> shifts = growthShifts(items);
+    std::vector<double> shift(count, 0.0);
+    double growth = 0;
+    for (size_t k = 0; k < items.size(); ++k) {
+        shift[itemPiece[k]] = shifts[k];
+        growth = std::max(growth, shifts[k] + items[k].growth);
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (!shown[i])
+            continue;
+        const CompiledElement &element = band.elements[i];
+        const QRectF &geometry = element.element->geometry;
+        if (element.element->anchor == Anchor::Stretch) {
+            // Its top moves as the others do, its bottom with the band's.
+            QRectF box = geometry.translated(0, shift[i]);
+            box.setBottom(geometry.bottom() + growth);
+            renderElement(element, box, fixed, pieces[i]);
+            shift[i] = 0;
+        } else if (element.element->anchor == Anchor::Bottom) {
+            renderElement(element, geometry.translated(0, growth), fixed, pieces[i]);
+        }
+    }
+    double ownGrowth = growth;
+    for (size_t i = 0; i < count; ++i) {
+        if (shown[i] && band.elements[i].element->anchor != Anchor::Top)
+            ownGrowth = std::max(ownGrowth, growth + pieces[i].growth);
+        if (!shown[i])
+            continue;
+        block.items.append(pieces[i].items, 0, shift[i]);
+        for (ReportWarning &warning : pieces[i].warnings) {
+            warning.box.translate(0, shift[i]);
+            block.warnings.push_back(std::move(warning));
+        }
+    }
+    m_rendering = nullptr;
+    block.height = band.band->height + ownGrowth;
+    // A band that grew a line or two moves whole; one grown as tall as a good
+    // part of the sheet breaks at a line between pages.
+    const PageSetup &page = m_template.page;
+    const double sheet = page.pageSize().height() - page.marginTop - page.marginBottom;
+    block.keepTogether = band.band->keepTogether || ownGrowth <= 0
+                         || block.height < sheet * kSplitsFrom;
+    block.keepWithNext = band.band->keepWithNext;
     block.kind = int(band.band->kind);
+    block.state = rowState();
     return true;
 }
 
-double ReportRun::renderElement(const CompiledElement &compiled, DisplayList &out)
+void ReportRun::renderElement(const CompiledElement &compiled, const QRectF &box, bool fixed,
+                              Piece &out)
+{
+    if (compiled.offPage && !compiled.warned) {
+        compiled.warned = true;
+        warn(out, ReportWarning::Kind::OffPage, compiled, box, m_printableWidth);
+    }
+    try {
+        renderValue(compiled, box, fixed, out);
+    } catch (const ExpressionError &error) {
+        throw ExpressionError(error.expression(),
+                              QStringLiteral("%1 (%2)").arg(error.reason(),
+                                                            where(*m_rendering->band,
+                                                                  compiled.element)));
+    }
+}
+
+void ReportRun::renderValue(const CompiledElement &compiled, const QRectF &box, bool fixed,
+                            Piece &out)
 {
     const Element &element = *compiled.element;
     switch (element.kind) {
     case ElementKind::Label:
-        return renderText(compiled, element.text, kNoNumber, -1, out);
+        renderText(compiled, box, element.text, kNoNumber, -1, fixed, out);
+        return;
     case ElementKind::Field: {
         const QVariant value = compiled.value.evaluate(*this);
-        return renderText(compiled, formatValue(value, element.format),
-                          data::value::isNumberVariant(value) ? value.toDouble() : kNoNumber, -1,
-                          out);
+        renderText(compiled, box, formatValue(value, element.format),
+                   data::value::isNumberVariant(value) ? value.toDouble() : kNoNumber, -1, fixed,
+                   out);
+        return;
     }
     case ElementKind::Memo: {
         const QString text = compiled.value.isEmpty()
                                      ? element.text
                                      : formatValue(compiled.value.evaluate(*this), element.format);
-        return renderText(compiled, text, kNoNumber, -1, out);
+        renderText(compiled, box, text, kNoNumber, -1, fixed, out);
+        return;
     }
     case ElementKind::Calc: {
         Deferred deferred;
         deferred.aggregate = compiled.aggregate;
         deferred.instance = m_aggregates.currentInstance(compiled.aggregate);
+        deferred.running = compiled.running;
         deferred.format = element.format;
-        return renderText(compiled, QString(), kNoNumber, addDeferred(deferred), out);
+        const auto cell = m_runningCells.constFind(&compiled);
+        if (cell != m_runningCells.constEnd())
+            std::tie(deferred.tableRecord, deferred.tableValue) = *cell;
+        deferred.element = &compiled;
+        deferred.band = m_rendering->band;
+        renderText(compiled, box, QString(), kNoNumber, addDeferred(deferred), fixed, out);
+        return;
     }
     case ElementKind::System:
         switch (element.system) {
@@ -109,115 +185,150 @@ double ReportRun::renderElement(const CompiledElement &compiled, DisplayList &ou
             Deferred deferred;
             deferred.system = element.system;
             deferred.format = element.format;
-            return renderText(compiled, QString(), kNoNumber, addDeferred(deferred), out);
+            deferred.element = &compiled;
+            deferred.band = m_rendering->band;
+            renderText(compiled, box, QString(), kNoNumber, addDeferred(deferred), fixed, out);
+            return;
         }
         case SystemValue::Date:
-            return renderText(compiled,
-                              formatValue(m_now.date(),
-                                          systemFormat(element.system, element.format)),
-                              kNoNumber, -1, out);
+            renderText(compiled, box,
+                       formatValue(m_now.date(), systemFormat(element.system, element.format)),
+                       kNoNumber, -1, fixed, out);
+            return;
         case SystemValue::Time:
-            return renderText(compiled,
-                              formatValue(m_now.time(),
-                                          systemFormat(element.system, element.format)),
-                              kNoNumber, -1, out);
+            renderText(compiled, box,
+                       formatValue(m_now.time(), systemFormat(element.system, element.format)),
+                       kNoNumber, -1, fixed, out);
+            return;
         case SystemValue::PrintedOn:
-            return renderText(compiled,
-                              formatValue(m_now, systemFormat(element.system, element.format)),
-                              kNoNumber, -1, out);
+            renderText(compiled, box,
+                       formatValue(m_now, systemFormat(element.system, element.format)),
+                       kNoNumber, -1, fixed, out);
+            return;
         case SystemValue::ReportName:
-            return renderText(compiled, m_document.name(), kNoNumber, -1, out);
+            renderText(compiled, box, m_document.name(), kNoNumber, -1, fixed, out);
+            return;
+        case SystemValue::Continued:
+            if (m_continued) {
+                renderText(compiled, box,
+                           element.format.isEmpty() ? QStringLiteral("(continuação)")
+                                                    : element.format,
+                           kNoNumber, -1, fixed, out);
+            }
+            return;
         }
-        return 0;
+        return;
     case ElementKind::Line:
-        renderLine(element, out);
-        return 0;
+        renderLine(element, box, out.items);
+        return;
     case ElementKind::Box: {
-        BoxItem box;
-        box.rect = element.geometry;
-        box.fill = element.background;
-        box.border = element.lineWidth > 0 ? element.color : QColor();
-        box.width = element.lineWidth;
-        box.pen = qtPenStyle(element.pen);
-        out.boxes.push_back(box);
-        return 0;
+        BoxItem item;
+        item.rect = box;
+        item.fill = element.background;
+        item.border = element.lineWidth > 0 ? element.color : QColor();
+        item.width = element.lineWidth;
+        item.pen = qtPenStyle(element.pen);
+        out.items.boxes.push_back(item);
+        return;
     }
     case ElementKind::Image:
-        renderImage(compiled, out);
-        return 0;
+        renderImage(compiled, box, out);
+        return;
     case ElementKind::Barcode:
-        renderBarcode(compiled, out);
-        return 0;
+        renderBarcode(compiled, box, out);
+        return;
     case ElementKind::Chart:
-        return renderChart(compiled, out);
+        renderChart(compiled, out);
+        return;
     case ElementKind::CrossTab:
-        return renderCrossTab(compiled, out);
+        renderCrossTab(compiled, out);
+        return;
     }
-    return 0;
 }
 
-void ReportRun::renderNotice(const CompiledElement &compiled, const QString &text, DisplayList &out)
+void ReportRun::warn(Piece &out, ReportWarning::Kind kind, const CompiledElement &compiled,
+                     const QRectF &box, const QString &text)
 {
-    renderText(compiled, text, kNoNumber, -1, out, true);
+    if (kind == ReportWarning::Kind::CutText) {
+        // A cut caption of every page header is one warning, not one a page.
+        const QPair<const Element *, QString> key(compiled.element, text);
+        if (m_cutTexts.contains(key) || m_cutTexts.size() >= ReportDocument::kKeptWarnings)
+            return;
+        m_cutTexts.insert(key);
+    }
+    ReportWarning warning;
+    warning.kind = kind;
+    warning.band = m_rendering->band->name;
+    warning.element = compiled.element->name;
+    warning.box = box;
+    warning.text = text;
+    out.warnings.push_back(std::move(warning));
 }
 
-double ReportRun::renderText(const CompiledElement &compiled, const QString &text, double number,
-                             int deferred, DisplayList &out, bool wrap)
+void ReportRun::renderNotice(const CompiledElement &compiled, const QRectF &box,
+                             const QString &text, Piece &out)
+{
+    // A notice stays inside the box, as small as it must to be read whole;
+    // the warning that goes with it says the rest.
+    renderText(compiled, box, text, kNoNumber, -1, {TextFit::Shrink, true, 4, true}, false, out);
+}
+
+void ReportRun::renderText(const CompiledElement &compiled, const QRectF &rect,
+                           const QString &text, double number, int deferred, bool fixed,
+                           Piece &out)
+{
+    renderText(compiled, rect, text, number, deferred, Fitting::of(*compiled.element, fixed),
+               true, out);
+}
+
+void ReportRun::renderText(const CompiledElement &compiled, const QRectF &rect,
+                           const QString &text, double number, int deferred,
+                           const Fitting &fitting, bool warnCut, Piece &out)
 {
     const Element &element = *compiled.element;
-    const QRectF rect = element.geometry;
     const bool highlighted = !compiled.highlight.isEmpty() && compiled.highlight.isTrue(*this);
-    const int style = highlighted ? compiled.highlightStyle : compiled.style;
-    const double padding = rect.width() > 4 * kPadding ? kPadding : 0;
-    const double innerWidth = rect.width() - 2 * padding;
-    const double lineHeight = m_measure.lineHeight(compiled.font);
-    const bool memo = element.kind == ElementKind::Memo;
-
-    QStringList lines;
+    FittedText fitted;
     if (deferred >= 0) {
-        lines << QString();
-    } else if (memo || wrap || element.wordWrap) {
-        lines = m_measure.wrap(compiled.font, text, innerWidth);
+        // Known only once laid out: one line, checked when it is filled in.
+        fitted = fitText(m_measure, compiled.font, QString(), rect,
+                         {TextFit::Ellipsis, false, element.minFontSize, true});
     } else {
-        for (const QString &line : text.split(QLatin1Char('\n')))
-            lines << m_measure.fit(compiled.font, line, innerWidth);
+        fitted = fitText(m_measure, compiled.font, text, rect, fitting);
     }
+    int style = highlighted ? compiled.highlightStyle : compiled.style;
+    if (fitted.font != compiled.font)
+        style = m_document.styleIndex(fitted.font,
+                                      highlighted ? element.highlightColor : element.color);
+    if (fitted.cut && warnCut)
+        warn(out, ReportWarning::Kind::CutText, compiled, rect, text);
 
-    double height = rect.height();
-    double growth = 0;
-    const double content = lines.size() * lineHeight;
-    if (memo && content > height + kEpsilon) {
-        growth = content - height;
-        height = content;
-    } else if (!memo) {
-        const int fitting = std::max(1, int((height + kEpsilon) / lineHeight));
-        while (lines.size() > fitting)
-            lines.removeLast();
-    }
-    const double shown = lines.size() * lineHeight;
+    const double shown = fitted.lines.size() * fitted.lineHeight;
     double top = rect.top();
     if (element.valign == VAlign::Middle)
-        top += std::max(0.0, (height - shown) / 2);
+        top += std::max(0.0, (fitted.height - shown) / 2);
     else if (element.valign == VAlign::Bottom)
-        top += std::max(0.0, height - shown);
+        top += std::max(0.0, fitted.height - shown);
 
-    renderFrame(element, QRectF(rect.left(), rect.top(), rect.width(), height), out);
+    renderFrame(element, QRectF(rect.left(), rect.top(), rect.width(), fitted.height),
+                out.items);
     const int align = qtAlignment(element.align);
-    for (int i = 0; i < lines.size(); ++i) {
+    const double innerWidth = rect.width() - 2 * fitted.padding;
+    for (int i = 0; i < fitted.lines.size(); ++i) {
         TextRun run;
-        run.box = QRectF(rect.left() + padding, top + i * lineHeight, innerWidth, lineHeight);
-        run.text = lines[i];
+        run.box = QRectF(rect.left() + fitted.padding, top + i * fitted.lineHeight, innerWidth,
+                         fitted.lineHeight);
+        run.text = fitted.lines[i];
         run.style = style;
         run.align = align;
         if (i == 0) {
             run.deferred = deferred;
-            if (lines.size() == 1)
+            if (fitted.lines.size() == 1 && !fitted.cut)
                 run.number = number;
         }
         if (!run.text.isEmpty() || run.deferred >= 0)
-            out.texts.push_back(std::move(run));
+            out.items.texts.push_back(std::move(run));
     }
-    return growth;
+    out.growth = fitted.growth;
 }
 
 void ReportRun::renderFrame(const Element &element, const QRectF &rect, DisplayList &out)
@@ -246,9 +357,8 @@ void ReportRun::renderFrame(const Element &element, const QRectF &rect, DisplayL
     side(element.borders.right, rect.topRight(), rect.bottomRight());
 }
 
-void ReportRun::renderLine(const Element &element, DisplayList &out)
+void ReportRun::renderLine(const Element &element, const QRectF &r, DisplayList &out)
 {
-    const QRectF r = element.geometry;
     LineItem line;
     line.color = element.color;
     line.width = element.lineWidth;
@@ -270,56 +380,56 @@ void ReportRun::renderLine(const Element &element, DisplayList &out)
     out.lines.push_back(line);
 }
 
-void ReportRun::renderImage(const CompiledElement &compiled, DisplayList &out)
+void ReportRun::renderImage(const CompiledElement &compiled, const QRectF &box, Piece &out)
 {
     const Element &element = *compiled.element;
-    int index = compiled.fileImage;
+    PictureCache::Picture picture = compiled.filePicture;
     if (!compiled.value.isEmpty()) {
         const QVariant value = compiled.value.evaluate(*this);
-        const QImage image = QImage::fromData(value.toByteArray());
-        index = image.isNull() ? -1 : m_document.addImage(image);
-    } else if (index < 0 && !element.file.isEmpty()) {
-        // A missing picture shows where it should be instead of stopping the print.
-        renderNotice(compiled,
-                     QStringLiteral("Imagem não encontrada: %1")
-                             .arg(QFileInfo(element.file).fileName()),
-                     out);
+        picture = m_pictures.fromBytes(value.toByteArray(), element.geometry.size(),
+                                       element.keepAspect);
+    }
+    if (!picture.problem.isEmpty()) {
+        // Where the picture should be, why it is not, instead of stopping the print.
+        renderNotice(compiled, box, picture.problem, out);
+        warn(out, ReportWarning::Kind::NoPicture, compiled, box, picture.problem);
         return;
     }
-    if (index < 0)
+    if (picture.image < 0)
         return;
     ImageItem item;
-    item.rect = element.geometry;
-    item.image = index;
+    item.rect = box;
+    item.image = picture.image;
     item.keepAspect = element.keepAspect;
-    out.images.push_back(item);
+    out.items.images.push_back(item);
 }
 
-void ReportRun::renderBarcode(const CompiledElement &compiled, DisplayList &out)
+void ReportRun::renderBarcode(const CompiledElement &compiled, const QRectF &box, Piece &out)
 {
     const Element &element = *compiled.element;
     const QString data = formatValue(compiled.value.evaluate(*this), element.format);
-    QRectF bars = element.geometry;
+    QRectF bars = box;
     const bool linear = element.barcode != BarcodeType::QrCode;
     const double textHeight = m_measure.lineHeight(compiled.font);
     if (linear && element.showText && bars.height() > 2 * textHeight)
         bars.setBottom(bars.bottom() - textHeight);
     QString readable;
-    const QString error = drawBarcode(element.barcode, data, bars, element.color, out, &readable);
+    const QString error = drawBarcode(element.barcode, data, bars, element.color, out.items,
+                                      &readable);
     if (!error.isEmpty()) {
         // The reason first: long data would push it out of the box.
         const QString shown = data.size() > 40 ? data.left(39) + QChar(0x2026) : data;
-        renderNotice(compiled,
+        renderNotice(compiled, box,
                      QStringLiteral("Código de barras inválido: %1 (%2)").arg(error, shown), out);
         return;
     }
-    if (linear && element.showText && bars.bottom() < element.geometry.bottom()) {
+    if (linear && element.showText && bars.bottom() < box.bottom()) {
         TextRun run;
         run.box = QRectF(bars.left(), bars.bottom(), bars.width(), textHeight);
         run.text = readable;
         run.style = compiled.style;
         run.align = Qt::AlignHCenter;
-        out.texts.push_back(std::move(run));
+        out.items.texts.push_back(std::move(run));
     }
 }
 

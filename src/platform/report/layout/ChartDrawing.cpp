@@ -43,11 +43,7 @@ public:
     /// The text whole, or its start with an ellipsis when it is wider than \a width.
     QString fitted(const QString &text, double width)
     {
-        if (this->width(text) <= width)
-            return text;
-        const QString ellipsis(QChar(0x2026));
-        return m_measure.fit(m_look.font, text, std::max(0.0, width - this->width(ellipsis)))
-               + ellipsis;
+        return m_measure.elide(m_look.font, text, width);
     }
 
     void text(const QRectF &box, const QString &text, int align, int style = -1)

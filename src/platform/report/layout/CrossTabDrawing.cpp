@@ -78,12 +78,7 @@ private:
 
     QString fitted(const QString &text, double width, bool bold)
     {
-        const QFont &font = bold ? m_look.boldFont : m_look.font;
-        if (m_measure.width(font, text) <= width)
-            return text;
-        const QString ellipsis(QChar(0x2026));
-        return m_measure.fit(font, text, std::max(0.0, width - m_measure.width(font, ellipsis)))
-               + ellipsis;
+        return m_measure.elide(bold ? m_look.boldFont : m_look.font, text, width);
     }
 
     void line(DisplayList &out, QPointF a, QPointF b) const

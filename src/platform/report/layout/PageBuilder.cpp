@@ -2,6 +2,7 @@
 
 #include "platform/report/ReportError.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace report {
@@ -9,6 +10,14 @@ namespace report {
 namespace {
 
 constexpr double kEpsilon = 0.01;
+
+double totalHeight(const std::vector<Block> &blocks)
+{
+    double total = 0;
+    for (const Block &block : blocks)
+        total += block.height;
+    return total;
+}
 
 } // namespace
 
@@ -32,18 +41,22 @@ void PageBuilder::start()
 {
     m_document.addPage(m_setup.pageSize());
     m_y = m_bodyTop = m_setup.marginTop;
+    m_pageState.reset();
+    const bool continued = m_started;
+    m_started = true;
     if (m_hooks.pageStarted)
-        m_hooks.pageStarted();
+        m_hooks.pageStarted(continued);
 }
 
 void PageBuilder::finish()
 {
+    flushChain();
     if (m_endless) {
-        Page &page = m_document.page(pageIndex());
+        Page &page = m_document.lastPage();
         page.size.setHeight(m_y + m_footerHeight + m_setup.marginBottom);
     }
     if (m_hooks.pageEnding)
-        m_hooks.pageEnding();
+        m_hooks.pageEnding(m_pageState);
 }
 
 void PageBuilder::newPage()
@@ -52,7 +65,8 @@ void PageBuilder::newPage()
     std::vector<Block> kept = std::move(m_kept);
     m_kept.clear();
     for (Block &block : kept)
-        placeNow(std::move(block));
+        placeFlowing(std::move(block));
+    flushChain();
     breakPage();
 }
 
@@ -70,21 +84,21 @@ bool PageBuilder::isFresh() const
 void PageBuilder::emit(Block &block, double x, double y)
 {
     const int page = pageIndex();
-    Page &target = m_document.page(page);
+    Page &target = m_document.lastPage();
     const int firstText = int(target.items.texts.size());
     target.items.append(block.items, x, y);
     const int count = int(target.items.texts.size()) - firstText;
     target.bands.push_back({block.kind, firstText, count});
-    if (m_hooks.textPlaced) {
-        for (int i = firstText; i < firstText + count; ++i) {
-            if (target.items.texts[size_t(i)].deferred >= 0)
-                m_hooks.textPlaced(page, i);
-        }
+    for (ReportWarning &warning : block.warnings) {
+        warning.box.translate(x, y);
+        warning.page = page;
+        m_document.addWarning(std::move(warning));
     }
-    if (m_hooks.feed) {
-        for (const PageFeed &feed : block.feeds)
-            m_hooks.feed(page, feed);
-    }
+    block.warnings.clear();
+    if (block.state)
+        m_pageState = block.state;
+    if (m_hooks.placed)
+        m_hooks.placed(block, page, firstText);
     block.feeds.clear();
 }
 
@@ -114,7 +128,49 @@ void PageBuilder::place(Block block)
         m_kept.push_back(std::move(block));
         return;
     }
+    placeFlowing(std::move(block));
+}
+
+void PageBuilder::placeFlowing(Block block)
+{
+    if (block.keepWithNext) {
+        m_chain.push_back(std::move(block));
+        return;
+    }
+    if (m_chain.empty()) {
+        placeNow(std::move(block));
+        return;
+    }
+    std::vector<Block> chain = std::move(m_chain);
+    m_chain.clear();
+    placeWithNext(std::move(chain), std::move(block));
+}
+
+void PageBuilder::placeWithNext(std::vector<Block> chain, Block block)
+{
+    // The chain needs room for itself and the first line of what follows.
+    double lead = block.height;
+    if (!block.keepTogether && !block.items.texts.empty()) {
+        double firstBottom = block.height;
+        for (const TextRun &text : block.items.texts)
+            firstBottom = std::min(firstBottom, text.box.bottom());
+        const double cut = cutPoint(block, firstBottom);
+        if (cut > kEpsilon)
+            lead = cut;
+    }
+    if (!isFresh() && totalHeight(chain) + lead > limit() - m_y + kEpsilon)
+        breakPage();
+    for (Block &held : chain)
+        placeNow(std::move(held));
     placeNow(std::move(block));
+}
+
+void PageBuilder::flushChain()
+{
+    std::vector<Block> chain = std::move(m_chain);
+    m_chain.clear();
+    for (Block &block : chain)
+        placeNow(std::move(block));
 }
 
 void PageBuilder::placeNow(Block block)
@@ -131,7 +187,7 @@ void PageBuilder::placeNow(Block block)
                     QStringLiteral("Os cabeçalhos e o rodapé da página ocupam a folha "
                                    "inteira: não sobra lugar para o resto do relatório."));
         }
-        // A grown memo breaks across pages; other bands move whole.
+        // A grown text breaks across pages; other bands move whole.
         double cut = block.keepTogether ? 0 : cutPoint(block, room);
         if (cut <= kEpsilon && !isFresh()) {
             breakPage();
@@ -159,34 +215,40 @@ void PageBuilder::endKeep()
         return;
     std::vector<Block> kept = std::move(m_kept);
     m_kept.clear();
-    double total = 0;
-    for (const Block &block : kept)
-        total += block.height;
-    if (total > limit() - m_y + kEpsilon && !isFresh())
+    std::vector<Block> chain = std::move(m_chain);
+    m_chain.clear();
+    if (totalHeight(chain) + totalHeight(kept) > limit() - m_y + kEpsilon && !isFresh())
         breakPage();
+    for (Block &block : chain)
+        placeNow(std::move(block));
     for (Block &block : kept)
         placeNow(std::move(block));
 }
 
 double PageBuilder::cutPoint(const Block &block, double at)
 {
-    // Move the cut up to the top of any text or picture it would cross.
-    double cut = at;
-    auto raise = [&](const QRectF &rect) {
-        if (rect.top() < cut - kEpsilon && rect.bottom() > cut + kEpsilon) {
-            cut = rect.top();
-            return true;
+    // The texts and pictures that overlap one another form runs no cut may
+    // cross: the cut moves up to the top of the run it would cross.
+    std::vector<std::pair<double, double>> spans;
+    spans.reserve(block.items.texts.size() + block.items.images.size());
+    for (const TextRun &text : block.items.texts)
+        spans.emplace_back(text.box.top(), text.box.bottom());
+    for (const ImageItem &image : block.items.images)
+        spans.emplace_back(image.rect.top(), image.rect.bottom());
+    std::sort(spans.begin(), spans.end());
+    double runTop = 0;
+    double runBottom = -std::numeric_limits<double>::infinity();
+    for (const auto &[top, bottom] : spans) {
+        if (top >= at - kEpsilon)
+            break;
+        if (top >= runBottom - kEpsilon) {
+            runTop = top;
+            runBottom = bottom;
+        } else {
+            runBottom = std::max(runBottom, bottom);
         }
-        return false;
-    };
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const TextRun &text : block.items.texts)
-            moved = raise(text.box) || moved;
-        for (const ImageItem &image : block.items.images)
-            moved = raise(image.rect) || moved;
     }
-    return cut;
+    return runBottom > at + kEpsilon ? runTop : at;
 }
 
 namespace {
@@ -212,10 +274,14 @@ Block PageBuilder::splitAt(Block &block, double cut)
 {
     Block rest;
     rest.kind = block.kind;
+    rest.state = block.state;
     rest.height = std::max(0.0, block.height - cut);
     DisplayList stay;
     splitWhole(block.items.texts, &TextRun::box, cut, stay.texts, rest.items.texts);
     splitWhole(block.items.images, &ImageItem::rect, cut, stay.images, rest.items.images);
+    std::vector<ReportWarning> staying;
+    splitWhole(block.warnings, &ReportWarning::box, cut, staying, rest.warnings);
+    block.warnings = std::move(staying);
     for (const BoxItem &box : block.items.boxes) {
         if (box.rect.top() < cut) {
             BoxItem top = box;

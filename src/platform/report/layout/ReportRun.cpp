@@ -28,6 +28,7 @@ ReportRun::ReportRun(const Template &tpl, PipelineSet &pipelines, const RunOptio
     , m_pipelines(pipelines)
     , m_options(options)
     , m_now(options.printedOn.isValid() ? options.printedOn : QDateTime::currentDateTime())
+    , m_pictures(m_document)
 {}
 
 ReportDocument ReportRun::run()
@@ -46,23 +47,15 @@ ReportDocument ReportRun::run()
     }
     PageBuilder::Hooks hooks;
     if (!labels) {
-        hooks.pageStarted = [this] {
-            pageStarted();
+        hooks.pageStarted = [this](bool continued) {
+            pageStarted(continued);
         };
-        hooks.pageEnding = [this] {
-            pageEnding();
+        hooks.pageEnding = [this](const std::shared_ptr<const RowState> &state) {
+            pageEnding(state);
         };
     }
-    hooks.textPlaced = [this](int page, int text) {
-        const TextRun &run = m_document.page(page).items.texts[size_t(text)];
-        Deferred &deferred = m_deferred[size_t(run.deferred)];
-        deferred.page = page;
-        deferred.text = text;
-        if (deferred.aggregate >= 0 && deferred.instance < 0)
-            deferred.instance = page;
-    };
-    hooks.feed = [this](int page, const PageFeed &feed) {
-        m_aggregates.feed(feed.aggregate, page, feed.value);
+    hooks.placed = [this](Block &block, int page, int firstText) {
+        placed(block, page, firstText);
     };
     m_pages = std::make_unique<PageBuilder>(m_document, m_template.page, footerHeight, hooks);
 
@@ -97,51 +90,135 @@ std::vector<int> ReportRun::bandsOf(BandKind kind, int cursor, int group) const
     return list;
 }
 
-void ReportRun::printBands(const std::vector<int> &bands)
+void ReportRun::printBands(const std::vector<int> &bands, int mark)
 {
     for (const int index : bands) {
         const CompiledBand &band = m_bands[size_t(index)];
         if (band.band->newPage && !m_pages->isFresh())
             m_pages->newPage();
         Block block;
-        if (render(band, block))
+        if (render(band, block)) {
+            block.mark = mark;
             placeBand(std::move(block));
+        }
     }
 }
 
-void ReportRun::pageStarted()
+int ReportRun::pushRepeat(const std::vector<int> &bands)
 {
-    auto header = [this](BandKind kind) {
-        for (const int index : bandsOf(kind)) {
-            Block block;
-            if (render(m_bands[size_t(index)], block))
-                m_pages->placeHeader(std::move(block));
-        }
+    Repeat repeat;
+    repeat.id = ++m_nextRepeat;
+    for (const int band : bands) {
+        if (m_bands[size_t(band)].band->repeat)
+            repeat.bands.push_back(band);
+    }
+    m_repeats.push_back(repeat);
+    return repeat.id;
+}
+
+void ReportRun::popRepeat(int id)
+{
+    if (!m_repeats.empty() && m_repeats.back().id == id)
+        m_repeats.pop_back();
+}
+
+void ReportRun::pageStarted(bool continued)
+{
+    auto header = [this](int index) {
+        Block block;
+        if (render(m_bands[size_t(index)], block))
+            m_pages->placeHeader(std::move(block));
     };
-    header(BandKind::PageHeader);
+    auto headers = [&](BandKind kind) {
+        for (const int index : bandsOf(kind))
+            header(index);
+    };
+    headers(BandKind::PageHeader);
     if (m_firstPage)
-        header(BandKind::Title);
+        headers(BandKind::Title);
     m_firstPage = false;
-    header(BandKind::ColumnHeader);
+    headers(BandKind::ColumnHeader);
+    if (!continued)
+        return;
+    // The groups and lists that go on from the page before show their
+    // headers again, outermost first.
+    m_continued = true;
+    for (const Repeat &repeat : m_repeats) {
+        if (!repeat.placed)
+            continue;
+        for (const int index : repeat.bands)
+            header(index);
+    }
+    m_continued = false;
     placeRepeatedHeading();
 }
 
-void ReportRun::pageEnding()
+void ReportRun::pageEnding(const std::shared_ptr<const RowState> &state)
 {
+    // The footer shows the rows of the last band placed on its page, also
+    // when the layout has read further (keeping bands together).
+    const std::shared_ptr<const RowState> current = rowState();
+    const bool other = state && state != current;
+    if (other)
+        applyRowState(*state);
     Block footer;
     double top = 0;
     for (const int index : bandsOf(BandKind::PageFooter)) {
         const CompiledBand &band = m_bands[size_t(index)];
         Block block;
-        if (render(band, block))
+        if (render(band, block, true)) {
             footer.items.append(block.items, 0, top);
-        // The room was kept for the band's own height: it never grows here.
+            for (ReportWarning &warning : block.warnings) {
+                warning.box.translate(0, top);
+                footer.warnings.push_back(std::move(warning));
+            }
+            for (Feed &feed : block.feeds)
+                footer.feeds.push_back(std::move(feed));
+        }
         top += band.band->height;
     }
+    if (other)
+        applyRowState(*current);
     footer.height = top;
     footer.kind = int(BandKind::PageFooter);
-    if (!footer.items.isEmpty())
+    if (!footer.items.isEmpty() || !footer.warnings.empty())
         m_pages->placeFooter(std::move(footer));
+}
+
+void ReportRun::applyFeeds(std::vector<Feed> &feeds, int page)
+{
+    for (const Feed &feed : feeds)
+        m_aggregates.feed(feed.aggregate, feed.instance < 0 ? page : feed.instance, feed.value);
+    feeds.clear();
+}
+
+void ReportRun::placed(Block &block, int page, int firstText)
+{
+    applyFeeds(block.feeds, page);
+    for (Repeat &repeat : m_repeats) {
+        if (repeat.id == block.mark)
+            repeat.placed = true;
+    }
+    std::vector<TextRun> &texts = m_document.lastPage().items.texts;
+    for (size_t i = size_t(firstText); i < texts.size(); ++i) {
+        TextRun &run = texts[i];
+        if (run.deferred < 0)
+            continue;
+        Deferred &deferred = m_deferred[size_t(run.deferred)];
+        deferred.page = page;
+        deferred.box = run.box;
+        if (deferred.aggregate >= 0 && deferred.instance < 0)
+            deferred.instance = page;
+        if (deferred.running) {
+            run.text = deferredText(deferred, page, &run.number);
+            run.deferred = -1;
+            if (m_table && deferred.tableRecord >= 0) {
+                m_table->records[size_t(deferred.tableRecord)].values[size_t(
+                        deferred.tableValue)] =
+                        m_aggregates.result(deferred.aggregate, deferred.instance);
+            }
+        }
+    }
 }
 
 void ReportRun::feedRow(int cursor)
@@ -151,12 +228,15 @@ void ReportRun::feedRow(int cursor)
     feedBreakdowns(cursor);
     for (const int index : m_aggregates.fedBy(cursor)) {
         const Aggregates::Definition &definition = m_aggregates.definition(index);
-        const QVariant value = definition.value.isEmpty() ? QVariant()
-                                                          : definition.value.evaluate(*this);
-        if (definition.scope == AggregateScope::Page)
-            m_rowFeeds.push_back({index, value});
-        else
-            m_aggregates.feed(index, m_aggregates.currentInstance(index), value);
+        QVariant value;
+        try {
+            if (!definition.value.isEmpty())
+                value = definition.value.evaluate(*this);
+        } catch (const ExpressionError &error) {
+            throw ExpressionError(error.expression(),
+                                  QStringLiteral("%1 (%2)").arg(error.reason(), definition.where));
+        }
+        m_rowFeeds.push_back({index, m_aggregates.currentInstance(index), value});
     }
 }
 
@@ -171,6 +251,7 @@ void ReportRun::runDetail()
     const int levels = int(m_groupKeys.size());
     openCursor(m_detailCursor);
     m_cursors[size_t(m_detailCursor)].driven = true;
+    m_drivenCursors.push_back(m_detailCursor);
     bool first = true;
     for (;;) {
         Cursor &cursor = m_cursors[size_t(m_detailCursor)];
@@ -184,8 +265,16 @@ void ReportRun::runDetail()
             cursor.row.swap(incoming);
             const bool hadRow = cursor.hasRow;
             cursor.hasRow = true;
-            for (int level = 0; level < levels; ++level)
-                keys[size_t(level)] = m_groupKeys[size_t(level)].evaluate(*this);
+            for (int level = 0; level < levels; ++level) {
+                try {
+                    keys[size_t(level)] = m_groupKeys[size_t(level)].evaluate(*this);
+                } catch (const ExpressionError &error) {
+                    throw ExpressionError(
+                            error.expression(),
+                            QStringLiteral("%1 (chave do grupo \"%2\")")
+                                    .arg(error.reason(), m_template.groups[size_t(level)].name));
+                }
+            }
             cursor.row.swap(incoming);
             cursor.hasRow = hadRow;
         }
@@ -225,12 +314,15 @@ void ReportRun::openGroup(int level)
         m_pages->newPage();
     if (group.keepTogether)
         m_pages->beginKeep();
-    printBands(bandsOf(BandKind::GroupHeader, -2, level));
+    const std::vector<int> headers = bandsOf(BandKind::GroupHeader, -2, level);
+    m_groupRepeats[size_t(level)] = pushRepeat(headers);
+    printBands(headers, m_groupRepeats[size_t(level)]);
 }
 
 void ReportRun::closeGroup(int level)
 {
     printBands(bandsOf(BandKind::GroupFooter, -2, level));
+    popRepeat(m_groupRepeats[size_t(level)]);
     if (m_template.groups[size_t(level)].keepTogether)
         m_pages->endKeep();
 }
@@ -261,8 +353,7 @@ void ReportRun::printRow(int bandIndex)
         block.feeds = std::move(m_rowFeeds);
         m_pages->place(std::move(block));
     } else {
-        for (const PageFeed &feed : m_rowFeeds)
-            m_aggregates.feed(feed.aggregate, m_pages->pageIndex(), feed.value);
+        applyFeeds(m_rowFeeds, m_pages->pageIndex());
     }
     m_rowFeeds.clear();
     for (const int sub : subDetails)
@@ -277,14 +368,20 @@ void ReportRun::runSubDetail(int bandIndex)
     const int cursor = m_bands[size_t(bandIndex)].cursor;
     openCursor(cursor);
     int rows = 0;
+    int repeat = -1;
     while (fetch(cursor)) {
-        if (rows == 0)
-            printBands(bandsOf(BandKind::SubDetailHeader, cursor));
+        if (rows == 0) {
+            const std::vector<int> headers = bandsOf(BandKind::SubDetailHeader, cursor);
+            repeat = pushRepeat(headers);
+            printBands(headers, repeat);
+        }
         ++rows;
         printRow(bandIndex);
     }
-    if (rows > 0)
+    if (rows > 0) {
         printBands(bandsOf(BandKind::SubDetailFooter, cursor));
+        popRepeat(repeat);
+    }
 }
 
 void ReportRun::runLabels()
@@ -297,8 +394,8 @@ void ReportRun::runLabels()
     auto printLabel = [&] {
         feedRow(m_detailCursor);
         Block block;
-        if (!render(m_bands[size_t(m_detailBand)], block)) {
-            m_rowFeeds.clear();
+        if (!render(m_bands[size_t(m_detailBand)], block, true)) {
+            applyFeeds(m_rowFeeds, m_pages->pageIndex());
             return;
         }
         block.feeds = std::move(m_rowFeeds);
@@ -319,6 +416,7 @@ void ReportRun::runLabels()
     }
     openCursor(m_detailCursor);
     m_cursors[size_t(m_detailCursor)].driven = true;
+    m_drivenCursors.push_back(m_detailCursor);
     while (fetch(m_detailCursor))
         printLabel();
 }
@@ -329,22 +427,24 @@ int ReportRun::addDeferred(Deferred deferred)
     return int(m_deferred.size()) - 1;
 }
 
-QString ReportRun::deferredText(const Deferred &deferred, double *number) const
+QString ReportRun::deferredText(const Deferred &deferred, int page, double *number) const
 {
     *number = std::numeric_limits<double>::quiet_NaN();
     if (deferred.aggregate >= 0) {
-        const QVariant value = m_aggregates.result(deferred.aggregate, deferred.instance);
+        const QVariant value = m_aggregates.result(deferred.aggregate,
+                                                   deferred.instance < 0 ? page
+                                                                         : deferred.instance);
         if (data::value::isNumberVariant(value))
             *number = value.toDouble();
         return formatValue(value, deferred.format);
     }
-    const QString page = QString::number(deferred.page + 1);
+    const QString pageText = QString::number(page + 1);
     const QString count = QString::number(m_document.pageCount());
     QString format = deferred.format;
     if (format.isEmpty()) {
         switch (deferred.system) {
         case SystemValue::Page:
-            return page;
+            return pageText;
         case SystemValue::PageCount:
             return count;
         default:
@@ -352,20 +452,35 @@ QString ReportRun::deferredText(const Deferred &deferred, double *number) const
             break;
         }
     }
-    return format.replace(QLatin1String("%1"), page).replace(QLatin1String("%2"), count);
+    return format.replace(QLatin1String("%1"), pageText).replace(QLatin1String("%2"), count);
 }
 
 void ReportRun::resolveDeferred()
 {
-    for (const Deferred &deferred : m_deferred) {
-        if (deferred.page < 0)
+    for (size_t i = 0; i < m_deferred.size(); ++i) {
+        const Deferred &deferred = m_deferred[i];
+        if (deferred.page < 0 || deferred.running)
             continue;
         if (deferred.chart) {
             drawChartAt(deferred);
             continue;
         }
-        TextRun &run = m_document.page(deferred.page).items.texts[size_t(deferred.text)];
-        run.text = deferredText(deferred, &run.number);
+        double number = 0;
+        const QString text = deferredText(deferred, deferred.page, &number);
+        m_document.setDeferredText(int(i), text, number);
+        // A value known only now can still be too wide for its box.
+        const CompiledElement &element = *deferred.element;
+        if (!text.isEmpty()
+            && m_measure.width(element.font, text) > deferred.box.width() + 0.05) {
+            ReportWarning warning;
+            warning.kind = ReportWarning::Kind::CutText;
+            warning.band = deferred.band->name;
+            warning.element = element.element->name;
+            warning.page = deferred.page;
+            warning.box = deferred.box;
+            warning.text = text;
+            m_document.addWarning(std::move(warning));
+        }
     }
 }
 

@@ -83,11 +83,12 @@ Expression ReportRun::compileExpression(const QString &text, int defaultCursor,
                     QStringLiteral("o pipeline \"%1\" não tem o campo \"%2\" (%3)")
                             .arg(m_cursors[size_t(cursor)].pipeline->userName(), ref.field, where));
         }
-        for (int i = 0; i < int(m_slots.size()); ++i) {
-            if (m_slots[size_t(i)].cursor == cursor && m_slots[size_t(i)].field == field)
-                return i;
-        }
+        const qint64 key = (qint64(cursor) << 32) | quint32(field);
+        const auto known = m_slotIndexes.constFind(key);
+        if (known != m_slotIndexes.constEnd())
+            return *known;
         m_slots.push_back({cursor, field});
+        m_slotIndexes.insert(key, int(m_slots.size()) - 1);
         return int(m_slots.size()) - 1;
     };
     expression.bind(resolve);
@@ -109,6 +110,7 @@ void ReportRun::compile()
                                   QStringLiteral("chave do grupo \"%1\"").arg(group.name)));
     }
     m_groupValues.resize(m_groupKeys.size());
+    m_groupRepeats.resize(m_groupKeys.size(), -1);
     m_bands.reserve(m_template.bands.size());
     for (const Band &band : m_template.bands) {
         m_bands.push_back(compileBand(band));
@@ -173,6 +175,7 @@ ReportRun::CompiledBand ReportRun::compileBand(const Band &band)
         compiled.cursor = cursorFor(band.pipeline, where(band));
         if (band.kind == BandKind::SubDetail) {
             m_cursors[size_t(compiled.cursor)].driven = true;
+            m_drivenCursors.push_back(compiled.cursor);
             compiled.master = band.master.isEmpty() ? m_detailCursor
                                                     : cursorFor(band.master, where(band));
         }
@@ -229,7 +232,7 @@ ReportRun::CompiledElement ReportRun::compileElement(const Element &element,
     }
     compiled.visible = compileExpression(element.visibleWhen, defaultCursor, at);
     compiled.highlight = compileExpression(element.highlightWhen, defaultCursor, at);
-    compiled.font = TextMeasure::toFont(element.font);
+    compiled.font = m_measure.shared(TextMeasure::toFont(element.font));
     compiled.style = m_document.styleIndex(compiled.font, element.color);
     compiled.highlightStyle = m_document.styleIndex(compiled.font, element.highlightColor);
 
@@ -243,7 +246,8 @@ ReportRun::CompiledElement ReportRun::compileElement(const Element &element,
         definition.scope = element.scope;
         definition.cursor = defaultCursor;
         if (element.scope == AggregateScope::Group) {
-            definition.group = band.group;
+            // The band's own group, or in any other band the innermost one.
+            definition.group = band.group >= 0 ? band.group : int(m_template.groups.size()) - 1;
             for (int i = 0; i < int(m_template.groups.size()); ++i) {
                 if (m_template.groups[size_t(i)].name.compare(element.group, Qt::CaseInsensitive)
                     == 0)
@@ -256,15 +260,28 @@ ReportRun::CompiledElement ReportRun::compileElement(const Element &element,
             }
         }
         definition.value = compileExpression(element.expression, defaultCursor, at);
+        definition.where = at;
         compiled.aggregate = m_aggregates.add(std::move(definition));
+        // In the band whose own rows feed it, only the value so far makes
+        // sense: the whole total on every row would repeat one number.
+        const bool ownRows = (band.band->kind == BandKind::Detail
+                              || band.band->kind == BandKind::SubDetail)
+                             && band.cursor == defaultCursor;
+        compiled.running = element.running || ownRows;
     }
     if (element.kind == ElementKind::Chart || element.kind == ElementKind::CrossTab)
         compileBreakdown(compiled, band, defaultCursor, at);
     if (element.kind == ElementKind::Image && !element.file.isEmpty()) {
-        const QString path = QDir(m_options.baseFolder).filePath(element.file);
-        const QImage image(path);
-        compiled.fileImage = image.isNull() ? -1 : m_document.addImage(image);
+        compiled.filePicture = m_pictures.fromFile(QDir(m_options.baseFolder)
+                                                           .filePath(element.file),
+                                                   element.geometry.size(), element.keepAspect);
     }
+    const double width = m_template.page.paper == Paper::LabelSheet
+                                  ? m_template.page.labels.width
+                                  : m_template.page.printableWidth();
+    compiled.offPage = element.geometry.left() < -0.01
+                       || element.geometry.right() > width + 0.01;
+    m_printableWidth = printableWidthText(width);
     return compiled;
 }
 
@@ -273,6 +290,46 @@ void ReportRun::markStale(int cursor) const
     for (const int dependent : m_cursors[size_t(cursor)].dependents) {
         m_cursors[size_t(dependent)].stale = true;
         markStale(dependent);
+    }
+}
+
+void ReportRun::markLookupsStale(int cursor) const
+{
+    for (const int dependent : m_cursors[size_t(cursor)].dependents) {
+        if (!m_cursors[size_t(dependent)].driven)
+            m_cursors[size_t(dependent)].stale = true;
+        markLookupsStale(dependent);
+    }
+}
+
+std::shared_ptr<const RowState> ReportRun::rowState()
+{
+    // Rows are swapped in whole as they are read, so an unchanged row is the
+    // same shared data as the last time.
+    bool same = m_lastState && m_lastState->rows.size() == m_drivenCursors.size();
+    for (size_t i = 0; same && i < m_drivenCursors.size(); ++i) {
+        const Cursor &cursor = m_cursors[size_t(m_drivenCursors[i])];
+        same = cursor.row.constData() == m_lastState->rows[i].constData()
+               && cursor.hasRow == m_lastState->hasRow[i];
+    }
+    if (same)
+        return m_lastState;
+    auto state = std::make_shared<RowState>();
+    for (const int index : m_drivenCursors) {
+        state->rows.push_back(m_cursors[size_t(index)].row);
+        state->hasRow.push_back(m_cursors[size_t(index)].hasRow);
+    }
+    m_lastState = state;
+    return m_lastState;
+}
+
+void ReportRun::applyRowState(const RowState &state)
+{
+    for (size_t i = 0; i < m_drivenCursors.size() && i < state.rows.size(); ++i) {
+        Cursor &cursor = m_cursors[size_t(m_drivenCursors[i])];
+        cursor.row = state.rows[i];
+        cursor.hasRow = state.hasRow[i];
+        markLookupsStale(m_drivenCursors[i]);
     }
 }
 

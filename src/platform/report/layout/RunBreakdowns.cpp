@@ -150,14 +150,14 @@ void ReportRun::feedBreakdowns(int cursor)
     }
 }
 
-double ReportRun::renderChart(const CompiledElement &compiled, DisplayList &out)
+void ReportRun::renderChart(const CompiledElement &compiled, Piece &out)
 {
     if (compiled.breakdown < 0) {
-        renderNotice(compiled,
+        renderNotice(compiled, compiled.element->geometry,
                      QStringLiteral("Gráfico: diga o que separa as barras (Categoria) ou de "
                                     "que grupo mostra os totais"),
                      out);
-        return 0;
+        return;
     }
     // Drawn once the run is over, when every value of its scope is known: for
     // now a place holder that learns the page and the place it lands on.
@@ -168,15 +168,14 @@ double ReportRun::renderChart(const CompiledElement &compiled, DisplayList &out)
     run.box = compiled.element->geometry;
     run.style = compiled.style;
     run.deferred = addDeferred(deferred);
-    out.texts.push_back(std::move(run));
-    return 0;
+    out.items.texts.push_back(std::move(run));
 }
 
 void ReportRun::drawChartAt(const Deferred &deferred)
 {
     const CompiledElement &compiled = *deferred.chart;
     const Element &element = *compiled.element;
-    const QRectF rect = m_document.page(deferred.page).items.texts[size_t(deferred.text)].box;
+    const QRectF rect = deferred.box;
     DisplayList items;
     if (element.background.isValid() && element.background.alpha() > 0) {
         BoxItem fill;
@@ -197,13 +196,13 @@ void ReportRun::drawChartAt(const Deferred &deferred)
     m_document.addLateItems(deferred.page, items);
 }
 
-double ReportRun::renderCrossTab(const CompiledElement &compiled, DisplayList &out)
+void ReportRun::renderCrossTab(const CompiledElement &compiled, Piece &out)
 {
     const Element &element = *compiled.element;
     if (compiled.breakdown < 0) {
-        renderNotice(compiled,
+        renderNotice(compiled, element.geometry,
                      QStringLiteral("Tabela cruzada: diga o que dá as linhas e as colunas"), out);
-        return 0;
+        return;
     }
     CrossTabLook look;
     look.corner = element.text;
@@ -230,7 +229,7 @@ double ReportRun::renderCrossTab(const CompiledElement &compiled, DisplayList &o
         for (const double height : slice.rowHeights)
             m_crossTab.height += height;
     }
-    return std::max(0.0, m_crossTab.height - m_crossTab.designHeight);
+    out.growth = std::max(0.0, m_crossTab.height - m_crossTab.designHeight);
 }
 
 void ReportRun::placeBand(Block block)
@@ -249,6 +248,11 @@ void ReportRun::placeBand(Block block)
     Block before;
     Block after;
     before.kind = after.kind = block.kind;
+    // What goes with the band onto its page goes with its first part.
+    before.feeds = std::move(block.feeds);
+    before.warnings = std::move(block.warnings);
+    before.state = after.state = block.state;
+    before.mark = block.mark;
     split.split(block.items, before.items, after.items);
     before.height = table.top;
     after.height = std::max(block.height - table.top - occupied, bottomOf(after.items));
@@ -265,7 +269,7 @@ void ReportRun::placeBand(Block block)
         const CrossTabSlice &slice = table.slices[s];
         Block heading = rowBlock(slice.heading, slice.headingHeight);
         m_pages->beginKeep();
-        if (s == 0 && (before.height > kEpsilon || !before.items.isEmpty()))
+        if (s == 0 && (before.height > kEpsilon || !before.items.isEmpty() || before.mark >= 0))
             m_pages->place(std::move(before));
         if (s > 0)
             m_pages->place(rowBlock({}, table.gap));

@@ -144,6 +144,7 @@ void ReportRun::prepareTable()
 void ReportRun::recordBand(const CompiledBand &band)
 {
     const size_t bandIndex = size_t(band.band - m_template.bands.data());
+    m_runningCells.clear();
     if (m_table->bandFields[bandIndex].empty())
         return;
     TableRecord record;
@@ -168,9 +169,15 @@ void ReportRun::recordBand(const CompiledBand &band)
                                     formatValue(compiled.value.evaluate(*this), element.format));
                 break;
             case ElementKind::Calc:
-                m_tableTotals.push_back({m_table->records.size(), record.values.size(),
-                                         compiled.aggregate,
-                                         m_aggregates.currentInstance(compiled.aggregate)});
+                // A running value is known where it is placed, a total at the end.
+                if (compiled.running) {
+                    m_runningCells.insert(&compiled, {int(m_table->records.size()),
+                                                      int(record.values.size())});
+                } else {
+                    m_tableTotals.push_back({m_table->records.size(), record.values.size(),
+                                             compiled.aggregate,
+                                             m_aggregates.currentInstance(compiled.aggregate)});
+                }
                 break;
             case ElementKind::System:
                 switch (element.system) {

@@ -6,6 +6,14 @@ namespace {
 
 constexpr double kDpi = 1200.0;
 constexpr double kMmPerDot = 25.4 / kDpi;
+// Widths are added up word by word and space by space; this much wider than
+// its room still counts as fitting (the rounding of the sums).
+constexpr double kSlackDots = 0.5;
+
+bool isSpace(QChar c)
+{
+    return c == QLatin1Char(' ');
+}
 
 } // namespace
 
@@ -26,6 +34,10 @@ QFont TextMeasure::toFont(const FontSpec &spec)
     font.setUnderline(spec.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
+    // Ligatures off ("fi", "fl" would reach the PDF as one character that
+    // search and copy do not find as letters); letter spacing of its own is
+    // what turns them off in Qt, at 100 % it changes no width or kerning.
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
     return font;
 }
 
@@ -38,6 +50,26 @@ TextMeasure::FontMeasure::FontMeasure(const QFont &font, QPaintDevice *reference
 double TextMeasure::FontMeasure::width(const QString &text)
 {
     return widths.value(text, [&] { return metrics.horizontalAdvance(text); });
+}
+
+qsizetype TextMeasure::FontMeasure::fitting(QStringView text, double limit, bool atLeastOne)
+{
+    // Character by character, so a long run without spaces costs its length
+    // and not its length times the number of tries.
+    double total = 0;
+    qsizetype n = 0;
+    while (n < text.size()) {
+        const qsizetype step = text[n].isHighSurrogate() && n + 1 < text.size() ? 2 : 1;
+        const double advance = step == 1 ? metrics.horizontalAdvance(text[n])
+                                         : metrics.horizontalAdvance(text.mid(n, 2).toString());
+        if (total + advance > limit + kSlackDots)
+            break;
+        total += advance;
+        n += step;
+    }
+    if (n == 0 && atLeastOne && !text.isEmpty())
+        return text[0].isHighSurrogate() && text.size() > 1 ? 2 : 1;
+    return n;
 }
 
 TextMeasure::FontMeasure &TextMeasure::measure(const QFont &font)
@@ -54,6 +86,12 @@ TextMeasure::FontMeasure &TextMeasure::measure(const QFont &font)
     return *entry;
 }
 
+QFont TextMeasure::shared(const QFont &font)
+{
+    measure(font);
+    return m_fonts.constFind(font).key();
+}
+
 double TextMeasure::lineHeight(const QFont &font)
 {
     return measure(font).height * kMmPerDot;
@@ -64,22 +102,81 @@ double TextMeasure::width(const QFont &font, const QString &text)
     return measure(font).width(text) * kMmPerDot;
 }
 
-QString TextMeasure::fit(const QFont &font, const QString &text, double width)
+QString TextMeasure::elide(const QFont &font, const QString &text, double width, bool marked)
 {
     FontMeasure &m = measure(font);
     const double limit = width / kMmPerDot;
-    if (m.width(text) <= limit)
+    if (!marked && m.width(text) <= limit + kSlackDots)
         return text;
-    qsizetype low = 0;
-    qsizetype high = text.size();
-    while (low < high) {
-        const qsizetype mid = (low + high + 1) / 2;
-        if (m.metrics.horizontalAdvance(text.left(mid)) <= limit)
-            low = mid;
-        else
-            high = mid - 1;
+    const double room = limit - m.width(ellipsis());
+    if (room <= 0)
+        return ellipsis();
+    QString head = text.left(m.fitting(text, room, false));
+    while (head.endsWith(QLatin1Char(' ')))
+        head.chop(1);
+    return head + ellipsis();
+}
+
+void TextMeasure::wrapParagraph(FontMeasure &m, QStringView paragraph, double limit,
+                                QStringList &lines)
+{
+    const qsizetype n = paragraph.size();
+    qsizetype lineStart = -1; // the line being filled: [lineStart, lineEnd)
+    qsizetype lineEnd = 0;
+    double lineWidth = 0;
+
+    auto emitLine = [&] {
+        if (lineStart < 0)
+            return;
+        const QString line = paragraph.mid(lineStart, lineEnd - lineStart).toString();
+        lines << line;
+        lineStart = -1;
+        lineWidth = 0;
+    };
+    // A word wider than the whole line is broken where the line ends.
+    auto startWith = [&](qsizetype begin, qsizetype end, double wordWidth) {
+        while (wordWidth > limit + kSlackDots) {
+            const qsizetype take = m.fitting(paragraph.mid(begin, end - begin), limit, true);
+            lines << paragraph.mid(begin, take).toString();
+            begin += take;
+            wordWidth = m.width(paragraph.mid(begin, end - begin).toString());
+        }
+        lineStart = begin;
+        lineEnd = end;
+        lineWidth = wordWidth;
+    };
+
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype spaceStart = i;
+        while (i < n && isSpace(paragraph[i]))
+            ++i;
+        const qsizetype wordStart = i;
+        while (i < n && !isSpace(paragraph[i]))
+            ++i;
+        if (wordStart == i)
+            break; // spaces at the end of the paragraph
+        const double wordWidth = m.width(paragraph.mid(wordStart, i - wordStart).toString());
+        if (lineStart < 0 && spaceStart == 0 && wordStart > 0) {
+            // The paragraph's own indent stays.
+            startWith(0, i, m.width(paragraph.mid(0, i).toString()));
+            continue;
+        }
+        if (lineStart < 0) {
+            startWith(wordStart, i, wordWidth);
+            continue;
+        }
+        const double spaceWidth = m.width(
+                paragraph.mid(spaceStart, wordStart - spaceStart).toString());
+        if (lineWidth + spaceWidth + wordWidth <= limit + kSlackDots) {
+            lineEnd = i;
+            lineWidth += spaceWidth + wordWidth;
+            continue;
+        }
+        emitLine();
+        startWith(wordStart, i, wordWidth);
     }
-    return text.left(low);
+    emitLine();
 }
 
 QStringList TextMeasure::wrap(const QFont &font, const QString &text, double width)
@@ -90,28 +187,11 @@ QStringList TextMeasure::wrap(const QFont &font, const QString &text, double wid
     QString normalized = text;
     normalized.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     normalized.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    for (const QString &paragraph : normalized.split(QLatin1Char('\n'))) {
-        QString rest = paragraph;
-        if (rest.isEmpty()) {
-            lines << QString();
-            continue;
-        }
-        while (!rest.isEmpty()) {
-            if (m.width(rest) <= limit) {
-                lines << rest;
-                break;
-            }
-            QString head = fit(font, rest, width);
-            if (head.isEmpty())
-                head = rest.left(1); // a column narrower than one letter still advances
-            const qsizetype space = head.lastIndexOf(QLatin1Char(' '));
-            if (space > 0 && head.size() < rest.size() && rest.at(head.size()) != QLatin1Char(' '))
-                head = head.left(space);
-            lines << head.trimmed();
-            rest = rest.mid(head.size());
-            while (rest.startsWith(QLatin1Char(' ')))
-                rest.remove(0, 1);
-        }
+    for (const QStringView paragraph : QStringView(normalized).split(QLatin1Char('\n'))) {
+        const qsizetype before = lines.size();
+        wrapParagraph(m, paragraph, limit, lines);
+        if (lines.size() == before)
+            lines << QString(); // an empty line of the text stays a line
     }
     return lines;
 }

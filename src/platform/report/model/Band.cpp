@@ -2,6 +2,16 @@
 
 namespace report {
 
+Band defaultBand(BandKind kind)
+{
+    Band band;
+    band.kind = kind;
+    const bool header = kind == BandKind::GroupHeader || kind == BandKind::SubDetailHeader;
+    band.keepWithNext = header;
+    band.repeat = header;
+    return band;
+}
+
 int bandOrder(BandKind kind)
 {
     return static_cast<int>(kind);

@@ -36,12 +36,21 @@ struct Band
     QString group;             ///< GroupHeader, GroupFooter: the group's name
     bool keepTogether = false; ///< never split across pages; moves whole instead
     bool newPage = false;      ///< starts on a new page
+    /// Never left alone at a page's foot: moves to the next page with the
+    /// band after it. Default for group and sub-detail headers.
+    bool keepWithNext = false;
+    /// GroupHeader, SubDetailHeader: printed again under the page header of
+    /// every page its group or list goes on (default).
+    bool repeat = false;
     QString visibleWhen;       ///< condition; empty: always printed
     std::vector<Element> elements;
 
     friend bool operator==(const Band &, const Band &) = default;
 };
 
+/// A new band of the kind with that kind's defaults; the template file
+/// writes only what differs from these.
+Band defaultBand(BandKind kind);
 /// Rank of a kind in the template's band order (lower prints higher up).
 int bandOrder(BandKind kind);
 /// The band kind's caption as the designer shows it ("Detalhe").

@@ -26,10 +26,36 @@ enum class Aggregate { Sum, Count, Average, Min, Max };
 /// group, one page, or one opening of its pipeline (a sub-detail under its
 /// master row).
 enum class AggregateScope { Report, Group, Page, Pipeline };
-enum class SystemValue { Page, PageCount, PageOfPages, Date, Time, PrintedOn, ReportName };
+/// Continued prints its format ("(continuação)" when empty) only where its
+/// band is printed again at the top of a page the group or list goes on.
+enum class SystemValue {
+    Page,
+    PageCount,
+    PageOfPages,
+    Date,
+    Time,
+    PrintedOn,
+    ReportName,
+    Continued
+};
 enum class LineDirection { Horizontal, Vertical, DiagonalDown, DiagonalUp };
 enum class PenStyle { Solid, Dash, Dot };
 enum class BarcodeType { Code128, Ean13, Code39, Interleaved2of5, QrCode };
+/// How a text that is longer than its box prints. None of them loses text
+/// unsaid: a text still cut is in the run's warnings.
+enum class TextFit {
+    /// Breaks into lines at spaces; the element and its band grow. In a band
+    /// that keeps its height (the page footer, a label) it shrinks instead.
+    Grow,
+    Shrink,   ///< a smaller font, down to minFontSize; past that cut with "…"
+    Ellipsis, ///< cut at the end of the box with "…"
+};
+/// How an element follows its band when a text in the band grows.
+enum class Anchor {
+    Top,     ///< stays, or moves down with a grown text above it
+    Bottom,  ///< keeps its distance to the band's bottom
+    Stretch, ///< its top as Top, its bottom keeps its distance to the band's bottom
+};
 enum class ChartType { Bar, Line, Pie };
 
 struct FontSpec
@@ -75,11 +101,15 @@ struct Element
     FontSpec font;
     HAlign align = HAlign::Left;
     VAlign valign = VAlign::Top;
-    bool wordWrap = false;    ///< Memo always wraps and grows
+    bool wordWrap = false;    ///< Shrink and Ellipsis: break into lines within the box
     QColor color = Qt::black; ///< text; the stroke of Line and Box
     QColor background;        ///< invalid: transparent
     Borders borders;
     QColor borderColor = Qt::black;
+
+    TextFit fit = TextFit::Grow;
+    double minFontSize = 5.0; ///< points; TextFit::Shrink goes no smaller
+    Anchor anchor = Anchor::Top;
 
     QString visibleWhen;   ///< condition; empty: always visible
     QString highlightWhen; ///< condition for highlightColor as text colour
@@ -89,6 +119,10 @@ struct Element
     AggregateScope scope = AggregateScope::Report;
     QString group;    ///< AggregateScope::Group: the group's name
     QString pipeline; ///< Calc: the pipeline whose rows feed it (default: the band's)
+    /// Calc: the value so far where it stands (a running total, a line
+    /// number), not the total of the whole scope. Always so in the band
+    /// whose own rows feed it.
+    bool running = false;
 
     SystemValue system = SystemValue::Page;
 

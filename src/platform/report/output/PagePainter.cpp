@@ -17,7 +17,7 @@ constexpr double kTextDotsPerMm = 1200 / 25.4;
 void paintPage(QPainter &painter, const ReportDocument &document, int pageIndex,
                ShapedTexts *shaped)
 {
-    const Page &page = document.page(pageIndex);
+    const Page page = document.page(pageIndex);
     const double sx = painter.device()->logicalDpiX() / 25.4;
     const double sy = painter.device()->logicalDpiY() / 25.4;
     auto point = [&](const QPointF &mm) {

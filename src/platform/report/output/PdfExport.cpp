@@ -42,10 +42,29 @@ ReportError cannotWrite(const QString &path)
                                .arg(QFileInfo(path).absoluteFilePath()));
 }
 
+/// Draws every character of every style of the document, so that each
+/// part's font subsets hold the same glyphs in the same order and the join
+/// can keep one of each. The page itself is left out of the joined file.
+void paintGlyphPage(QPainter &painter, const ReportDocument &document, ShapedTexts &shaped)
+{
+    const std::vector<TextStyle> &styles = document.styles();
+    for (int style = 0; style < int(styles.size()); ++style) {
+        const QString characters = document.characters(style);
+        if (characters.isEmpty())
+            continue;
+        painter.setFont(styles[size_t(style)].font);
+        const ShapedTexts::Shaped &text =
+                shaped.shaped(style, styles[size_t(style)].font, characters, painter.device());
+        for (const QGlyphRun &glyphs : text.runs)
+            painter.drawGlyphRun(QPointF(0, 0), glyphs);
+    }
+}
+
 /// Paints pages [first, last) of \a document as one PDF into \a device,
-/// keeping up to \a keptTexts texts shaped; false when the device refuses.
+/// after the glyph page when \a glyphPage, keeping up to \a keptTexts texts
+/// shaped; false when the device refuses.
 bool writePages(const ReportDocument &document, int first, int last, QIODevice &device,
-                qsizetype keptTexts)
+                qsizetype keptTexts, bool glyphPage)
 {
     QPdfWriter writer(&device);
     writer.setResolution(1200);
@@ -53,15 +72,19 @@ bool writePages(const ReportDocument &document, int first, int last, QIODevice &
     writer.setTitle(document.documentName());
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     if (last > first)
-        writer.setPageSize(pageSize(document.page(first).size));
+        writer.setPageSize(pageSize(document.pageSize(first)));
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
     ShapedTexts shaped(keptTexts);
+    if (glyphPage) {
+        paintGlyphPage(painter, document, shaped);
+        writer.newPage();
+    }
     for (int i = first; i < last; ++i) {
         if (i > first) {
-            if (document.page(i).size != document.page(i - 1).size)
-                writer.setPageSize(pageSize(document.page(i).size));
+            if (document.pageSize(i) != document.pageSize(i - 1))
+                writer.setPageSize(pageSize(document.pageSize(i)));
             writer.newPage();
         }
         paintPage(painter, document, i, &shaped);
@@ -76,7 +99,8 @@ int partCount(int pages)
 
 /// Paints \a parts contiguous ranges of pages at the same time, each into a
 /// file of its own, and joins them in page order into \a out; \a whenPainted
-/// runs between the two, when the document is no longer read.
+/// runs between the two, when the document is no longer read. One part is
+/// joined too: the join names the font subsets.
 bool writeInParts(const ReportDocument &document, int parts, QIODevice &out,
                   const std::function<void()> &whenPainted)
 {
@@ -84,6 +108,7 @@ bool writeInParts(const ReportDocument &document, int parts, QIODevice &out,
     if (!folder.isValid())
         return false;
     const int pages = document.pageCount();
+    const bool glyphPages = parts > 1;
     QStringList files;
     std::vector<std::future<bool>> painted;
     for (int part = 0; part < parts; ++part) {
@@ -91,13 +116,13 @@ bool writeInParts(const ReportDocument &document, int parts, QIODevice &out,
         const int last = int(qint64(pages) * (part + 1) / parts);
         files << folder.filePath(QStringLiteral("parte-%1.pdf").arg(part));
         painted.push_back(std::async(std::launch::async, [&document, first, last, parts,
-                                                          file = files.constLast()] {
+                                                          glyphPages, file = files.constLast()] {
             // The writers share one writer's worth of shaped texts: each
             // keeping them all would multiply the memory by their number.
             QFile device(file);
             return device.open(QIODevice::WriteOnly)
                     && writePages(document, first, last, device,
-                                  ShapedTexts::kKeptTexts / parts);
+                                  ShapedTexts::kKeptTexts / parts, glyphPages);
         }));
     }
     bool written = true;
@@ -107,7 +132,7 @@ bool writeInParts(const ReportDocument &document, int parts, QIODevice &out,
         return false;
     whenPainted();
     try {
-        joinPdfFiles(files, out);
+        joinPdfFiles(files, out, glyphPages);
     } catch (const std::exception &) {
         return false;
     }
@@ -122,10 +147,8 @@ void writePdf(const ReportDocument &document, const QString &path,
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw cannotWrite(path);
-    const int parts = partCount(document.pageCount());
-    const bool written = parts == 1 ? writePages(document, 0, document.pageCount(), file,
-                                                         ShapedTexts::kKeptTexts)
-                                    : writeInParts(document, parts, file, whenPainted);
+    const bool written = writeInParts(document, partCount(document.pageCount()), file,
+                                      whenPainted);
     if (!written || !file.commit())
         throw cannotWrite(path);
 }

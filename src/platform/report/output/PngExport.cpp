@@ -12,7 +12,7 @@ namespace report {
 
 void exportPng(const ReportDocument &document, int pageIndex, const QString &path, int dpi)
 {
-    const QSizeF mm = document.page(pageIndex).size;
+    const QSizeF mm = document.pageSize(pageIndex);
     QImage image(qRound(mm.width() / 25.4 * dpi), qRound(mm.height() / 25.4 * dpi),
                  QImage::Format_RGB32);
     const int dotsPerMeter = qRound(dpi / 0.0254);

@@ -24,7 +24,7 @@ void printDocument(const ReportDocument &document, QPrinter &printer, const Prin
     printer.setFullPage(true);
     printer.setPageMargins(QMarginsF(0, 0, 0, 0));
     auto sizeOf = [&](int index) {
-        return QPageSize(document.page(index).size, QPageSize::Millimeter, QString(),
+        return QPageSize(document.pageSize(index), QPageSize::Millimeter, QString(),
                          QPageSize::ExactMatch);
     };
     printer.setPageSize(sizeOf(first - 1));
@@ -36,7 +36,7 @@ void printDocument(const ReportDocument &document, QPrinter &printer, const Prin
     ShapedTexts shaped;
     for (int i = first - 1; i < last; ++i) {
         if (i > first - 1) {
-            if (document.page(i).size != document.page(i - 1).size)
+            if (document.pageSize(i) != document.pageSize(i - 1))
                 printer.setPageSize(sizeOf(i));
             printer.newPage();
         }

@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QGlyphRun>
+#include <QHash>
+#include <QRawFont>
 #include <QList>
 #include <QString>
 
@@ -18,7 +20,10 @@ namespace report {
 /// page, and shaping them again on each is most of the cost of drawing a
 /// long report's text. Meant for one painter's device at a time, of print
 /// resolution (printer, PDF): at screen resolutions a glyph may land a
-/// fraction of a pixel away from where QPainter::drawText puts it.
+/// fraction of a pixel away from where QPainter::drawText puts it. A text
+/// whose every character the style's font holds is laid glyph by glyph with
+/// the font's kerned advances, as the layout measured it (ligatures are off,
+/// so nothing else would change); any other goes through Qt's shaping.
 class ShapedTexts
 {
 public:
@@ -42,7 +47,11 @@ public:
                          QPaintDevice *device);
 
 private:
+    /// The style's font at the device's size, for laying glyphs directly.
+    const QRawFont &rawFont(int style, const QFont &font, QPaintDevice *device);
+
     KeptValues<std::pair<int, QString>, Shaped> m_shaped;
+    QHash<int, QRawFont> m_rawFonts;
 };
 
 } // namespace report

@@ -3,6 +3,7 @@
 #include "platform/data/Dataset.h"
 #include "platform/fb/Error.h"
 #include "platform/fb/ParamParser.h"
+#include "platform/fb/Statement.h"
 #include "platform/report/ReportError.h"
 
 #include <limits>
@@ -15,6 +16,8 @@ DatasetPipeline::DatasetPipeline(const QString &userName, data::Dataset *dataset
     , m_dataset(dataset)
     , m_reading(reading)
 {}
+
+DatasetPipeline::~DatasetPipeline() = default;
 
 void DatasetPipeline::fail(const QString &databaseText) const
 {
@@ -63,6 +66,11 @@ void DatasetPipeline::open(const MasterRow *master)
                 m_dataset->close();
         }
         ensureOpen();
+        m_forward.reset();
+        if (openForward()) {
+            m_atFirst = true;
+            return;
+        }
         if (m_reading == Reading::MovingTheCursor)
             m_dataset->first();
         else // a list opened at its end holds only its last rows so far
@@ -72,6 +80,41 @@ void DatasetPipeline::open(const MasterRow *master)
     }
     m_atFirst = true;
     m_nextRow = 0;
+}
+
+bool DatasetPipeline::openForward()
+{
+    // Reading a list opened at its end whole would bring every earlier window
+    // into it; reading in place one not fetched to its end, every row left.
+    // A list whose cursor must move (details follow it) is read through it.
+    const QVariantMap whole = m_dataset->wholeResultParams();
+    const bool atEnd = m_dataset->hasEarlierRows();
+    if (atEnd ? whole.isEmpty()
+              : m_reading == Reading::MovingTheCursor || m_dataset->allFetched()
+                        || m_dataset->masterSource()) {
+        return false;
+    }
+    auto statement = std::make_unique<fb::Statement>(*m_dataset->transaction(),
+                                                     m_dataset->sqlText());
+    // Fields of its own (lookups) the statement does not give.
+    if (statement->columns().size() != m_dataset->fieldCount())
+        return false;
+    for (const QString &name : statement->paramNames()) {
+        QVariant value = m_dataset->params().value(name);
+        for (auto it = whole.cbegin(); it != whole.cend(); ++it) {
+            if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+                value = it.value();
+        }
+        statement->setParam(name, value);
+    }
+    statement->execute();
+    m_forward = std::move(statement);
+    return true;
+}
+
+void DatasetPipeline::close()
+{
+    m_forward.reset();
 }
 
 bool DatasetPipeline::nextInPlace(QVector<QVariant> &row)
@@ -91,6 +134,12 @@ bool DatasetPipeline::next(QVector<QVariant> &row)
     if (!m_dataset || !m_dataset->isOpen())
         return false;
     try {
+        if (m_forward) {
+            if (!m_forward->fetch())
+                return false;
+            m_forward->readRow(row);
+            return true;
+        }
         if (m_reading == Reading::InPlace)
             return nextInPlace(row);
         if (!m_atFirst)

@@ -29,7 +29,7 @@ QSizeF PageCanvas::pageSizeAtFullScale(int index) const
 {
     if (index < 0 || index >= m_document.pageCount())
         return {};
-    return m_document.page(index).size * pixelsPerMm();
+    return m_document.pageSize(index) * pixelsPerMm();
 }
 
 void PageCanvas::setPage(int index)
@@ -82,6 +82,13 @@ void PageCanvas::paintEvent(QPaintEvent *)
     painter.scale(m_zoom, m_zoom);
     paintPage(painter, m_document, m_page);
     painter.restore();
+    // What printed otherwise than its template asks, framed in red.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0xd0, 0x20, 0x20), 1.5, Qt::DashLine));
+    for (const ReportWarning &warning : m_document.warnings()) {
+        if (warning.page == m_page)
+            painter.drawRect(toWidget(warning.box).adjusted(-2, -2, 2, 2));
+    }
     if (!m_highlight.isEmpty()) {
         painter.setPen(QPen(QColor(0xd0, 0x80, 0x00), 1.5));
         painter.setBrush(QColor(255, 220, 0, 90));

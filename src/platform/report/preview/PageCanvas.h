@@ -8,7 +8,8 @@ namespace report {
 class ReportDocument;
 
 /// One page of the preview at a zoom, on a grey desk, with the current search
-/// hit marked. Sized to the page so a scroll area can move it.
+/// hit marked and the document's warnings on the page framed in red. Sized to
+/// the page so a scroll area can move it.
 class PageCanvas : public QWidget
 {
     Q_OBJECT

@@ -10,11 +10,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -66,8 +68,10 @@ ReportPreview::ReportPreview(ReportDocument document, QWidget *parent)
     m_canvas = new PageCanvas(m_document);
     m_scroll->setWidget(m_canvas);
     m_scroll->setFocusPolicy(Qt::StrongFocus);
+    m_scroll->viewport()->installEventFilter(this);
     splitter->addWidget(m_pages);
     splitter->addWidget(m_scroll);
+    splitter->addWidget(buildWarningList(splitter));
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter, 1);
 
@@ -101,6 +105,44 @@ QAction *ReportPreview::addAction(QToolBar *bar, const QString &text, const QKey
     if (bar)
         bar->addAction(action);
     return action;
+}
+
+QWidget *ReportPreview::buildWarningList(QWidget *parent)
+{
+    auto *panel = new QWidget(parent);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 4, 4, 4);
+    const std::vector<ReportWarning> &warnings = m_document.warnings();
+    QString title = QStringLiteral("Textos cortados (%1)").arg(m_document.warningCount());
+    if (m_document.warningCount() > int(warnings.size()))
+        title += QStringLiteral(", os primeiros %1").arg(warnings.size());
+    auto *heading = new QLabel(title, panel);
+    heading->setStyleSheet(QStringLiteral("font-weight: bold"));
+    layout->addWidget(heading);
+    m_warnings = new QListWidget(panel);
+    m_warnings->setObjectName(QStringLiteral("TextosCortados"));
+    m_warnings->setWordWrap(true);
+    m_warnings->setFocusPolicy(Qt::NoFocus);
+    for (const ReportWarning &warning : warnings)
+        m_warnings->addItem(warning.message());
+    connect(m_warnings, &QListWidget::currentRowChanged, this, &ReportPreview::showWarning);
+    layout->addWidget(m_warnings, 1);
+    panel->setMinimumWidth(220);
+    panel->setMaximumWidth(360);
+    panel->setVisible(!warnings.empty());
+    return panel;
+}
+
+void ReportPreview::showWarning(int index)
+{
+    const std::vector<ReportWarning> &warnings = m_document.warnings();
+    if (index < 0 || size_t(index) >= warnings.size() || warnings[size_t(index)].page < 0)
+        return;
+    const ReportWarning &warning = warnings[size_t(index)];
+    setCurrentPage(warning.page);
+    m_canvas->setHighlight(warning.box);
+    const QRect area = m_canvas->toWidget(warning.box);
+    m_scroll->ensureVisible(area.center().x(), area.center().y(), 60, 60);
 }
 
 void ReportPreview::buildToolBar(QToolBar *bar)
@@ -293,10 +335,13 @@ void ReportPreview::applyFit()
     updateControls();
 }
 
-void ReportPreview::resizeEvent(QResizeEvent *event)
+bool ReportPreview::eventFilter(QObject *watched, QEvent *event)
 {
-    QDialog::resizeEvent(event);
-    applyFit();
+    // The page fits the room it is shown in, which the layout sizes after
+    // the window itself.
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+        applyFit();
+    return QDialog::eventFilter(watched, event);
 }
 
 void ReportPreview::updateControls()
@@ -344,7 +389,7 @@ bool ReportPreview::find(const QString &text)
     int page = m_hitPage >= 0 ? m_hitPage : currentPage();
     int start = m_hitPage >= 0 ? m_hitText + 1 : 0;
     for (int visited = 0; visited <= pages; ++visited) {
-        const auto &texts = m_document.page(page).items.texts;
+        const std::vector<TextRun> texts = m_document.page(page).items.texts;
         for (int i = start; i < int(texts.size()); ++i) {
             if (texts[size_t(i)].text.contains(text, Qt::CaseInsensitive)) {
                 m_hitPage = page;

@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListView;
+class QListWidget;
 class QScrollArea;
 class QSpinBox;
 class QToolBar;
@@ -25,7 +26,10 @@ class ThumbnailModel;
 /// fitted to the width or the whole page), first / prior / next / last,
 /// search in the text, print and export to PDF, PNG, XLSX and CSV. Keys: PgUp,
 /// PgDn, Home, End, Ctrl+F (search), F3 (search again), Ctrl+P, + and -, Esc
-/// closes. Owns its document.
+/// closes. Owns its document. When the report printed something otherwise
+/// than its template asks (a text cut, an element off the page, a picture
+/// that cannot print), the list "Textos cortados" names each one; choosing
+/// one shows it on its page.
 class ReportPreview : public QDialog
 {
     Q_OBJECT
@@ -55,17 +59,22 @@ public:
     /// Writes the report by the file's extension (.pdf, .png, .xlsx, .csv);
     /// \a content says what a .xlsx holds. Throws ReportError.
     void exportTo(const QString &path, SheetContent content = SheetContent::Report) const;
+    /// The list of warnings; hidden when there are none.
+    QListWidget *warningList() const { return m_warnings; }
+    /// Shows the document's warning at \a index on its page.
+    void showWarning(int index);
 
 Q_SIGNALS:
     void currentPageChanged(int index);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum class Fit { None, Width, Page };
 
     void buildToolBar(QToolBar *bar);
+    QWidget *buildWarningList(QWidget *parent);
     void zoomStep(int direction);
     void applyFit();
     void updateControls();
@@ -93,6 +102,7 @@ private:
     QComboBox *m_zoomBox = nullptr;
     QLineEdit *m_search = nullptr;
     QLabel *m_status = nullptr;
+    QListWidget *m_warnings = nullptr;
     Fit m_fit = Fit::Width;
     int m_hitPage = -1;
     int m_hitText = -1;

@@ -23,7 +23,7 @@ QPixmap ThumbnailModel::thumbnail(int page) const
     const auto cached = m_cache.constFind(page);
     if (cached != m_cache.constEnd())
         return *cached;
-    const QSizeF mm = m_document.page(page).size;
+    const QSizeF mm = m_document.pageSize(page);
     const double dpi = kWidth / (mm.width() / 25.4);
     QImage image(kWidth, qRound(mm.height() / 25.4 * dpi), QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dpi / 0.0254));

@@ -8,6 +8,8 @@
 #include "platform/report/designer/BandProperties.h"
 #include "platform/report/designer/DataView.h"
 #include "platform/report/designer/DesignerDocument.h"
+#include "platform/report/designer/DesignerEdits.h"
+#include "platform/report/designer/ElementCommands.h"
 #include "platform/report/designer/DesignerOutline.h"
 #include "platform/report/designer/DesignerScene.h"
 #include "platform/report/designer/DesignerSettings.h"
@@ -24,6 +26,7 @@
 #include "platform/report/designer/WarningList.h"
 #include "platform/report/expr/Expression.h"
 #include "platform/report/format/TemplateFile.h"
+#include "platform/report/layout/TextMeasure.h"
 #include "platform/report/preview/ReportPreview.h"
 
 #include <QtTest>
@@ -616,6 +619,44 @@ private Q_SLOTS:
 
         QTest::keyClick(page, Qt::Key_D, Qt::ControlModifier);
         QVERIFY(!scene->showsData());
+        document.undoStack()->setClean();
+    }
+
+    void theWholeDataIsCheckedOnRequest()
+    {
+        ScriptedDialogs dialogs;
+        PipelineSet pipelines = sample::orderData(8);
+        ReportDesigner designer(m_path, pipelines);
+        showActive(&designer);
+        DesignerDocument &document = *designer.document();
+        const int parts = bandIndex(document.tpl(), BandKind::SubDetail);
+        // The parts' description cut with an ellipsis, just wide enough for the first part.
+        Element description = document.tpl().bands[size_t(parts)].elements[0];
+        QCOMPARE(description.expression, QStringLiteral("Produtos.DESCRICAO"));
+        TextMeasure measure;
+        description.fit = TextFit::Ellipsis;
+        description.geometry.setWidth(
+                edits::roundMm(measure.width(TextMeasure::toFont(description.font),
+                                             QStringLiteral("Fonte ATX 500W (item 1)"))
+                               + 1.2));
+        document.push(new ChangeElements(document, QStringLiteral("Estreitar"), {{parts, 0}},
+                                         {description}));
+        WarningList *list = designer.warningList();
+        const QStringList firstRecords = list->texts();
+        for (const QString &text : firstRecords)
+            QVERIFY2(!text.contains(QStringLiteral("Pecas_1")), qPrintable(text));
+
+        QTest::keyClick(designer.view()->viewport(), Qt::Key_D,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        const QString cut = QStringLiteral("Texto cortado em \"Pecas_1\" da banda \"Pecas\", "
+                                           "página 1: \"Memória DDR4 8GB (item 3)\"");
+        QVERIFY2(list->texts().contains(cut), qPrintable(list->texts().join(QLatin1Char('\n'))));
+        QVERIFY(designer.scene()->elementItem({parts, 0})->warning().contains(cut));
+        // A change makes the run's findings stale: they go until the next check.
+        designer.scene()->select(Selection{parts, {{parts, 0}}});
+        QTest::keyClick(designer.view()->viewport(), Qt::Key_Right);
+        QVERIFY(!list->texts().contains(cut));
+        QVERIFY(dialogs.shown().isEmpty());
         document.undoStack()->setClean();
     }
 

@@ -126,12 +126,22 @@ ShownData DataView::shown(const Element &element, const Band &band, const Templa
             drawBarcode(element, band, shown);
         } else if (const std::optional<QString> text = printedText(element, band, tpl)) {
             shown.text = *text;
+            shown.fitted = fit(element, band, tpl, *text);
         }
     } catch (const ReportError &error) {
         shown.failed = true;
         shown.text = error.message();
     }
     return shown;
+}
+
+FittedText DataView::fit(const Element &element, const Band &band, const Template &tpl,
+                         const QString &text) const
+{
+    const bool fixed = band.kind == BandKind::PageFooter
+                       || (tpl.page.paper == Paper::LabelSheet && band.kind == BandKind::Detail);
+    return fitText(m_measure, TextMeasure::toFont(element.font), text, element.geometry,
+                   Fitting::of(element, fixed));
 }
 
 QImage DataView::picture(const Element &element, const Band &band) const

@@ -2,6 +2,7 @@
 
 #include "platform/report/designer/FirstRecords.h"
 #include "platform/report/document/DisplayList.h"
+#include "platform/report/layout/TextFitting.h"
 #include "platform/report/layout/TextMeasure.h"
 #include "platform/report/model/Template.h"
 
@@ -22,6 +23,8 @@ struct ShownData
     bool hidden = false; ///< it does not print for the first records
     QImage image;        ///< a picture's
     DisplayList drawing; ///< a bar code's modules and text, in the element's coordinates
+    /// A text's lines as the report fits them into the box (grown, shrunk, cut).
+    std::optional<FittedText> fitted;
 };
 
 /// The designer's view of a template with data: what each element prints
@@ -48,6 +51,10 @@ public:
     /// before the records are read, and when the condition cannot be computed.
     bool prints(const Element &element, const Band &band) const;
     TextMeasure &measure() const { return m_measure; }
+    /// The text fitted into the element's box as the run fits it: a page
+    /// footer and a label of a label sheet keep their height.
+    FittedText fit(const Element &element, const Band &band, const Template &tpl,
+                   const QString &text) const;
 
 private:
     QImage picture(const Element &element, const Band &band) const;

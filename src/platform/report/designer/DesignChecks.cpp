@@ -3,6 +3,7 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/designer/DataView.h"
 #include "platform/report/designer/DesignerEdits.h"
+#include "platform/report/document/ReportWarning.h"
 #include "platform/report/layout/TextFitting.h"
 #include "platform/report/layout/TextMeasure.h"
 
@@ -83,13 +84,6 @@ QString where(const Band &band, const Element &element)
             .arg(elementCaption(element.kind), element.name, band.name);
 }
 
-/// A band that never grows: a page footer, a label of a label sheet.
-bool keepsItsHeight(const Template &tpl, const Band &band)
-{
-    return band.kind == BandKind::PageFooter
-           || (tpl.page.paper == Paper::LabelSheet && band.kind == BandKind::Detail);
-}
-
 /// The warnings of one element, whose band is the \a b th.
 void checkElement(const Template &tpl, int b, int e, const DataView &data,
                   std::vector<DesignWarning> &warnings)
@@ -133,9 +127,7 @@ void checkElement(const Template &tpl, int b, int e, const DataView &data,
     if (!text || text->isEmpty())
         return;
     TextMeasure &measure = data.measure();
-    const FittedText fitted = fitText(measure, TextMeasure::toFont(element.font), *text,
-                                      element.geometry,
-                                      Fitting::of(element, keepsItsHeight(tpl, band)));
+    const FittedText fitted = data.fit(element, band, tpl, *text);
     const bool framed = std::any_of(band.elements.begin(), band.elements.end(),
                                     [](const Element &e) {
                                         return e.kind == ElementKind::Box && e.lineWidth > 0;
@@ -173,6 +165,30 @@ std::vector<DesignWarning> checkDesign(const Template &tpl, const DataView &data
     for (int b = 0; b < int(tpl.bands.size()); ++b)
         checkBand(tpl, b, data, warnings);
     return warnings;
+}
+
+std::vector<DesignWarning> runWarnings(const Template &tpl,
+                                       const std::vector<ReportWarning> &warnings)
+{
+    std::vector<DesignWarning> found;
+    for (const ReportWarning &warning : warnings) {
+        for (int b = 0; b < int(tpl.bands.size()); ++b) {
+            const Band &band = tpl.bands[size_t(b)];
+            if (band.name != warning.band)
+                continue;
+            for (int e = 0; e < int(band.elements.size()); ++e) {
+                if (band.elements[size_t(e)].name != warning.element)
+                    continue;
+                DesignWarning::Kind kind = DesignWarning::Kind::CutText;
+                if (warning.kind == ReportWarning::Kind::OffPage)
+                    kind = DesignWarning::Kind::OffPage;
+                else if (warning.kind == ReportWarning::Kind::NoPicture)
+                    kind = DesignWarning::Kind::Unprintable;
+                found.push_back({kind, {b, e}, warning.message()});
+            }
+        }
+    }
+    return found;
 }
 
 DesignChecker::DesignChecker(const DataView &data)

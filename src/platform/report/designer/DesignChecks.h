@@ -11,6 +11,7 @@
 namespace report {
 
 class DataView;
+struct ReportWarning;
 
 /// Something of the template that will not print as it stands.
 struct DesignWarning
@@ -34,6 +35,12 @@ struct DesignWarning
 /// for the first records), texts that touch a box's frame, elements off the
 /// page or out of their band, bar codes and pictures that cannot print.
 std::vector<DesignWarning> checkDesign(const Template &tpl, const DataView &data);
+
+/// The warnings of a run of the report (every row of its data) on the
+/// template's elements, by band and element name, each in the run's words
+/// with its page.
+std::vector<DesignWarning> runWarnings(const Template &tpl,
+                                       const std::vector<ReportWarning> &warnings);
 
 /// checkDesign() as the designer runs it after every change: a band that did
 /// not change keeps the warnings found for it before.

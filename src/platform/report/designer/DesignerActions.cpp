@@ -225,7 +225,7 @@ QList<QAction *> DesignerActions::selectionActions() const
 void DesignerActions::fillMenus(QMenuBar *menuBar, QAction *save, QAction *preview,
                                 QAction *close)
 {
-    QMenu *file = menuBar->addMenu(QStringLiteral("&Arquivo"));
+    QMenu *file = m_fileMenu = menuBar->addMenu(QStringLiteral("&Arquivo"));
     file->addAction(save);
     file->addAction(preview);
     file->addSeparator();

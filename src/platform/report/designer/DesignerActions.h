@@ -31,7 +31,8 @@ public:
     DesignerActions(DesignerDocument &document, DesignerScene &scene, DesignerView &view);
 
     void fillMenus(QMenuBar *menuBar, QAction *save, QAction *preview, QAction *close);
-    /// The "Editar" and "Exibir" menus fillMenus made, for the window's own entries.
+    /// The menus fillMenus made, for the window's own entries.
+    QMenu *fileMenu() const { return m_fileMenu; }
     QMenu *editMenu() const { return m_editMenu; }
     QMenu *viewMenu() const { return m_viewMenu; }
     void fillToolBar(QToolBar *bar, QAction *save, QAction *preview);
@@ -94,6 +95,7 @@ private:
     QAction *m_zoomIn;
     QAction *m_zoomOut;
     QAction *m_zoomActual;
+    QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;
     QMenu *m_viewMenu = nullptr;
     std::vector<std::pair<Arrangement, QAction *>> m_arrangements;

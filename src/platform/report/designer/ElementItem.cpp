@@ -112,6 +112,38 @@ void drawText(QPainter *painter, const QRectF &rect, const Element &element, con
     painter->restore();
 }
 
+/// A text's lines as the report fitted them, in the font it fitted them in;
+/// lines a grown text adds below its box are left out (the band grows in print).
+void drawFitted(QPainter *painter, const QRectF &rect, const Element &element,
+                const FittedText &fitted)
+{
+    drawText(painter, rect, element, QString()); // its borders
+    const double pixelsPerMm = painter->device()->logicalDpiY() / 25.4;
+    painter->save();
+    painter->scale(1 / pixelsPerMm, 1 / pixelsPerMm);
+    painter->setFont(fitted.font);
+    painter->setPen(element.color);
+    const QRectF box(rect.left() * pixelsPerMm, rect.top() * pixelsPerMm,
+                     rect.width() * pixelsPerMm, rect.height() * pixelsPerMm);
+    painter->setClipRect(box);
+    const double shown = std::min(fitted.lines.size() * fitted.lineHeight, rect.height());
+    double top = rect.top();
+    if (element.valign == VAlign::Middle)
+        top += std::max(0.0, (rect.height() - shown) / 2);
+    else if (element.valign == VAlign::Bottom)
+        top += std::max(0.0, rect.height() - shown);
+    for (int i = 0; i < fitted.lines.size(); ++i) {
+        const QRectF line((rect.left() + fitted.padding) * pixelsPerMm,
+                          (top + i * fitted.lineHeight) * pixelsPerMm,
+                          (rect.width() - 2 * fitted.padding) * pixelsPerMm,
+                          fitted.lineHeight * pixelsPerMm);
+        painter->drawText(line, int(qtAlignment(element.align)) | Qt::AlignTop
+                                        | Qt::TextSingleLine,
+                          fitted.lines[i]);
+    }
+    painter->restore();
+}
+
 } // namespace
 
 QString designText(const Element &element)
@@ -403,8 +435,10 @@ void ElementItem::paintShown(QPainter *painter, const QRectF &rect) const
     default:
         if (m_element.background.isValid())
             painter->fillRect(rect, m_element.background);
-        // As printed: a text too long for its box is cut, not shortened with dots.
-        drawText(painter, rect, m_element, m_shown->text, false);
+        if (m_shown->fitted)
+            drawFitted(painter, rect, m_element, *m_shown->fitted);
+        else
+            drawText(painter, rect, m_element, m_shown->text, false);
         return;
     }
 }

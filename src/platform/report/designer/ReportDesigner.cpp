@@ -117,10 +117,17 @@ void ReportDesigner::buildWindow()
             [this](bool on) { m_scene->setDataView(on ? m_data.get() : nullptr); });
     addAction(m_dataViewAction);
     // Esc closes from the page once nothing is selected; the menu says so.
+    auto *checkAction = new QAction(QStringLiteral("Verificar com todos os dados"), this);
+    checkAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    checkAction->setToolTip(QStringLiteral("Lista o que o relatório corta ou não imprime com "
+                                           "todos os dados (Ctrl+Shift+D)"));
+    connect(checkAction, &QAction::triggered, this, &ReportDesigner::checkWithAllData);
+    addAction(checkAction);
     auto *closeAction = new QAction(QStringLiteral("Fechar\tEsc"), this);
     connect(closeAction, &QAction::triggered, this, &ReportDesigner::reject);
     addActions({saveAction, previewAction});
     m_actions->fillMenus(m_main->menuBar(), saveAction, previewAction, closeAction);
+    m_actions->fileMenu()->insertAction(closeAction, checkAction);
 
     auto *bar = m_main->addToolBar(QStringLiteral("Ferramentas"));
     bar->setObjectName(QStringLiteral("Ferramentas"));
@@ -182,7 +189,10 @@ void ReportDesigner::buildWindow()
     m_recoveryTimer.setInterval(kRecoveryInterval);
     connect(&m_recoveryTimer, &QTimer::timeout, this, &ReportDesigner::writeRecovery);
     m_recoveryTimer.start();
-    connect(m_document, &DesignerDocument::changed, this, &ReportDesigner::updateWarnings);
+    connect(m_document, &DesignerDocument::changed, this, [this] {
+        m_runWarnings.clear(); // the run was of the template before the change
+        updateWarnings();
+    });
     m_properties->showSelection(m_scene->selectedElements(), m_scene->currentBand());
     updateWarnings();
     updateStatus();
@@ -395,21 +405,51 @@ bool ReportDesigner::save()
     return true;
 }
 
+RunOptions ReportDesigner::runOptions() const
+{
+    const QFileInfo file(m_document->path());
+    RunOptions options;
+    options.baseFolder = file.absolutePath();
+    options.documentName = m_document->tpl().name.isEmpty() ? file.completeBaseName()
+                                                            : m_document->tpl().name;
+    return options;
+}
+
+void ReportDesigner::takeRunWarnings(const ReportDocument &document)
+{
+    m_runWarnings = runWarnings(m_document->tpl(), document.warnings());
+    m_shownWarnings.clear(); // shown again with the run's
+    updateWarnings();
+}
+
+void ReportDesigner::checkWithAllData()
+{
+    commitPendingEdit();
+    ui::guarded([this] {
+        ui::BusyCursor busy;
+        const ReportDocument document = ReportEngine(m_document->tpl(), m_document->pipelines())
+                                                .run(runOptions());
+        takeRunWarnings(document);
+        m_selectionStatus->setText(
+                document.warningCount() == 0
+                        ? QStringLiteral("Com todos os dados, nada sai cortado nem fora da página.")
+                        : QStringLiteral("Com todos os dados: %1 aviso(s), em \"Textos cortados\".")
+                                  .arg(document.warningCount()));
+    });
+}
+
 void ReportDesigner::preview()
 {
     commitPendingEdit();
     ui::guarded([this] {
         ui::BusyCursor busy;
-        const QFileInfo file(m_document->path());
-        RunOptions options;
-        options.baseFolder = file.absolutePath();
-        options.documentName = m_document->tpl().name.isEmpty() ? file.completeBaseName()
-                                                                : m_document->tpl().name;
+        const RunOptions options = runOptions();
         ReportDocument document = ReportEngine(m_document->tpl(), m_document->pipelines())
                                           .run(options);
+        takeRunWarnings(document);
         busy.restore();
         ReportPreview preview(std::move(document), this);
-        preview.setTableRun([this, options]() mutable {
+        preview.setTableRun([this, options = options]() mutable {
             options.keepTable = true;
             return ReportEngine(m_document->tpl(), m_document->pipelines()).run(options);
         });
@@ -467,6 +507,7 @@ void ReportDesigner::updateStatus()
 void ReportDesigner::updateWarnings()
 {
     std::vector<DesignWarning> warnings = m_checker->check(m_document->tpl());
+    warnings.insert(warnings.end(), m_runWarnings.begin(), m_runWarnings.end());
     // The page keeps its marks over a rebuild: only a change of them is shown.
     if (warnings == m_shownWarnings)
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/report/designer/DesignChecks.h"
 #include "platform/report/designer/RecoveryCopy.h"
+#include "platform/report/layout/ReportEngine.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -62,6 +63,9 @@ public:
     bool save();
     /// Runs the template over the pipelines into the preview window.
     void preview();
+    /// Runs the template over all the data and lists what the run cut or
+    /// could not print beside the designer's own checks, until the next change.
+    void checkWithAllData();
     /// How often unsaved work goes to the recovery copy (a minute by default).
     void setRecoveryInterval(int milliseconds);
 
@@ -83,6 +87,9 @@ private:
     void updateStatus();
     void updateSelectionStatus();
     void updateWarnings();
+    RunOptions runOptions() const;
+    /// Keeps a run's warnings for the list, until the template changes.
+    void takeRunWarnings(const ReportDocument &document);
     /// Gives the panel's expression boxes the expression builder.
     void offerExpressionBuilder();
 
@@ -100,6 +107,7 @@ private:
     std::unique_ptr<DataView> m_data;
     std::unique_ptr<DesignChecker> m_checker;
     std::vector<DesignWarning> m_shownWarnings;
+    std::vector<DesignWarning> m_runWarnings;
     QAction *m_dataViewAction = nullptr;
     QMenu *m_goTo = nullptr;
     PropertyPanel *m_properties = nullptr;

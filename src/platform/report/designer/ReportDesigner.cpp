@@ -430,11 +430,14 @@ void ReportDesigner::checkWithAllData()
         const ReportDocument document = ReportEngine(m_document->tpl(), m_document->pipelines())
                                                 .run(runOptions());
         takeRunWarnings(document);
-        m_selectionStatus->setText(
-                document.warningCount() == 0
-                        ? QStringLiteral("Com todos os dados, nada sai cortado nem fora da página.")
-                        : QStringLiteral("Com todos os dados: %1 aviso(s), em \"Textos cortados\".")
-                                  .arg(document.warningCount()));
+        const QString said
+                = document.warningCount() == 0
+                          ? QStringLiteral("Com todos os dados, nada sai cortado nem fora da "
+                                           "página.")
+                          : QStringLiteral("Com todos os dados: %1 aviso(s), em \"Textos "
+                                           "cortados\".")
+                                    .arg(document.warningCount());
+        m_selectionStatus->setText(said);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "platform/report/designer/DesignerScene.h"
 #include "platform/report/designer/DesignerView.h"
 #include "platform/report/designer/ReportDesigner.h"
+#include "platform/report/document/ReportWarning.h"
 #include "platform/report/output/ReportExport.h"
 #include "platform/report/pipeline/PipelineSet.h"
 #include "reports/AnalysisPreparation.h"
@@ -27,10 +28,47 @@ Q_DECLARE_METATYPE(reports::AnalysisKind)
 
 namespace {
 
+/// Every text the demo shop prints at the full length its column holds, in
+/// words a shop would use: what a template must print whole.
+const char *const LongValues = R"(
+UPDATE EMPRESA SET NOMEFANTASIA = 'Dorvane Assistência Técnica em Informática, Celulares e Eletrônicos',
+    RAZAO = 'Dorvane Assistência Técnica em Informática e Eletrônicos Ltda - EPP',
+    ENDERECO = 'Avenida Doutor Moraes Salles de Campinas', BAIRRO = 'Jardim Chapadão Nova Campinas',
+    CIDADE = 'São José do Rio Pardo das Águas Claras';
+UPDATE CLIENTES SET NOME = 'Carlos Eduardo Pereira de Albuquerque Vasconcelos Cavalcanti Sobrinho';
+UPDATE EQUIPAMENTOS SET DESCRICAO = 'Notebook conversível com tela sensível';
+UPDATE MARCA SET DESCRICAO = 'Vexora Tecnologia Informática e Serviços';
+UPDATE MODELO SET DESCRICAO = 'VX Book 14 Pro Max Ultra Slim 2024 Touch';
+UPDATE CONDICAO SET DESCRICAO = 'Aguardando aprovação do orçamento envio';
+UPDATE MAODEOBRA SET DESCRICAO = 'Formatação com backup e instalação total';
+UPDATE TIPODESPESA SET DESCRICAO = 'Serviço terceirizado de reparo em placas';
+UPDATE TABELASSIMPLES SET DESCRICAO = 'Não liga nem com a fonte original do fabricante X1';
+UPDATE PRODUTOS SET DESCRICAO = 'Memória DDR4 8GB 3200MHz SODIMM para notebook Dell';
+UPDATE UNIDADES SET DESCRICAO = 'Caixa lacrada com dez unidades';
+UPDATE FUNCIONARIOS SET NOME = 'Juliana Ferreira Lopes de Magalhães Neto';
+UPDATE OS SET NRSERIE = 'VXB14-55102-BR-2024X', SOLICITANTE = 'Carlos Eduardo Pereira Albuquerque Vasco';
+)";
+
 /// A freight of 15,00 on order 6 (its parts 189,00, its labour 120,00).
 const char *const Freight = R"(
 INSERT INTO DESPESASOS (CODDESPESAOS, CODTIPODESPESA, CODOS, VALOR) VALUES (2, 1, 6, 15);
 )";
+
+/// Thirty-six more installments on order 6's account: its list goes on on
+/// a second page.
+QString manyInstallments()
+{
+    QString sql;
+    for (int n = 4; n <= 39; ++n) {
+        sql += QStringLiteral("INSERT INTO PARCELASCONTAS (CODPARCELA, CODCONTA, NRPARCELA, "
+                              "VALORPARCELA, VENCIMENTO, DOCUMENTO) VALUES (%1, 1, %2, 10, "
+                              "CURRENT_DATE + %3, '%2');\n")
+                       .arg(n + 100)
+                       .arg(n)
+                       .arg(n * 30);
+    }
+    return sql;
+}
 
 enum class Feed { Order, Analysis, Label, Slips };
 
@@ -75,8 +113,18 @@ struct Shipped : AnalysisFixture
         return DocumentsFixture::text(pdfOf(builder, QStringLiteral("modelo")));
     }
 
-    /// What the designer warns of in the prepared template, for the first records.
+    /// What the run cut, put off the page or could not picture, over all the
+    /// data, and what the designer finds besides (a text touching a frame).
     QStringList warnings()
+    {
+        QStringList texts;
+        for (const report::ReportWarning &warning : builder.Report->run().warnings())
+            texts << warning.message();
+        return texts + designerWarnings();
+    }
+
+    /// What the designer warns of in the prepared template, for the first records.
+    QStringList designerWarnings()
     {
         report::PipelineSet pipelines = builder.pipelines();
         report::DataView data(pipelines, folder());
@@ -100,6 +148,7 @@ private Q_SLOTS:
     void printEveryValueWhole();
     void theOrderIsSignedByItsTechnicians();
     void theDesignerShowsTheOrderWithItsData();
+    void installmentsGoOnUnderTheirHeadings();
     void listsAddUpTheirColumnsAndPrintFourDigitYears_data();
     void listsAddUpTheirColumnsAndPrintFourDigitYears();
 };
@@ -110,6 +159,7 @@ void TestShippedTemplates::printEveryValueWhole_data()
     QTest::addColumn<int>("feed");
     QTest::addColumn<AnalysisKind>("kind");
     QTest::addColumn<QVariantList>("criteria");
+    QTest::addColumn<bool>("longValues");
     struct Row
     {
         const char *file;
@@ -134,14 +184,24 @@ void TestShippedTemplates::printEveryValueWhole_data()
              {6, QVariant()}},
             {"OS POR DEFEITO.rtm", Feed::Analysis, AnalysisKind::PorDefeito, {2}},
             {"OS POR MAO DE OBRA.rtm", Feed::Analysis, AnalysisKind::PorMO, {4}},
+            {"RP 0021 - OS POR CONDICAO - OUTROS.rtm", Feed::Analysis, K, {6}},
+            {"RP 0021 - OS POR CONDICAO - MATRICIAL.rtm", Feed::Analysis, K, {6}},
+            {"RP 0022 - OS POR FUNCIONARIO - OUTROS.rtm", Feed::Analysis,
+             AnalysisKind::PorFuncionario, {2}},
+            {"RP 0022 - OS POR FUNCIONARIO - MATRICIAL.rtm", Feed::Analysis,
+             AnalysisKind::PorFuncionario, {2}},
             {"RP 0023 - OS POR CLIENTE - OUTROS.rtm", Feed::Analysis, AnalysisKind::PorCliente,
              {2}},
             {"RP 0023 - OS POR CLIENTE - MATRICIAL.rtm", Feed::Analysis,
              AnalysisKind::PorCliente, {2}},
     };
     for (const Row &row : rows) {
-        QTest::newRow(row.file) << QString::fromUtf8(row.file) << int(row.feed) << row.kind
-                                << row.criteria;
+        for (const bool longValues : {false, true}) {
+            const QByteArray name = QByteArray(row.file).chopped(4)
+                                    + (longValues ? ", textos longos" : "");
+            QTest::newRow(name) << QString::fromUtf8(row.file) << int(row.feed) << row.kind
+                                << row.criteria << longValues;
+        }
     }
 }
 
@@ -151,12 +211,14 @@ void TestShippedTemplates::printEveryValueWhole()
     QFETCH(int, feed);
     QFETCH(AnalysisKind, kind);
     QFETCH(QVariantList, criteria);
-    Shipped shipped;
+    QFETCH(bool, longValues);
+    Shipped shipped(longValues ? QString::fromUtf8(LongValues) : QString());
     shipped.prepare(Feed(feed), templateFile, kind, criteria);
     const QString folder = QStringLiteral(DORVANE_SCREENSHOT_DIR "/modelos");
     QDir().mkpath(folder);
     report::exportPngPages(shipped.builder.Report->run(),
                            folder + QLatin1Char('/') + templateFile.chopped(4)
+                                   + (longValues ? QStringLiteral(" - longos") : QString())
                                    + QStringLiteral(".png"),
                            100);
     const QStringList warnings = shipped.warnings();
@@ -172,6 +234,21 @@ void TestShippedTemplates::theOrderIsSignedByItsTechnicians()
     QVERIFY2(text.contains(QStringLiteral("Carlos Eduardo Pereira Juliana Ferreira Lopes "
                                           "Assinatura do cliente Técnico responsável")),
              qPrintable(text));
+}
+
+void TestShippedTemplates::installmentsGoOnUnderTheirHeadings()
+{
+    Shipped shipped(manyInstallments());
+    shipped.prepare(Feed::Order, QStringLiteral("Ordem de Serviço.rtm"), AnalysisKind::PorCondicao,
+                    {});
+    const QString pdf = shipped.pdfOf(shipped.builder, QStringLiteral("parcelas"));
+    QVERIFY(pdfprobe::pageCount(pdf) >= 2);
+    const QString second = DocumentsFixture::text(pdf, 2); // pdftotext counts from 1
+    QVERIFY2(second.contains(QStringLiteral("PARCELAS (continuação) Parcela Vencimento Documento "
+                                            "Valor Situação")),
+             qPrintable(second));
+    QVERIFY(!DocumentsFixture::text(pdf, 1).contains(QStringLiteral("(continuação)")));
+    QVERIFY(shipped.warnings().isEmpty());
 }
 
 void TestShippedTemplates::theDesignerShowsTheOrderWithItsData()
